@@ -1,0 +1,8 @@
+#include "LibMessage.h"
+
+#include "PartsData.h"
+#include "VelaAkStrings.h"
+
+void ShowAkMessage(int32_t id, const char* path) { ShowTableMessage(kVelaAkStrings, id, path, IDS_CAPTION); }
+
+void ShowLoaderMessage(int32_t id, const char* path) { ShowAkMessage(id, path); }

@@ -1,0 +1,1 @@
+// Placeholder translation unit: a shared library is made of its static core.

@@ -1,0 +1,30 @@
+// The parts-data loader: the weapon data file, the weapon-data version and the
+// nine parts catalogues, loaded into the record pool of the library that
+// carries the loader. It is compiled into both vela_ak and vela_wp, each with
+// its own module state, and both export these names.
+#pragma once
+
+#include <cstdint>
+
+#include "Records.h"
+
+#define PARTS_API extern "C" __attribute__((visibility("default")))
+
+PARTS_API int32_t LoadWpData(const char* path, TWpData** table);
+PARTS_API int32_t GetWpDataInfo(int32_t* count, TWpNameTable** names);
+PARTS_API int32_t SetWpDataInfo(int32_t count, TWpNameTable* names);
+PARTS_API int32_t LoadFrameData(const char* path, void** table);
+PARTS_API int32_t LoadEngineData(const char* path, void** table);
+PARTS_API int32_t LoadArmorData(const char* path, void** table);
+PARTS_API int32_t LoadCompData(const char* path, void** table);
+PARTS_API int32_t LoadDiskData(const char* path, void** table);
+PARTS_API int32_t LoadSenData(const char* path, void** table);
+PARTS_API int32_t LoadMoveData(const char* path, void** table);
+PARTS_API int32_t LoadEscData(const char* path, void** table);
+PARTS_API int32_t LoadTurboData(const char* path, void** table);
+PARTS_API int32_t UnloadWpData();
+
+// Shows a loader failure (string `id`, with `path` in its "%s") through the
+// message convention of the library the loader is built into; each library
+// defines it over its own string table.
+void ShowLoaderMessage(int32_t id, const char* path);

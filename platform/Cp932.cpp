@@ -1,0 +1,61 @@
+#include "Cp932.h"
+
+#include <cstring>
+
+namespace cp932 {
+
+size_t FitLengthN(const char* s, size_t len, size_t max) {
+  size_t pos = 0;
+  while (pos < len) {
+    size_t step = (IsLeadByte(s[pos]) && pos + 1 < len && s[pos + 1] != '\0') ? 2 : 1;
+    if (pos + step > max) break;
+    pos += step;
+  }
+  return pos;
+}
+
+size_t FitLength(const char* s, size_t max) { return FitLengthN(s, std::strlen(s), max); }
+
+bool IsTrailAt(const char* s, size_t pos) {
+  size_t i = 0;
+  while (i < pos && s[i] != '\0') {
+    if (IsLeadByte(s[i]) && s[i + 1] != '\0') {
+      if (i + 1 == pos) return true;
+      i += 2;
+    } else {
+      i += 1;
+    }
+  }
+  return false;
+}
+
+void CutText(char* s, size_t max) { s[FitLength(s, max)] = '\0'; }
+
+size_t CopyText(char* dst, const char* src, size_t max) {
+  size_t n = FitLength(src, max);
+  std::memmove(dst, src, n);
+  dst[n] = '\0';
+  return n;
+}
+
+long Find(const char* hay, const char* needle) {
+  size_t n = std::strlen(needle);
+  if (n == 0) return 0;
+  for (size_t i = 0; hay[i] != '\0'; i += CharLen(hay + i)) {
+    if (std::strncmp(hay + i, needle, n) == 0) return static_cast<long>(i);
+  }
+  return -1;
+}
+
+bool ContainsAnyChar(const char* text, const char* set) {
+  for (size_t i = 0; set[i] != '\0';) {
+    size_t len = CharLen(set + i);
+    for (size_t j = 0; text[j] != '\0'; j += CharLen(text + j)) {
+      if (CharLen(text + j) == len && std::memcmp(text + j, set + i, len) == 0) return true;
+    }
+    i += len;
+  }
+  return false;
+}
+
+}  // namespace cp932

@@ -1,0 +1,149 @@
+#include "FileUtil.h"
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <strings.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <climits>
+#include <cstdlib>
+#include <vector>
+
+namespace {
+int64_t g_writeBudget = -1;  // bytes until an injected failure; < 0: none
+
+mode_t CurrentUmask() {
+  mode_t m = umask(0);
+  umask(m);
+  return m;
+}
+}  // namespace
+
+extern "C" void DorvInjectWriteFailure(int64_t bytes) { g_writeBudget = bytes; }
+
+bool FileExists(const char* path) {
+  struct stat st;
+  return path != nullptr && stat(path, &st) == 0 && S_ISREG(st.st_mode);
+}
+
+std::string ResolveDataPath(const char* path) {
+  std::string p = path ? path : "";
+  struct stat st;
+  if (p.empty() || stat(p.c_str(), &st) == 0) return p;
+  size_t slash = p.rfind('/');
+  std::string dir = slash == std::string::npos ? "." : (slash == 0 ? "/" : p.substr(0, slash));
+  std::string name = slash == std::string::npos ? p : p.substr(slash + 1);
+  if (name.empty()) return p;
+  DIR* d = opendir(dir.c_str());
+  if (d == nullptr) return p;
+  std::string found;
+  while (dirent* e = readdir(d)) {
+    if (strcasecmp(e->d_name, name.c_str()) == 0) {
+      found = (slash == std::string::npos ? std::string() : p.substr(0, slash + 1)) + e->d_name;
+      break;
+    }
+  }
+  closedir(d);
+  return found.empty() ? p : found;
+}
+
+FILE* OpenDataFile(const char* path) {
+  if (path == nullptr) return nullptr;
+  std::string resolved = ResolveDataPath(path);
+  struct stat st;
+  // A folder opens with fopen on Linux; it is no data file.
+  if (stat(resolved.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) return nullptr;
+  return std::fopen(resolved.c_str(), "rb");
+}
+
+AtomicFile::AtomicFile(const char* target) : target_(target ? target : "") {
+  // Write through a symbolic link to the file it names.
+  char real[PATH_MAX];
+  struct stat st;
+  if (lstat(target_.c_str(), &st) == 0 && S_ISLNK(st.st_mode) && realpath(target_.c_str(), real) != nullptr) {
+    target_ = real;
+  }
+}
+
+AtomicFile::~AtomicFile() { Discard(); }
+
+bool AtomicFile::Open() {
+  Discard();
+  if (target_.empty()) return false;
+  struct stat st;
+  if (stat(target_.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) return false;
+  std::vector<char> name(target_.begin(), target_.end());
+  const char suffix[] = ".tmp-XXXXXX";
+  name.insert(name.end(), suffix, suffix + sizeof suffix);
+  int fd = mkstemp(name.data());
+  if (fd < 0) return false;
+  temp_ = name.data();
+  mode_t mode = stat(target_.c_str(), &st) == 0 ? (st.st_mode & 07777) : (0666 & ~CurrentUmask());
+  fchmod(fd, mode);
+  file_ = fdopen(fd, "wb");
+  if (file_ == nullptr) {
+    close(fd);
+    unlink(temp_.c_str());
+    temp_.clear();
+    return false;
+  }
+  good_ = true;
+  return true;
+}
+
+bool AtomicFile::Write(const void* data, size_t size) {
+  if (file_ == nullptr || !good_) return good_ = false;
+  if (g_writeBudget >= 0) {
+    if (static_cast<int64_t>(size) > g_writeBudget) {
+      g_writeBudget = 0;
+      return good_ = false;
+    }
+    g_writeBudget -= static_cast<int64_t>(size);
+  }
+  if (size > 0 && std::fwrite(data, 1, size, file_) != size) good_ = false;
+  return good_;
+}
+
+bool AtomicFile::Puts(const char* text) { return Write(text, std::char_traits<char>::length(text)); }
+
+bool AtomicFile::Printf(const char* format, ...) {
+  va_list ap;
+  va_start(ap, format);
+  va_list copy;
+  va_copy(copy, ap);
+  int n = std::vsnprintf(nullptr, 0, format, copy);
+  va_end(copy);
+  bool ok = false;
+  if (n >= 0) {
+    std::vector<char> buf(static_cast<size_t>(n) + 1);
+    std::vsnprintf(buf.data(), buf.size(), format, ap);
+    ok = Write(buf.data(), static_cast<size_t>(n));
+  } else {
+    good_ = false;
+  }
+  va_end(ap);
+  return ok;
+}
+
+bool AtomicFile::Commit() {
+  if (file_ == nullptr) return false;
+  bool ok = good_;
+  ok = (std::fflush(file_) == 0) && ok;
+  ok = (fsync(fileno(file_)) == 0) && ok;
+  ok = (std::fclose(file_) == 0) && ok;
+  file_ = nullptr;
+  if (ok) ok = std::rename(temp_.c_str(), target_.c_str()) == 0;
+  if (!ok) unlink(temp_.c_str());
+  temp_.clear();
+  good_ = false;
+  return ok;
+}
+
+void AtomicFile::Discard() {
+  if (file_ != nullptr) std::fclose(file_);
+  file_ = nullptr;
+  if (!temp_.empty()) unlink(temp_.c_str());
+  temp_.clear();
+  good_ = false;
+}

@@ -1,0 +1,4 @@
+// Export marker of libplatform.so.
+#pragma once
+
+#define PLATFORM_API __attribute__((visibility("default")))

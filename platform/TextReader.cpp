@@ -1,0 +1,50 @@
+#include "TextReader.h"
+
+#include "FileUtil.h"
+
+TextReader::~TextReader() { Close(); }
+
+bool TextReader::Open(const char* path) {
+  Close();
+  file_ = OpenDataFile(path);
+  eof_ = false;
+  hitEnd_ = false;
+  return file_ != nullptr;
+}
+
+void TextReader::Close() {
+  if (file_ != nullptr) std::fclose(file_);
+  file_ = nullptr;
+}
+
+int TextReader::RawGet() {
+  if (hitEnd_ || file_ == nullptr) return EOF;
+  int c = std::fgetc(file_);
+  if (c == EOF || c == 0x1A) {
+    hitEnd_ = true;
+    return EOF;
+  }
+  return c;
+}
+
+int TextReader::GetChar() {
+  int c;
+  do {
+    c = RawGet();
+  } while (c == '\r');
+  if (c == EOF) eof_ = true;
+  return c;
+}
+
+bool TextReader::ReadLine(char* buf, size_t size) {
+  if (size == 0) return false;
+  size_t n = 0;
+  while (n + 1 < size) {
+    int c = GetChar();
+    if (c == EOF) break;
+    buf[n++] = static_cast<char>(c);
+    if (c == '\n') break;
+  }
+  buf[n] = '\0';
+  return n > 0;
+}

@@ -1,0 +1,40 @@
+// Reads a file as the Windows C runtime's text mode does: CR LF is one line
+// end, byte 0x1A ends the file. A lone CR is dropped as well, so no stored
+// text ever keeps a CR.
+#pragma once
+
+#include <cstddef>
+#include <cstdio>
+
+#include "PlatformApi.h"
+
+class PLATFORM_API TextReader {
+ public:
+  TextReader() = default;
+  ~TextReader();
+  TextReader(const TextReader&) = delete;
+  TextReader& operator=(const TextReader&) = delete;
+
+  // Opens for reading; data files whose exact name is missing are looked up
+  // ignoring case (see OpenDataFile).
+  bool Open(const char* path);
+  void Close();
+  bool IsOpen() const { return file_ != nullptr; }
+
+  // Next byte as unsigned char, or EOF.
+  int GetChar();
+
+  // fgets: reads up to size - 1 bytes, stopping after a line feed (kept);
+  // always zero-terminates. Returns false when nothing could be read.
+  bool ReadLine(char* buf, size_t size);
+
+  // feof: true once a read has met the end of the file.
+  bool AtEnd() const { return eof_; }
+
+ private:
+  int RawGet();
+
+  FILE* file_ = nullptr;
+  bool eof_ = false;
+  bool hitEnd_ = false;  // 0x1A seen or the physical end reached
+};

@@ -1,0 +1,164 @@
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "FileUtil.h"
+#include "MessageBox.h"
+#include "ScriptedPresenter.h"
+#include "StringTable.h"
+#include "TextBuilder.h"
+#include "TextCodec.h"
+#include "TextReader.h"
+
+namespace {
+
+std::string TempDir() {
+  char tmpl[] = "/tmp/dorv-platform-XXXXXX";
+  return mkdtemp(tmpl);
+}
+
+void WriteFile(const std::string& path, const std::string& bytes) {
+  std::ofstream(path, std::ios::binary) << bytes;
+}
+
+std::string ReadFile(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream ss;
+  ss << in.rdbuf();
+  return ss.str();
+}
+
+TEST(MessageBox, ScriptedPresenterRecordsAndAnswers) {
+  ScriptedPresenter presenter;
+  presenter.Answer(IDNO);
+  EXPECT_EQ(DorvMessageBox(nullptr, "q", "c", MB_YESNOCANCEL), IDNO);
+  EXPECT_EQ(DorvMessageBox(nullptr, "w", "c", MB_YESNO | MB_DEFBUTTON2), IDNO);  // default once the queue is empty
+  ASSERT_EQ(presenter.Boxes().size(), 2u);
+  EXPECT_EQ(presenter.Boxes()[0].text, "q");
+  EXPECT_EQ(presenter.Boxes()[1].style, MB_YESNO | MB_DEFBUTTON2);
+}
+
+TEST(MessageBox, DefaultAnswerFollowsTheDefaultButton) {
+  struct Case {
+    uint32_t style;
+    int32_t answer;
+  } cases[] = {{MB_OK, IDOK},
+               {MB_OKCANCEL | MB_DEFBUTTON2, IDCANCEL},
+               {MB_YESNOCANCEL | MB_DEFBUTTON3, IDCANCEL},
+               {MB_YESNO, IDYES},
+               {MB_RETRYCANCEL, IDRETRY}};
+  for (const auto& c : cases) EXPECT_EQ(DorvDefaultAnswer(c.style), c.answer) << c.style;
+}
+
+TEST(StringTable, MessageConventionPutsTheWholePathInPlace) {
+  static const StringEntry entries[] = {{1, "cap"}, {2, "file(%s) bad"}};
+  StringTable table(entries, 2);
+  ScriptedPresenter presenter;
+  std::string longPath(600, 'p');
+  ShowTableMessage(table, 2, longPath.c_str(), 1);
+  ShowTableMessage(table, 99, "x", 1);  // a missing entry is an empty text
+  ASSERT_EQ(presenter.Boxes().size(), 2u);
+  EXPECT_EQ(presenter.Boxes()[0].text, "file(" + longPath + ") bad");
+  EXPECT_EQ(presenter.Boxes()[0].caption, "cap");
+  EXPECT_EQ(presenter.Boxes()[0].style, MB_OK | MB_ICONEXCLAMATION | MB_SETFOREGROUND | MB_TOPMOST);
+  EXPECT_EQ(presenter.Boxes()[0].owner, nullptr);
+  EXPECT_EQ(presenter.Boxes()[1].text, "");
+}
+
+TEST(TextReader, ReadsAsWindowsTextMode) {
+  std::string dir = TempDir();
+  std::string path = dir + "/t.txt";
+  WriteFile(path, std::string("one\r\ntwo\rx\nlong-line\n\x1A" "after\n"));
+  TextReader reader;
+  ASSERT_TRUE(reader.Open(path.c_str()));
+  char buf[6];
+  ASSERT_TRUE(reader.ReadLine(buf, sizeof buf));
+  EXPECT_STREQ(buf, "one\n");
+  ASSERT_TRUE(reader.ReadLine(buf, sizeof buf));
+  EXPECT_STREQ(buf, "twox\n");  // a lone CR never stays
+  ASSERT_TRUE(reader.ReadLine(buf, sizeof buf));
+  EXPECT_STREQ(buf, "long-");  // fgets: at most size - 1 bytes
+  ASSERT_TRUE(reader.ReadLine(buf, sizeof buf));
+  EXPECT_STREQ(buf, "line\n");
+  EXPECT_FALSE(reader.AtEnd());
+  EXPECT_FALSE(reader.ReadLine(buf, sizeof buf));  // 0x1A ends the file
+  EXPECT_TRUE(reader.AtEnd());
+}
+
+TEST(FileUtil, DataFilesAreFoundIgnoringCase) {
+  std::string dir = TempDir();
+  WriteFile(dir + "/WEPON.DAT", "x");
+  EXPECT_EQ(ResolveDataPath((dir + "/wepon.dat").c_str()), dir + "/WEPON.DAT");
+  EXPECT_EQ(ResolveDataPath((dir + "/none.dat").c_str()), dir + "/none.dat");
+  FILE* f = OpenDataFile((dir + "/Wepon.Dat").c_str());
+  ASSERT_NE(f, nullptr);
+  std::fclose(f);
+  EXPECT_EQ(OpenDataFile(dir.c_str()), nullptr);  // a folder is no data file
+}
+
+TEST(AtomicFile, ReplacesOnlyWhenComplete) {
+  std::string dir = TempDir();
+  std::string path = dir + "/a.dat";
+  WriteFile(path, "old contents");
+  {
+    AtomicFile f(path.c_str());
+    ASSERT_TRUE(f.Open());
+    f.Puts("new");
+    EXPECT_EQ(ReadFile(path), "old contents");
+    ASSERT_TRUE(f.Commit());
+  }
+  EXPECT_EQ(ReadFile(path), "new");
+  {
+    DorvInjectWriteFailure(5);
+    AtomicFile f(path.c_str());
+    ASSERT_TRUE(f.Open());
+    EXPECT_TRUE(f.Puts("1234"));
+    EXPECT_FALSE(f.Puts("5678"));
+    EXPECT_FALSE(f.Commit());
+    DorvInjectWriteFailure(-1);
+  }
+  EXPECT_EQ(ReadFile(path), "new");
+  AtomicFile abandoned(path.c_str());
+  ASSERT_TRUE(abandoned.Open());
+  abandoned.Puts("never committed");
+  // Only the target is left in the folder once the writers are gone.
+  AtomicFile intoMissing((dir + "/no/such/folder/x").c_str());
+  EXPECT_FALSE(intoMissing.Open());
+}
+
+TEST(TextBuilder, CutsOnWholeCharactersAndAlwaysTerminates) {
+  char buf[6];
+  std::memset(buf, 'Z', sizeof buf);
+  TextBuilder b(buf, sizeof buf);
+  b.Append("ab").Append("\x83\x41\x83\x43");  // 2 + 4 bytes do not fit in 5
+  EXPECT_STREQ(buf, "ab\x83\x41");
+  EXPECT_TRUE(b.Truncated());
+  b.Append("c");  // nothing after a cut
+  EXPECT_STREQ(buf, "ab\x83\x41");
+
+  char app[8] = "xy";
+  TextBuilder a(app, sizeof app, true);
+  a.Appendf("%d-%s", 12, "q");
+  EXPECT_STREQ(app, "xy12-q");
+  EXPECT_FALSE(a.Truncated());
+}
+
+TEST(TextCodec, ConvertsBothWaysAndRefusesUnencodable) {
+  std::string sjis;
+  ASSERT_TRUE(cp932::FromUtf8("\xE3\x82\xA2", sjis));  // "ア"
+  EXPECT_EQ(sjis, "\x83\x41");
+  EXPECT_EQ(cp932::ToUtf8(sjis), "\xE3\x82\xA2");
+  ASSERT_TRUE(cp932::FromUtf8("\xE3\x80\x9C", sjis));  // wave dash typed on Linux
+  EXPECT_EQ(sjis, "\x81\x60");
+  std::string out = "kept";
+  EXPECT_FALSE(cp932::FromUtf8("\xF0\x9F\x98\x80", out));  // no code page 932 form
+  EXPECT_EQ(out, "kept");
+}
+
+}  // namespace
