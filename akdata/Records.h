@@ -384,6 +384,75 @@ enum TCatalogKind : int32_t {
   ckCount
 };
 
+// ---------------------------------------------------------------------------
+// Weapon selection (vela_wp and the weapon shop)
+
+// Every weapon index in price order and three rotating result lists that
+// give two steps of undo.
+struct TWpSelectBuffer {
+  int16_t Base[kMaxWeapons];
+  int16_t List[3][kMaxWeapons];
+  int16_t ListCount[3];
+  int32_t Cur;
+  int32_t Oldest;
+  int32_t Total;
+};
+
+struct TWpMultiSortKey {
+  int32_t DistLow;
+  int32_t DistHigh;
+  int32_t SortTag;
+};
+
+// What the filters and sorts read. Some fields share their bytes: the name
+// search text starts at HighText and runs on over LowText; the mount-place
+// flags are also read as the six character-class flags.
+struct TWpSelectSettings {
+  union {
+    struct {
+      char HighText[32];
+      char LowText[32];
+    };
+    char SearchText[64];
+  };
+  uint8_t Unused1[64];
+  int32_t RangeHigh;
+  int32_t RangeLow;
+  int32_t DistLow;
+  int32_t DistHigh;
+  int32_t SortAscending;
+  int32_t AttackMode;
+  int32_t DamageMode;
+  int32_t Unused2;
+  int32_t SpareMagMode;
+  int32_t PowerSelMode;
+  int32_t FendMode;
+  union {
+    uint8_t PlaceFlags[5];
+    uint8_t CharClassFlags[6];
+  };
+  uint8_t AttribFlags[64];
+  int32_t MultiSortCount;
+  TWpMultiSortKey MultiSortKeys[5];
+};
+
+// The image of a weapon selection file (.wpn), exactly its bytes.
+struct TWpSelectFile {
+  char Title[80];
+  int32_t CountMinusOne;
+  char Comment[256];
+  int16_t Index[kMaxWeapons];
+};
+
+// Attribute characters of the loaded weapon data with their description
+// lines (in the record pool of vela_wp).
+constexpr int kMaxAttribChars = 63;
+struct TWpAttribInfo {
+  int32_t Count;
+  char Chars[64][6];
+  char* Docs[64];
+};
+
 #pragma pack(pop)
 
 // ---------------------------------------------------------------------------
@@ -621,3 +690,40 @@ DORV_CHECK_OFFSET(TTurboData, Price, 36);
 DORV_CHECK_OFFSET(TTurboData, Amount, 40);
 DORV_CHECK_OFFSET(TTurboData, Doc, 44);
 static_assert(sizeof(TCatalogTable) == kCatalogEntries * sizeof(void*) + 4);
+
+static_assert(sizeof(TWpSelectBuffer) == 6418);
+DORV_CHECK_OFFSET(TWpSelectBuffer, List, 1600);
+DORV_CHECK_OFFSET(TWpSelectBuffer, ListCount, 6400);
+DORV_CHECK_OFFSET(TWpSelectBuffer, Cur, 6406);
+DORV_CHECK_OFFSET(TWpSelectBuffer, Oldest, 6410);
+DORV_CHECK_OFFSET(TWpSelectBuffer, Total, 6414);
+
+static_assert(sizeof(TWpMultiSortKey) == 12);
+static_assert(sizeof(TWpSelectSettings) == 306);
+DORV_CHECK_OFFSET(TWpSelectSettings, HighText, 0);
+DORV_CHECK_OFFSET(TWpSelectSettings, SearchText, 0);
+DORV_CHECK_OFFSET(TWpSelectSettings, LowText, 32);
+DORV_CHECK_OFFSET(TWpSelectSettings, RangeHigh, 128);
+DORV_CHECK_OFFSET(TWpSelectSettings, RangeLow, 132);
+DORV_CHECK_OFFSET(TWpSelectSettings, DistLow, 136);
+DORV_CHECK_OFFSET(TWpSelectSettings, DistHigh, 140);
+DORV_CHECK_OFFSET(TWpSelectSettings, SortAscending, 144);
+DORV_CHECK_OFFSET(TWpSelectSettings, AttackMode, 148);
+DORV_CHECK_OFFSET(TWpSelectSettings, DamageMode, 152);
+DORV_CHECK_OFFSET(TWpSelectSettings, SpareMagMode, 160);
+DORV_CHECK_OFFSET(TWpSelectSettings, PowerSelMode, 164);
+DORV_CHECK_OFFSET(TWpSelectSettings, FendMode, 168);
+DORV_CHECK_OFFSET(TWpSelectSettings, PlaceFlags, 172);
+DORV_CHECK_OFFSET(TWpSelectSettings, CharClassFlags, 172);
+DORV_CHECK_OFFSET(TWpSelectSettings, AttribFlags, 178);
+DORV_CHECK_OFFSET(TWpSelectSettings, MultiSortCount, 242);
+DORV_CHECK_OFFSET(TWpSelectSettings, MultiSortKeys, 246);
+
+static_assert(sizeof(TWpSelectFile) == 1940);
+DORV_CHECK_OFFSET(TWpSelectFile, CountMinusOne, 80);
+DORV_CHECK_OFFSET(TWpSelectFile, Comment, 84);
+DORV_CHECK_OFFSET(TWpSelectFile, Index, 340);
+
+static_assert(sizeof(TWpAttribInfo) == 644 + 64 * kPtrGrowth);
+DORV_CHECK_OFFSET(TWpAttribInfo, Chars, 4);
+DORV_CHECK_OFFSET(TWpAttribInfo, Docs, 388);
