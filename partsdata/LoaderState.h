@@ -9,7 +9,6 @@
 #include "Records.h"
 
 // Limits of the tables the loader fills.
-constexpr int kMaxAttribChars = 63;         // distinct attribute characters
 constexpr int kAttribCharsSize = 128;       // 63 two-byte characters and the 0
 constexpr int kDocLineMax = 255;            // longest parts-document piece
 constexpr int kWpRecordSize = 180;
