@@ -45,14 +45,22 @@ function(dorv_shared_library target core)
   endif()
 endfunction()
 
-# One GoogleTest executable per folder, registered with CTest.
+# One GoogleTest executable per folder, registered with CTest. Its main()
+# (testing/TestMain.cpp) sets the data folders the tests read: the sample
+# database the build makes, its full-size twin, the folder's fixtures and the
+# build folder. (A list of variables in the ENVIRONMENT property does not
+# survive test discovery, hence the compile definitions.)
 function(dorv_test_suite name)
   cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
-  add_executable(${name} ${ARG_SOURCES})
+  add_executable(${name} ${ARG_SOURCES} ${PROJECT_SOURCE_DIR}/testing/TestMain.cpp)
   dorv_target_defaults(${name})
-  target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gtest_main)
+  target_compile_definitions(${name} PRIVATE
+    "DORV_SAMPLE_DIR_DEFAULT=u8\"${CMAKE_BINARY_DIR}/sample\""
+    "DORV_SAMPLE_FULL_DIR_DEFAULT=u8\"${CMAKE_BINARY_DIR}/sample-full\""
+    "DORV_TEST_DATA_DEFAULT=u8\"${CMAKE_CURRENT_SOURCE_DIR}/tests/data\""
+    "DORV_BUILD_DIR_DEFAULT=u8\"${CMAKE_BINARY_DIR}\"")
+  target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest)
   gtest_discover_tests(${name}
     WORKING_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR}
-    PROPERTIES ENVIRONMENT "LANG=C;DORV_SAMPLE_DIR=${CMAKE_BINARY_DIR}/sample;DORV_SAMPLE_FULL_DIR=${CMAKE_BINARY_DIR}/sample-full;DORV_TEST_DATA=${CMAKE_CURRENT_SOURCE_DIR}/tests/data"
     DISCOVERY_TIMEOUT 60)
 endfunction()

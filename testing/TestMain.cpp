@@ -1,0 +1,17 @@
+// main() of every test executable: points the tests at their data before
+// GoogleTest starts. The build passes the folders as compile definitions
+// (UTF-8 literals, so the code page 932 execution set leaves them alone); a
+// variable already set in the environment wins.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+int main(int argc, char** argv) {
+  setenv("DORV_SAMPLE_DIR", DORV_SAMPLE_DIR_DEFAULT, 0);
+  setenv("DORV_SAMPLE_FULL_DIR", DORV_SAMPLE_FULL_DIR_DEFAULT, 0);
+  setenv("DORV_TEST_DATA", DORV_TEST_DATA_DEFAULT, 0);
+  setenv("DORV_BUILD_DIR", DORV_BUILD_DIR_DEFAULT, 0);
+  setenv("LANG", "C", 1);
+  testing::InitGoogleTest(&argc, argv);
+  return RUN_ALL_TESTS();
+}
