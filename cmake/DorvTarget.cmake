@@ -53,6 +53,6 @@ function(dorv_test_suite name)
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gtest_main)
   gtest_discover_tests(${name}
     WORKING_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR}
-    PROPERTIES ENVIRONMENT "LANG=C;DORV_SAMPLE_DIR=${CMAKE_BINARY_DIR}/sample;DORV_TEST_DATA=${CMAKE_CURRENT_SOURCE_DIR}/tests/data"
+    PROPERTIES ENVIRONMENT "LANG=C;DORV_SAMPLE_DIR=${CMAKE_BINARY_DIR}/sample;DORV_SAMPLE_FULL_DIR=${CMAKE_BINARY_DIR}/sample-full;DORV_TEST_DATA=${CMAKE_CURRENT_SOURCE_DIR}/tests/data"
     DISCOVERY_TIMEOUT 60)
 endfunction()

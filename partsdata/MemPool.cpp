@@ -1,0 +1,114 @@
+#include "MemPool.h"
+
+#include <cstdlib>
+
+TMemPool::~TMemPool() { Release(); }
+
+int32_t TMemPool::HeaderField(int32_t header, int32_t field) const {
+  const uint8_t* p = Base + header + field;
+  if (field == HdrUsed) return static_cast<int32_t>(p[0] | (p[1] << 8));
+  uint32_t v = static_cast<uint32_t>(p[0]) | (static_cast<uint32_t>(p[1]) << 8) |
+               (static_cast<uint32_t>(p[2]) << 16) | (static_cast<uint32_t>(p[3]) << 24);
+  return static_cast<int32_t>(v);
+}
+
+void TMemPool::SetHeaderField(int32_t header, int32_t field, int32_t value) {
+  uint8_t* p = Base + header + field;
+  uint32_t v = static_cast<uint32_t>(value);
+  int bytes = field == HdrUsed ? 2 : 4;
+  for (int i = 0; i < bytes; ++i) p[i] = static_cast<uint8_t>(v >> (8 * i));
+}
+
+int16_t TMemPool::Create(uint32_t size) {
+  // A held block would be lost for good with its handle overwritten.
+  Release();
+  int64_t blockSize = static_cast<int64_t>(size) + 64 - size % 32;
+  Handle = blockSize <= INT32_MAX ? std::calloc(static_cast<size_t>(blockSize), 1) : nullptr;
+  State = Handle != nullptr ? Allocated : Failed;
+  Size = blockSize <= INT32_MAX ? static_cast<int32_t>(blockSize) : 0;
+  Head = Tail = Cursor = FreeBlock = -1;
+  Base = nullptr;
+  return State;
+}
+
+int32_t TMemPool::Lock() {
+  if (Handle == nullptr || State != Allocated) return 0;
+  Base = static_cast<uint8_t*>(Handle);
+  SetHeaderField(0, HdrNext, -1);
+  SetHeaderField(0, HdrPrev, -1);
+  SetHeaderField(0, HdrBytes, Size - kHeaderSize);
+  SetHeaderField(0, HdrDataOffset, kHeaderSize);
+  SetHeaderField(0, HdrLastOffset, Size - 1);
+  SetHeaderField(0, HdrUsed, 0);
+  Head = Tail = FreeBlock = 0;
+  State = Locked;
+  return 1;
+}
+
+int32_t TMemPool::SkipUsed() {
+  while (Cursor != -1 && HeaderField(Cursor, HdrUsed) == 1) Cursor = HeaderField(Cursor, HdrPrev);
+  return Cursor;
+}
+
+void TMemPool::LinkUsed(int32_t header) {
+  int32_t pred = -1;
+  int32_t at = FreeBlock;
+  while (at != -1 && at < header) {
+    pred = at;
+    at = HeaderField(at, HdrNext);
+  }
+  if (at == -1) {
+    SetHeaderField(header, HdrNext, -1);
+    Tail = header;
+  } else {
+    SetHeaderField(at, HdrPrev, header);
+    SetHeaderField(header, HdrNext, at);
+  }
+  SetHeaderField(header, HdrPrev, pred);
+  if (pred == -1) {
+    Head = header;
+  } else {
+    SetHeaderField(pred, HdrNext, header);
+  }
+}
+
+int32_t TMemPool::Alloc(uint32_t wanted) {
+  if (State != Locked) return -1;
+  // Nothing larger than the block can fit; refusing it here also keeps the
+  // padding below from wrapping around.
+  if (wanted > static_cast<uint32_t>(Size)) return -1;
+  const int32_t n = static_cast<int32_t>(wanted + 4 - wanted % 4);
+  const int32_t need = n + kHeaderSize;
+
+  Cursor = FreeBlock;
+  for (;;) {
+    if (Cursor == -1) return -1;
+    if (SkipUsed() == -1) {
+      FreeBlock = -1;
+      return -1;
+    }
+    if (HeaderField(Cursor, HdrBytes) >= need) break;
+    Cursor = HeaderField(Cursor, HdrPrev);
+  }
+
+  FreeBlock = Cursor;
+  const int32_t freeHeader = Cursor;
+  const int32_t last = HeaderField(freeHeader, HdrLastOffset);
+  const int32_t header = last - need + 1;
+  LinkUsed(header);
+  SetHeaderField(header, HdrBytes, n);
+  SetHeaderField(header, HdrDataOffset, last - n + 1);
+  SetHeaderField(header, HdrLastOffset, last);
+  SetHeaderField(header, HdrUsed, 1);
+  SetHeaderField(freeHeader, HdrLastOffset, last - need);
+  SetHeaderField(freeHeader, HdrBytes, HeaderField(freeHeader, HdrBytes) - need);
+  return header + kHeaderSize;
+}
+
+void TMemPool::Release() {
+  // Unlocking heap memory is a no-op; Allocated and Locked blocks are freed.
+  if (State != Empty && State != Failed) std::free(Handle);
+  Handle = nullptr;
+  Base = nullptr;
+  State = Empty;
+}

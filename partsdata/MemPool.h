@@ -1,0 +1,62 @@
+// The record pool of the parts-data loader: one zero-filled block, carved
+// from its end into records that are never freed singly; the whole block is
+// returned at once. Allocations are byte offsets from the start of the block
+// (add Base for an address). Every piece starts with a 24-byte header kept in
+// the block itself, little-endian:
+//
+//   0 Next, 4 Prev      offsets of the neighbouring headers in address order
+//   8 Bytes             free block: bytes still free; used: padded size
+//   12 DataOffset       offset of the piece's first byte (header + 24)
+//   16 LastOffset       offset of the piece's last byte
+//   20 Used (16 bits)   0 free, 1 used; 22: two zero bytes
+//
+// The block is ordinary heap memory standing in for a movable global memory
+// block: Handle is the allocation, and locking it just hands out its address.
+#pragma once
+
+#include <cstdint>
+
+class TMemPool {
+ public:
+  enum : int16_t { Failed = -1, Allocated = 0, Locked = 1, Empty = 3 };
+
+  // Offsets of the header fields.
+  enum : int32_t { HdrNext = 0, HdrPrev = 4, HdrBytes = 8, HdrDataOffset = 12, HdrLastOffset = 16, HdrUsed = 20 };
+  static constexpr int32_t kHeaderSize = 24;
+
+  constexpr TMemPool() = default;
+  ~TMemPool();
+  TMemPool(const TMemPool&) = delete;
+  TMemPool& operator=(const TMemPool&) = delete;
+
+  // Obtains a block of 32 * (size / 32 + 2) bytes; returns the new State
+  // (Allocated, or Failed when there is no memory). A block still held is
+  // released first, so the pool never loses one.
+  int16_t Create(uint32_t size);
+  // Locks a freshly created block and sets up its free block: 1, or 0 when
+  // there is no block or it is not in state Allocated.
+  int32_t Lock();
+  // Carves `wanted` bytes, padded to the next multiple of 4 strictly above,
+  // from the end of the free block: the offset of the piece's first byte, or
+  // -1 when the pool is not locked or has no room.
+  int32_t Alloc(uint32_t wanted);
+  // Frees the block (if any); State becomes Empty.
+  void Release();
+
+  // A header field at `header` + `field` (Used reads its 16 bits).
+  int32_t HeaderField(int32_t header, int32_t field) const;
+
+  int16_t State = Empty;
+  void* Handle = nullptr;
+  uint8_t* Base = nullptr;
+  int32_t Size = 0;
+  int32_t Head = -1;
+  int32_t Tail = -1;
+  int32_t Cursor = -1;
+  int32_t FreeBlock = -1;
+
+ private:
+  int32_t SkipUsed();
+  void LinkUsed(int32_t header);
+  void SetHeaderField(int32_t header, int32_t field, int32_t value);
+};

@@ -1,0 +1,210 @@
+#include <gtest/gtest.h>
+
+#include <cstdint>
+
+#include "MemPool.h"
+
+namespace {
+
+// The free block sits at offset 0 of a locked pool.
+struct FreeHeader {
+  int32_t bytes, dataOffset, lastOffset, next, prev, used;
+};
+FreeHeader Header(const TMemPool& pool, int32_t at) {
+  return {pool.HeaderField(at, TMemPool::HdrBytes),      pool.HeaderField(at, TMemPool::HdrDataOffset),
+          pool.HeaderField(at, TMemPool::HdrLastOffset), pool.HeaderField(at, TMemPool::HdrNext),
+          pool.HeaderField(at, TMemPool::HdrPrev),       pool.HeaderField(at, TMemPool::HdrUsed)};
+}
+
+TEST(MemPool, CreateRoundsTheBlockAndLockSetsUpOneFreeBlock) {
+  TMemPool pool;
+  EXPECT_EQ(pool.State, TMemPool::Empty);
+  EXPECT_EQ(pool.Create(202960), TMemPool::Allocated);
+  EXPECT_EQ(pool.Size, 203008);
+  EXPECT_EQ(pool.Base, nullptr);
+  ASSERT_EQ(pool.Lock(), 1);
+  EXPECT_EQ(pool.State, TMemPool::Locked);
+  FreeHeader f = Header(pool, 0);
+  EXPECT_EQ(f.bytes, 202984);
+  EXPECT_EQ(f.dataOffset, 24);
+  EXPECT_EQ(f.lastOffset, 203007);
+  EXPECT_EQ(f.next, -1);
+  EXPECT_EQ(f.prev, -1);
+  EXPECT_EQ(f.used, 0);
+  EXPECT_EQ(pool.Head, 0);
+  EXPECT_EQ(pool.Tail, 0);
+  EXPECT_EQ(pool.FreeBlock, 0);
+}
+
+TEST(MemPool, BlockSizeIsThirtyTwoMoreThanTheNextMultipleAbove) {
+  const struct {
+    uint32_t request;
+    int32_t size;
+  } cases[] = {{0, 64}, {1, 64}, {31, 64}, {32, 96}, {64, 128}, {202960, 203008}};
+  for (const auto& c : cases) {
+    TMemPool pool;
+    pool.Create(c.request);
+    EXPECT_EQ(pool.Size, c.size) << c.request;
+  }
+}
+
+TEST(MemPool, FirstAllocationIsCutFromTheEndOfTheBlock) {
+  TMemPool pool;
+  pool.Create(202960);
+  pool.Lock();
+  EXPECT_EQ(pool.Alloc(180), 202824);
+  FreeHeader used = Header(pool, 202800);
+  EXPECT_EQ(used.bytes, 184);
+  EXPECT_EQ(used.dataOffset, 202824);
+  EXPECT_EQ(used.lastOffset, 203007);
+  EXPECT_EQ(used.used, 1);
+  EXPECT_EQ(used.prev, 0);
+  EXPECT_EQ(used.next, -1);
+  FreeHeader f = Header(pool, 0);
+  EXPECT_EQ(f.lastOffset, 202799);
+  EXPECT_EQ(f.bytes, 202776);
+  EXPECT_EQ(f.next, 202800);
+  EXPECT_EQ(pool.Head, 0);
+  EXPECT_EQ(pool.Tail, 202800);
+
+  TMemPool names;
+  names.Create(202960);
+  names.Lock();
+  EXPECT_EQ(names.Alloc(25600), 177404);
+  EXPECT_EQ(Header(names, 177380).bytes, 25604);
+}
+
+TEST(MemPool, SizesArePaddedToTheNextMultipleOfFourStrictlyAbove) {
+  const struct {
+    uint32_t wanted;
+    int32_t padded;
+  } cases[] = {{0, 4}, {7, 8}, {8, 12}, {180, 184}, {25600, 25604}};
+  for (const auto& c : cases) {
+    TMemPool pool;
+    pool.Create(30000);
+    pool.Lock();
+    int32_t before = Header(pool, 0).bytes;
+    int32_t at = pool.Alloc(c.wanted);
+    ASSERT_GE(at, 0) << c.wanted;
+    EXPECT_EQ(Header(pool, at - 24).bytes, c.padded) << c.wanted;
+    EXPECT_EQ(before - Header(pool, 0).bytes, c.padded + 24) << c.wanted;
+  }
+}
+
+TEST(MemPool, AllocationsChainFromNewestToOldestWithoutGaps) {
+  TMemPool pool;
+  pool.Create(1000);
+  pool.Lock();
+  int32_t a = pool.Alloc(10);  // 12 bytes
+  int32_t b = pool.Alloc(3);   // 4 bytes
+  int32_t c = pool.Alloc(40);  // 44 bytes
+  EXPECT_EQ(a, pool.Size - 12);
+  EXPECT_EQ(b, a - 24 - 4);
+  EXPECT_EQ(c, b - 24 - 44);
+  // Address order: free block, c, b, a.
+  EXPECT_EQ(Header(pool, 0).next, c - 24);
+  EXPECT_EQ(Header(pool, c - 24).next, b - 24);
+  EXPECT_EQ(Header(pool, b - 24).next, a - 24);
+  EXPECT_EQ(Header(pool, a - 24).next, -1);
+  EXPECT_EQ(Header(pool, a - 24).prev, b - 24);
+  EXPECT_EQ(Header(pool, b - 24).prev, c - 24);
+  EXPECT_EQ(Header(pool, c - 24).prev, 0);
+  EXPECT_EQ(Header(pool, a - 24).lastOffset, pool.Size - 1);
+  EXPECT_EQ(Header(pool, b - 24).lastOffset, a - 24 - 1);
+  EXPECT_EQ(pool.Tail, a - 24);
+  // The memory handed out is zero-filled.
+  for (int i = 0; i < 40; ++i) EXPECT_EQ(pool.Base[c + i], 0);
+}
+
+TEST(MemPool, AllocNeedsALockedPool) {
+  TMemPool pool;
+  EXPECT_EQ(pool.Alloc(8), -1);  // Empty
+  pool.Create(1000);
+  EXPECT_EQ(pool.Alloc(8), -1);  // Allocated, not locked
+  EXPECT_EQ(pool.State, TMemPool::Allocated);
+}
+
+TEST(MemPool, ASecondLockChangesNothing) {
+  TMemPool pool;
+  pool.Create(1000);
+  pool.Lock();
+  int32_t at = pool.Alloc(16);
+  pool.Base[at] = 0x5A;
+  EXPECT_EQ(pool.Lock(), 0);
+  EXPECT_EQ(pool.State, TMemPool::Locked);
+  EXPECT_EQ(pool.Base[at], 0x5A);
+  EXPECT_EQ(Header(pool, 0).next, at - 24);
+  EXPECT_EQ(pool.Alloc(16), at - 24 - 20);
+}
+
+TEST(MemPool, AnAllocationThatDoesNotFitLeavesRoomForASmallerOne) {
+  TMemPool pool;
+  pool.Create(100);  // 160 bytes, 136 free
+  pool.Lock();
+  EXPECT_EQ(pool.Alloc(200), -1);
+  EXPECT_EQ(pool.Alloc(112), -1);  // 116 + 24 > 136
+  EXPECT_EQ(pool.State, TMemPool::Locked);
+  EXPECT_EQ(pool.FreeBlock, 0);
+  EXPECT_EQ(pool.Alloc(108), 160 - 112);  // 112 + 24 = 136: exactly the rest
+  EXPECT_EQ(Header(pool, 0).bytes, 0);
+  EXPECT_EQ(pool.Alloc(0), -1);
+}
+
+TEST(MemPool, HugeRequestsFailInsteadOfWrapping) {
+  TMemPool pool;
+  EXPECT_EQ(pool.Create(0xFFFFFFF0u), TMemPool::Failed);
+  EXPECT_EQ(pool.Handle, nullptr);
+  EXPECT_EQ(pool.Lock(), 0);
+  EXPECT_EQ(pool.Alloc(4), -1);
+
+  TMemPool small;
+  small.Create(1000);
+  small.Lock();
+  EXPECT_EQ(small.Alloc(0xFFFFFFFFu), -1);
+  EXPECT_EQ(small.Alloc(0xFFFFFFFDu), -1);
+  EXPECT_EQ(Header(small, 0).bytes, small.Size - 24);
+}
+
+TEST(MemPool, ReleaseFromEveryStateEndsEmpty) {
+  TMemPool empty;
+  empty.Release();
+  EXPECT_EQ(empty.State, TMemPool::Empty);
+
+  TMemPool failed;
+  failed.Create(0xFFFFFFF0u);
+  failed.Release();
+  EXPECT_EQ(failed.State, TMemPool::Empty);
+
+  TMemPool allocated;
+  allocated.Create(64);
+  allocated.Release();
+  EXPECT_EQ(allocated.State, TMemPool::Empty);
+  EXPECT_EQ(allocated.Handle, nullptr);
+
+  TMemPool locked;
+  locked.Create(64);
+  locked.Lock();
+  locked.Release();
+  EXPECT_EQ(locked.State, TMemPool::Empty);
+  EXPECT_EQ(locked.Base, nullptr);
+  EXPECT_EQ(locked.Alloc(4), -1);
+}
+
+TEST(MemPool, CreateOverAHeldBlockStartsAFreshOne) {
+  // The earlier block is released rather than lost (the leak check of the
+  // sanitizer build would report it).
+  TMemPool pool;
+  pool.Create(1000);
+  pool.Lock();
+  int32_t at = pool.Alloc(100);
+  pool.Base[at] = 1;
+  EXPECT_EQ(pool.Create(500), TMemPool::Allocated);
+  EXPECT_EQ(pool.Base, nullptr);
+  ASSERT_EQ(pool.Lock(), 1);
+  EXPECT_EQ(Header(pool, 0).bytes, pool.Size - 24);
+  EXPECT_EQ(Header(pool, 0).next, -1);
+  EXPECT_EQ(pool.Head, 0);
+  EXPECT_EQ(pool.Tail, 0);
+}
+
+}  // namespace
