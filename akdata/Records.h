@@ -445,8 +445,7 @@ struct TWpSelectFile {
 };
 
 // Attribute characters of the loaded weapon data with their description
-// lines (in the record pool of vela_wp).
-constexpr int kMaxAttribChars = 63;
+// lines (in the record pool of vela_wp); at most 63 characters are in use.
 struct TWpAttribInfo {
   int32_t Count;
   char Chars[64][6];

@@ -1,0 +1,51 @@
+# Compares the dynamic symbols that a shared library defines with a list of
+# names (one a line; blank lines and lines starting with # are skipped).
+# Usage: cmake -DLIB=lib.so -DEXPECTED=exports.txt [-DNM=nm] -P CheckExports.cmake
+cmake_minimum_required(VERSION 3.25)
+
+if(NOT NM)
+  set(NM nm)
+endif()
+
+execute_process(COMMAND ${NM} -D --defined-only ${LIB}
+  OUTPUT_VARIABLE symbols RESULT_VARIABLE rc)
+if(NOT rc EQUAL 0)
+  message(FATAL_ERROR "${NM} failed on ${LIB}")
+endif()
+
+string(REPLACE "\n" ";" symbols "${symbols}")
+set(actual)
+foreach(line IN LISTS symbols)
+  if(line MATCHES "^[0-9a-fA-F]* *[A-Za-z] ([^ ]+)$")
+    list(APPEND actual "${CMAKE_MATCH_1}")
+  endif()
+endforeach()
+
+file(STRINGS ${EXPECTED} lines)
+set(expected)
+foreach(line IN LISTS lines)
+  string(STRIP "${line}" line)
+  if(line AND NOT line MATCHES "^#")
+    list(APPEND expected "${line}")
+  endif()
+endforeach()
+
+list(SORT actual)
+list(REMOVE_DUPLICATES actual)
+list(SORT expected)
+set(missing)
+foreach(name IN LISTS expected)
+  if(NOT name IN_LIST actual)
+    list(APPEND missing ${name})
+  endif()
+endforeach()
+set(extra)
+foreach(name IN LISTS actual)
+  if(NOT name IN_LIST expected)
+    list(APPEND extra ${name})
+  endif()
+endforeach()
+if(missing OR extra)
+  message(FATAL_ERROR "exports of ${LIB} differ from ${EXPECTED}\n  missing: ${missing}\n  extra: ${extra}")
+endif()
+message(STATUS "${LIB} exports exactly the ${EXPECTED} list")
