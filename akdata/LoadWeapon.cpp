@@ -1,0 +1,78 @@
+#include <cstring>
+#include <string>
+
+#include "Cp932.h"
+#include "FileUtil.h"
+#include "LibWeapon.h"
+#include "LoaderState.h"
+#include "TextReader.h"
+#include "VelaAk.h"
+
+char LibWpVersion[kLibWpVersionSize] = {};
+TCatalogTable LibCatalogs[ckCount] = {};
+TWpTable LibWpTable = {};
+
+namespace {
+
+// The tables point into the record pool: once it is released they must not
+// hand out its records any more.
+void ForgetLibTables() {
+  for (TCatalogTable& t : LibCatalogs) {
+    for (void*& e : t.Entry) e = nullptr;
+    t.Count = 0;
+  }
+  for (TWpData*& w : LibWpTable) w = nullptr;
+}
+
+const bool kForgetsOnRelease = (RecordPoolReleased = &ForgetLibTables, true);
+
+typedef int32_t (*CatalogLoader)(const char* path, void** table);
+
+const struct {
+  const char* file;
+  CatalogLoader load;
+} kCatalogFiles[ckCount] = {
+    {"mf.cat", LoadFrameData},  {"engin.cat", LoadEngineData}, {"armer.cat", LoadArmorData},
+    {"comp.cat", LoadCompData}, {"md.cat", LoadDiskData},      {"sen.cat", LoadSenData},
+    {"mover.cat", LoadMoveData}, {"esc.cat", LoadEscData},     {"turbo.cat", LoadTurboData},
+};
+
+bool DataFileExists(const std::string& path) { return FileExists(ResolveDataPath(path.c_str()).c_str()); }
+
+}  // namespace
+
+int32_t LoadWeapon(const char* folder) {
+  (void)kForgetsOnRelease;
+  std::string dir = folder != nullptr ? folder : "";
+  if (dir.empty() || dir.back() != '/') dir += '/';
+
+  LibWpVersion[0] = '\0';
+  const std::string versionPath = dir + "wver.$$$";
+  TextReader version;
+  if (!version.Open(versionPath.c_str())) {
+    ShowWpReadError(versionPath.c_str());
+    return 0;
+  }
+  // One byte more than fits, so that a character cut by the read is dropped
+  // whole.
+  char line[kLibWpVersionSize + 1];
+  if (version.ReadLine(line, sizeof line)) {
+    line[std::strcspn(line, "\n")] = '\0';
+    cp932::CopyText(LibWpVersion, line, kLibWpVersionSize - 1);
+  }
+  version.Close();
+
+  for (const char* name : {"wepon.dat", "weapon.dat"}) {
+    const std::string path = dir + name;
+    if (DataFileExists(path)) {
+      LoadWpData(path.c_str(), LibWpTable);
+      break;
+    }
+  }
+
+  for (int k = 0; k < ckCount; ++k) {
+    const std::string path = dir + kCatalogFiles[k].file;
+    LibCatalogs[k].Count = kCatalogFiles[k].load(path.c_str(), LibCatalogs[k].Entry);
+  }
+  return 1;
+}

@@ -1,0 +1,141 @@
+#include <string>
+#include <vector>
+
+#include "LibWeapon.h"
+#include "VelaAk.h"
+#include "tests/LoaderFixture.h"
+
+namespace {
+
+using loadertest::Join;
+using loadertest::LoaderTest;
+using loadertest::WeaponBytes;
+
+std::string TurboRecord(const char* name) {
+  std::string rec = name;
+  rec.resize(16, ' ');
+  return rec + "20" + " 5" + "300";
+}
+
+class LoadWeaponFolder : public LoaderTest {
+ protected:
+  void TearDown() override {
+    LoaderTest::TearDown();
+    LibWpVersion[0] = '\0';
+  }
+  std::string Folder() const { return dir_.Path(); }
+};
+
+TEST_F(LoadWeaponFolder, LoadsVersionWeaponsAndEveryCatalogue) {
+  dir_.Write("wver.$$$", "Ver.7 spring\r\nsecond line\r\n");
+  std::vector<WeaponBytes> w(3);
+  w[2].name = "third";
+  dir_.Write("wepon.dat", Join(w));
+  dir_.Write("turbo.cat", TurboRecord("T1") + TurboRecord("T2"));
+  for (const char* name : {"mf.cat", "engin.cat", "armer.cat", "comp.cat", "md.cat", "sen.cat", "mover.cat",
+                           "esc.cat"}) {
+    dir_.Write(name, "");
+  }
+  EXPECT_EQ(LoadWeapon(Folder().c_str()), 1);
+  EXPECT_STREQ(LibWpVersion, "Ver.7 spring");  // CR LF is one line end
+  EXPECT_EQ(WpCount, 3);
+  EXPECT_STREQ(LibWpTable[2]->Name, "third");
+  EXPECT_EQ(LibCatalogs[ckTurbo].Count, 2);
+  EXPECT_STREQ(static_cast<TTurboData*>(LibCatalogs[ckTurbo].Entry[1])->Name, "T2");
+  for (int k = 0; k < ckTurbo; ++k) {
+    EXPECT_EQ(LibCatalogs[k].Count, 0) << k;
+    EXPECT_EQ(LibCatalogs[k].Entry[0], nullptr) << k;
+  }
+  EXPECT_TRUE(boxes_.Boxes().empty());
+}
+
+TEST_F(LoadWeaponFolder, AFinalSlashIsOptional) {
+  dir_.Write("wver.$$$", "V1");  // no line end: the whole line
+  for (const std::string& folder : {Folder(), Folder() + "/"}) {
+    boxes_.Clear();
+    LibWpVersion[0] = 'x';
+    EXPECT_EQ(LoadWeapon(folder.c_str()), 1) << folder;
+    EXPECT_STREQ(LibWpVersion, "V1") << folder;
+    // No weapon data and so no pool: the catalogues cannot be read, and
+    // nothing is shown.
+    ASSERT_EQ(boxes_.Boxes().size(), 0u) << folder;
+  }
+}
+
+TEST_F(LoadWeaponFolder, MissingCataloguesAreNamedByTheirPaths) {
+  dir_.Write("wver.$$$", "V1\r\n");
+  dir_.Write("wepon.dat", "");
+  EXPECT_EQ(LoadWeapon(Folder().c_str()), 1);
+  ASSERT_EQ(boxes_.Boxes().size(), 9u);
+  EXPECT_EQ(boxes_.Boxes()[0].text, "武装データファイル(" + dir_.File("mf.cat") + ")が読みこめません");
+  EXPECT_EQ(boxes_.Boxes()[8].text, "武装データファイル(" + dir_.File("turbo.cat") + ")が読みこめません");
+}
+
+TEST_F(LoadWeaponFolder, WithoutAVersionFileNothingIsLoaded) {
+  dir_.Write("wepon.dat", Join(std::vector<WeaponBytes>(2)));
+  LibWpVersion[0] = 'x';
+  EXPECT_EQ(LoadWeapon(Folder().c_str()), 0);
+  EXPECT_STREQ(LibWpVersion, "");
+  EXPECT_EQ(WpCount, 0);
+  EXPECT_EQ(RecordPool.State, TMemPool::Empty);
+  ASSERT_EQ(boxes_.Boxes().size(), 1u);
+  EXPECT_EQ(boxes_.Boxes()[0].text, "武装データファイル(" + dir_.File("wver.$$$") + ")が読みこめません");
+  EXPECT_EQ(boxes_.Boxes()[0].caption, "この操作はできません");
+}
+
+TEST_F(LoadWeaponFolder, AnEmptyFolderNameMeansTheRootFolder) {
+  EXPECT_EQ(LoadWeapon(""), 0);
+  ASSERT_EQ(boxes_.Boxes().size(), 1u);
+  EXPECT_EQ(boxes_.Boxes()[0].text, "武装データファイル(/wver.$$$)が読みこめません");
+}
+
+TEST_F(LoadWeaponFolder, WeponDatComesBeforeWeaponDat) {
+  dir_.Write("wver.$$$", "V1\r\n");
+  WeaponBytes a, b;
+  a.name = "wepon";
+  b.name = "weapon";
+  dir_.Write("wepon.dat", Join({a}));
+  dir_.Write("weapon.dat", Join({b, b}));
+  LoadWeapon(Folder().c_str());
+  EXPECT_EQ(WpCount, 1);
+  EXPECT_STREQ((*WpNames)[0], "wepon");
+
+  std::remove(dir_.File("wepon.dat").c_str());
+  LoadWeapon(Folder().c_str());
+  EXPECT_EQ(WpCount, 2);
+  EXPECT_STREQ((*WpNames)[0], "weapon");
+}
+
+TEST_F(LoadWeaponFolder, FileNamesFromWindowsCopiesAreFoundInAnyCase) {
+  dir_.Write("WVER.$$$", "UPPER\r\n");
+  dir_.Write("WEPON.DAT", Join(std::vector<WeaponBytes>(4)));
+  dir_.Write("Turbo.Cat", TurboRecord("T1"));
+  EXPECT_EQ(LoadWeapon(Folder().c_str()), 1);
+  EXPECT_STREQ(LibWpVersion, "UPPER");
+  EXPECT_EQ(WpCount, 4);
+  EXPECT_EQ(LibCatalogs[ckTurbo].Count, 1);
+}
+
+TEST_F(LoadWeaponFolder, ALongVersionLineIsCutOnAWholeCharacter) {
+  // 78 ASCII bytes and a two-byte character: only 78 bytes fit whole.
+  std::string line = std::string(78, 'v') + "版" + "tail";
+  dir_.Write("wver.$$$", line + "\r\n");
+  EXPECT_EQ(LoadWeapon(Folder().c_str()), 1);
+  EXPECT_EQ(std::string(LibWpVersion), std::string(78, 'v'));
+}
+
+TEST_F(LoadWeaponFolder, ReleasingThePoolEmptiesTheLibraryTables) {
+  dir_.Write("wver.$$$", "V1\r\n");
+  dir_.Write("wepon.dat", Join(std::vector<WeaponBytes>(2)));
+  dir_.Write("turbo.cat", TurboRecord("T1"));
+  ASSERT_EQ(LoadWeapon(Folder().c_str()), 1);
+  ASSERT_NE(LibCatalogs[ckTurbo].Entry[0], nullptr);
+  UnloadWpData();
+  EXPECT_EQ(LibCatalogs[ckTurbo].Entry[0], nullptr);
+  EXPECT_EQ(LibCatalogs[ckTurbo].Count, 0);
+  EXPECT_EQ(LibWpTable[0], nullptr);
+  EXPECT_EQ(WpCount, 0);
+  EXPECT_STREQ(LibWpVersion, "V1");
+}
+
+}  // namespace
