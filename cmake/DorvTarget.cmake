@@ -56,6 +56,14 @@ function(dorv_test_suite name)
       DORV_TEST_DATA=${CMAKE_CURRENT_SOURCE_DIR}/tests/data ${ARG_ENVIRONMENT})
   gtest_discover_tests(${name}
     WORKING_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR}
-    PROPERTIES ENVIRONMENT "${environment}"
+    TEST_LIST ${name}_TESTS
     DISCOVERY_TIMEOUT 60)
+  # A list-valued property passed through gtest_discover_tests reaches the
+  # tests split into separate arguments (only the first entry would be set),
+  # so the environment is set on the discovered tests in a script of its own
+  # that CTest reads after the list of tests.
+  set(script ${CMAKE_CURRENT_BINARY_DIR}/${name}_environment.cmake)
+  file(WRITE ${script}
+    "if(${name}_TESTS)\n  set_tests_properties(\${${name}_TESTS} PROPERTIES ENVIRONMENT \"${environment}\")\nendif()\n")
+  set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${script})
 endfunction()
