@@ -19,7 +19,8 @@ bool ValidListNumber(int32_t n) { return n >= 0 && n < kListCount; }
 // loaded. The loader's count drops to 0 at the start of every load, so a
 // buffer set up for an earlier load reads nothing until InitWeaponBuffer.
 int32_t IndexLimit(const TWpSelectBuffer* buffer) {
-  int32_t limit = std::min(buffer->Total, WpCount);
+  int32_t total = buffer->Total;  // copied: a packed field binds no reference
+  int32_t limit = std::min(total, WpCount);
   return std::clamp(limit, 0, static_cast<int32_t>(kMaxWeapons));
 }
 

@@ -55,8 +55,9 @@ bool ReadImage(const char* path, unsigned char* bytes) {
 
 // The count and every counted index must lie within the loaded weapons.
 bool IndicesLoaded(const unsigned char* bytes) {
-  int32_t count = GetInt32(bytes + kCountAt) + 1;
-  if (count < 0 || count > WpCount || count > kMaxWeapons) return false;
+  int32_t countMinusOne = GetInt32(bytes + kCountAt);
+  if (countMinusOne < -1 || countMinusOne >= WpCount || countMinusOne >= kMaxWeapons) return false;
+  int32_t count = countMinusOne + 1;
   for (int32_t i = 0; i < count; ++i) {
     int16_t index = GetInt16(bytes + kIndexAt + 2 * i);
     if (index < 0 || index >= WpCount) return false;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "LoaderFixture.h"
+#include "PackedField.h"
 #include "LoaderState.h"
 #include "SelectState.h"
 #include "VelaWp.h"
@@ -158,12 +159,12 @@ TEST_F(PartsDocTest, AttributeCharactersGetTheirLinesMostFrequentFirst) {
                     "○弾\n";  // the key and nothing else
   EXPECT_EQ(LoadWpAttribInfo(dir_.Write("partsdoc.dat", doc).c_str(), &info_), 4);
   EXPECT_EQ(WpAttribInfoRef, &info_);
-  ASSERT_EQ(info_.Count, 4);
+  ASSERT_EQ(Field(info_.Count), 4);
   const char* chars[] = {"射", "格", "盾", "弾"};
   for (int i = 0; i < 4; ++i) EXPECT_STREQ(info_.Chars[i], chars[i]) << i;
   EXPECT_STREQ(info_.Docs[0], "射撃武器");
   EXPECT_STREQ(info_.Docs[1], "格闘武器");
-  EXPECT_EQ(info_.Docs[2], nullptr);
+  EXPECT_EQ(Field(info_.Docs[2]), nullptr);
   EXPECT_STREQ(info_.Docs[3], "");
 }
 
@@ -173,7 +174,7 @@ TEST_F(PartsDocTest, AMissingDocumentLeavesNoDescriptionFromAnEarlierLoad) {
   std::string path = dir_.Write("partsdoc.dat", "○射 shoot\nCP            brain\n");
   ASSERT_EQ(LoadWpAttribInfo(path.c_str(), &info_), 1);
   ReadDoc(path);
-  ASSERT_NE(info_.Docs[0], nullptr);
+  ASSERT_NE(Field(info_.Docs[0]), nullptr);
   ASSERT_NE(Doc(ckComp, 0), nullptr);
 
   // The next team's data: a new pool, and no document.
@@ -182,9 +183,9 @@ TEST_F(PartsDocTest, AMissingDocumentLeavesNoDescriptionFromAnEarlierLoad) {
   LoadCatalog(ckComp, {"CP"});
   std::string missing = dir_.File("none.dat");
   EXPECT_EQ(LoadWpAttribInfo(missing.c_str(), &info_), 0);
-  EXPECT_EQ(info_.Count, 1);
+  EXPECT_EQ(Field(info_.Count), 1);
   EXPECT_STREQ(info_.Chars[0], "射");
-  EXPECT_EQ(info_.Docs[0], nullptr);
+  EXPECT_EQ(Field(info_.Docs[0]), nullptr);
   EXPECT_EQ(ReadDoc(missing), 0);
   EXPECT_EQ(Doc(ckComp, 0), nullptr);
 }
@@ -199,7 +200,7 @@ TEST_F(PartsDocTest, NothingIsWrittenIntoRecordsOfAReleasedPool) {
   EXPECT_EQ(ReadDoc(path), 0);
   info_.Docs[0] = reinterpret_cast<char*>(&info_);  // left from before
   EXPECT_EQ(LoadWpAttribInfo(path.c_str(), &info_), 1);
-  EXPECT_EQ(info_.Docs[0], nullptr);
+  EXPECT_EQ(Field(info_.Docs[0]), nullptr);
 }
 
 TEST_F(PartsDocTest, OnlyTheRecordsOfTheLastCatalogueLoadAreTouched) {
@@ -211,7 +212,7 @@ TEST_F(PartsDocTest, OnlyTheRecordsOfTheLastCatalogueLoadAreTouched) {
   ReadDoc(dir_.Write("partsdoc.dat", "D1                one\nD3                three\n"));
   EXPECT_STREQ(Doc(ckDisk, 0), "one");
   EXPECT_EQ(Doc(ckDisk, 1), nullptr);
-  EXPECT_EQ(stale.Doc, nullptr);
+  EXPECT_EQ(Field(stale.Doc), nullptr);
 }
 
 TEST_F(PartsDocTest, DescriptionsLiveInThePoolAndAFullPoolGivesNone) {

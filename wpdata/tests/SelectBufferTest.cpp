@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "LoaderFixture.h"
+#include "PackedField.h"
 #include "LoaderState.h"
 #include "SelectState.h"
 #include "VelaWp.h"
@@ -77,9 +78,9 @@ const std::vector<Weapon> kSix = {
 TEST_F(SelectBufferTest, InitSortsByPriceAndLeavesUnmountableWeaponsOutOfTheFirstList) {
   Load(kSix);
   EXPECT_EQ(InitWeaponBuffer(table_, &buf_, &settings_), 0);
-  EXPECT_EQ(buf_.Total, 6);
-  EXPECT_EQ(buf_.Cur, 0);
-  EXPECT_EQ(buf_.Oldest, 0);
+  EXPECT_EQ(Field(buf_.Total), 6);
+  EXPECT_EQ(Field(buf_.Cur), 0);
+  EXPECT_EQ(Field(buf_.Oldest), 0);
   std::vector<int16_t> base;
   for (int i = 0; i < 6; ++i) base.push_back(buf_.Base[i]);
   EXPECT_EQ(base, (std::vector<int16_t>{2, 1, 5, 3, 0, 4}));
@@ -110,7 +111,7 @@ TEST_F(SelectBufferTest, TwoListChangesCanBeUndoneTwiceAndNoFurther) {
   EXPECT_EQ(Current(), first);
   int32_t cur = buf_.Cur;
   EXPECT_TRUE(UndoList(&buf_));
-  EXPECT_EQ(buf_.Cur, cur);
+  EXPECT_EQ(Field(buf_.Cur), cur);
   EXPECT_EQ(Current(), first);
 }
 
@@ -118,14 +119,14 @@ TEST_F(SelectBufferTest, TheRingOverwritesTheOldestList) {
   Load(kSix);
   InitWeaponBuffer(table_, &buf_, &settings_);
   for (int i = 0; i < 3; ++i) Filter(Everything);
-  EXPECT_EQ(buf_.Cur, 0);
-  EXPECT_EQ(buf_.Oldest, 1);
+  EXPECT_EQ(Field(buf_.Cur), 0);
+  EXPECT_EQ(Field(buf_.Oldest), 1);
   UndoList(&buf_);
-  EXPECT_EQ(buf_.Cur, 2);
+  EXPECT_EQ(Field(buf_.Cur), 2);
   UndoList(&buf_);
-  EXPECT_EQ(buf_.Cur, 1);
+  EXPECT_EQ(Field(buf_.Cur), 1);
   UndoList(&buf_);
-  EXPECT_EQ(buf_.Cur, 1);
+  EXPECT_EQ(Field(buf_.Cur), 1);
 }
 
 TEST_F(SelectBufferTest, AnEmptyResultIsAListOfItsOwnThatUndoLeaves) {
@@ -133,7 +134,7 @@ TEST_F(SelectBufferTest, AnEmptyResultIsAListOfItsOwnThatUndoLeaves) {
   InitWeaponBuffer(table_, &buf_, &settings_);
   WpPredicate = Nothing;
   EXPECT_EQ(NewListFromCurrent(&buf_), 0);
-  EXPECT_EQ(buf_.Cur, 1);
+  EXPECT_EQ(Field(buf_.Cur), 1);
   EXPECT_TRUE(Current().empty());
   UndoList(&buf_);
   EXPECT_EQ(Current(), (std::vector<int16_t>{1, 5, 3, 0, 4}));
@@ -146,7 +147,7 @@ TEST_F(SelectBufferTest, ResetMakesTheFirstListAgainAndCanBeUndone) {
   Filter(PriceAbove250);
   std::vector<int16_t> filtered = Current();
   EXPECT_TRUE(ResetList(&buf_));
-  EXPECT_EQ(buf_.Cur, 2);
+  EXPECT_EQ(Field(buf_.Cur), 2);
   EXPECT_EQ(Current(), first);
   UndoList(&buf_);
   EXPECT_EQ(Current(), filtered);
@@ -155,11 +156,11 @@ TEST_F(SelectBufferTest, ResetMakesTheFirstListAgainAndCanBeUndone) {
 TEST_F(SelectBufferTest, NoWeaponsGiveEmptyListsThatStillStepTheRing) {
   Load({});
   InitWeaponBuffer(table_, &buf_, &settings_);
-  EXPECT_EQ(buf_.Total, 0);
+  EXPECT_EQ(Field(buf_.Total), 0);
   EXPECT_TRUE(Current().empty());
   WpPredicate = Everything;
   EXPECT_EQ(NewListFromCurrent(&buf_), 0);
-  EXPECT_EQ(buf_.Cur, 1);
+  EXPECT_EQ(Field(buf_.Cur), 1);
 }
 
 TEST_F(SelectBufferTest, SortOrdersTheCurrentListOnlyAndKeepsTiesInOrder) {
@@ -206,7 +207,7 @@ TEST_F(SelectBufferTest, CountsAreClampedAndIndicesOutsideTheLoadedWeaponsSkippe
   EXPECT_EQ(Current(), (std::vector<int16_t>{3, 0, 4}));
 
   buf_.ListCount[buf_.Cur] = 30000;
-  EXPECT_EQ(ListLength(&buf_, buf_.Cur), kMaxWeapons);
+  EXPECT_EQ(ListLength(&buf_, Field(buf_.Cur)), kMaxWeapons);
   buf_.ListCount[buf_.Cur] = -5;
   EXPECT_EQ(NewListFromCurrent(&buf_), 0);
 }
@@ -225,8 +226,8 @@ TEST_F(SelectBufferTest, MoreWeaponsThanTheListsHoldAreCutToTheirSize) {
   Load(many);
   WpCount = kMaxWeapons + 100;
   InitWeaponBuffer(table_, &buf_, &settings_);
-  EXPECT_EQ(buf_.Total, kMaxWeapons);
-  EXPECT_EQ(buf_.ListCount[0], kMaxWeapons);
+  EXPECT_EQ(Field(buf_.Total), kMaxWeapons);
+  EXPECT_EQ(Field(buf_.ListCount[0]), kMaxWeapons);
   EXPECT_EQ(WeaponRecord(&buf_, kMaxWeapons), nullptr);
 }
 

@@ -8,6 +8,7 @@
 
 #include "FileUtil.h"
 #include "LoaderFixture.h"
+#include "PackedField.h"
 #include "LoaderState.h"
 #include "VelaWp.h"
 
@@ -85,15 +86,15 @@ TEST_F(SelectFileTest, AnEmptySelectionLoadsEvenWithNoWeapons) {
   WpCount = 0;
   std::string path = dir_.Write("empty.wpn", FileBytes(0));
   ASSERT_EQ(LoadWpSelectData(path.c_str(), &image_), 0);
-  EXPECT_EQ(image_.CountMinusOne, -1);
+  EXPECT_EQ(Field(image_.CountMinusOne), -1);
   EXPECT_EQ(ImageBytes(image_), FileBytes(0));
 }
 
 TEST_F(SelectFileTest, AllTenWeaponsLoad) {
   std::string path = dir_.Write("all.wpn", FileBytes(10));
   ASSERT_EQ(LoadWpSelectData(path.c_str(), &image_), 0);
-  EXPECT_EQ(image_.CountMinusOne, 9);
-  EXPECT_EQ(image_.Index[9], 9);
+  EXPECT_EQ(Field(image_.CountMinusOne), 9);
+  EXPECT_EQ(Field(image_.Index[9]), 9);
 }
 
 TEST_F(SelectFileTest, FilesThatAreNoImageOfTheLoadedWeaponsAreRefusedAndLeaveTheImageAlone) {

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "LoaderFixture.h"
+#include "PackedField.h"
 #include "Records.h"
 
 namespace {
@@ -121,12 +122,12 @@ TEST(TwoLibraries, KeepTheirLoadedDataApart) {
   TWpSelectSettings settings;
   std::memset(&buffer, 0, sizeof buffer);
   ASSERT_EQ(initWeaponBuffer(wpWeapons, &buffer, &settings), 0);
-  EXPECT_EQ(buffer.Total, 3);
+  EXPECT_EQ(Field(buffer.Total), 3);
   std::string doc = dir.Write("partsdoc.dat", "Hawk          h\nKite          k\nOwl           o\n");
   void* none[kCatalogEntries] = {};
   readPartsDocAll(doc.c_str(), wpFrames.Entry, none, none, none, none, none, none, none, none);
-  for (int i = 0; i < 3; ++i) EXPECT_NE(static_cast<TFrameData*>(wpFrames.Entry[i])->Doc, nullptr) << i;
-  EXPECT_EQ(static_cast<TFrameData*>(akFrames.Entry[0])->Doc, nullptr);
+  for (int i = 0; i < 3; ++i) EXPECT_NE(Field(static_cast<TFrameData*>(wpFrames.Entry[i])->Doc), nullptr) << i;
+  EXPECT_EQ(Field(static_cast<TFrameData*>(akFrames.Entry[0])->Doc), nullptr);
 
   // The editor hands vela_wp's table to vela_ak before a check and later
   // unloads vela_ak's own data; vela_wp's stays as it was.
