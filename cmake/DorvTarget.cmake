@@ -49,9 +49,10 @@ endfunction()
 # (testing/TestMain.cpp) sets the data folders the tests read: the sample
 # database the build makes, its full-size twin, the folder's fixtures and the
 # build folder. (A list of variables in the ENVIRONMENT property does not
-# survive test discovery, hence the compile definitions.)
+# survive test discovery, hence the compile definitions.) ENVIRONMENT adds
+# further NAME=VALUE entries to the tests' environment.
 function(dorv_test_suite name)
-  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS;ENVIRONMENT" ${ARGN})
   add_executable(${name} ${ARG_SOURCES} ${PROJECT_SOURCE_DIR}/testing/TestMain.cpp)
   dorv_target_defaults(${name})
   target_compile_definitions(${name} PRIVATE
@@ -62,5 +63,18 @@ function(dorv_test_suite name)
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest)
   gtest_discover_tests(${name}
     WORKING_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR}
+    TEST_LIST ${name}_TESTS
     DISCOVERY_TIMEOUT 60)
+  if(NOT ARG_ENVIRONMENT)
+    return()
+  endif()
+  set(environment ${ARG_ENVIRONMENT})
+  # A list-valued property passed through gtest_discover_tests reaches the
+  # tests split into separate arguments (only the first entry would be set),
+  # so the environment is set on the discovered tests in a script of its own
+  # that CTest reads after the list of tests.
+  set(script ${CMAKE_CURRENT_BINARY_DIR}/${name}_environment.cmake)
+  file(WRITE ${script}
+    "if(${name}_TESTS)\n  set_tests_properties(\${${name}_TESTS} PROPERTIES ENVIRONMENT \"${environment}\")\nendif()\n")
+  set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${script})
 endfunction()
