@@ -451,6 +451,7 @@ struct TWpSelectFile {
 
 // Attribute characters of the loaded weapon data with their description
 // lines (in the record pool of vela_wp); at most 63 characters are in use.
+constexpr int kMaxAttribChars = 63;
 struct TWpAttribInfo {
   int32_t Count;
   char Chars[64][6];
