@@ -9,15 +9,12 @@
 #include <vector>
 
 #include "Cp932.h"
+#include "FullDesign.h"
 #include "Records.h"
 
 namespace fixture {
 
-template <size_t N>
-void Set(char (&field)[N], const char* text) {
-  std::memset(field, 0, N);
-  std::strncpy(field, text, N - 1);
-}
+using fulldesign::Set;
 
 inline void SetWeapon(TAkData& ak, int i, const char* name, const char* mount, const char* attrib) {
   TAkWeapon& w = ak.WeaponSlots[i];
@@ -201,14 +198,11 @@ inline TAkData EmptyDesign() {
   return ak;
 }
 
-// Fills a field to its last byte before the zero with two-byte characters,
-// and one single byte when the room is odd.
+// Fills a field to its last byte before the zero, with two-byte characters
+// to cut and single bytes that widen.
 template <size_t N>
 void FillWide(char (&field)[N]) {
-  size_t i = 0;
-  for (; i + 2 <= N - 1; i += 2) std::memcpy(field + i, "漢", 2);
-  if (i < N - 1) field[i++] = 'x';
-  field[i] = '\0';
+  fulldesign::Fill(field, "a漢");
 }
 
 // Every text field at its widest, every figure at its widest decimal text,
