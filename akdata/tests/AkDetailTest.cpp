@@ -301,13 +301,13 @@ TEST(AkDetail, ParameterKindRecomputesTheRecordAndKeepsItsWeightAndAmmunition) {
   ak.Attack = 0;
   char buf[kDetailTextSize];
   MakeAkDetail(&ak, 2, buf);
-  EXPECT_EQ(ak.Reaction, 70);
-  EXPECT_EQ(ak.Move, 7);
-  EXPECT_EQ(ak.Attack, 56);
-  EXPECT_EQ(ak.Strike[0][0], 75);
-  EXPECT_EQ(ak.Weight, 400);
-  EXPECT_EQ(ak.WeaponSlots[1].LoadedAmmo, 4);
-  EXPECT_EQ(ak.WeaponSlots[4].LoadedAmmo, 7);
+  EXPECT_EQ(+ak.Reaction, 70);
+  EXPECT_EQ(+ak.Move, 7);
+  EXPECT_EQ(+ak.Attack, 56);
+  EXPECT_EQ(+ak.Strike[0][0], 75);
+  EXPECT_EQ(+ak.Weight, 400);
+  EXPECT_EQ(+ak.WeaponSlots[1].LoadedAmmo, 4);
+  EXPECT_EQ(+ak.WeaponSlots[4].LoadedAmmo, 7);
 }
 
 TEST(AppendWrapped, BreaksAtSeventySixBytesOnWholeCharacters) {
