@@ -87,7 +87,25 @@ const char kMachineEmpty[] =
     "\r\n"
     "　武装データバージョン：　　　使用ブラノック：\r\n";
 
-const char kParameterFilled[] =
+// The weapon list that kinds 2 and 3 share.
+const std::string kWeaponListFilled =
+    "No. 武装名　　　　　　　　　　　武装タイプ　　　　装備箇所 攻撃残　装甲 目標\r\n"
+    "1:ヒートソード                   白切               左手　  －－     ０ －－\r\n"
+    "2:ミサイルポッド                 Ｍ                 右肩　     ４    ２   ５\r\n"
+    "3:\r\n"
+    "4:シールド                       盾受               左腕　  －－   １０ －－\r\n"
+    "5:ライフル                       推                 両手　     ７    ０   ４\r\n"
+    "6:\r\n";
+const std::string kWeaponListEmpty =
+    "No. 武装名　　　　　　　　　　　武装タイプ　　　　装備箇所 攻撃残　装甲 目標\r\n"
+    "1:\r\n"
+    "2:\r\n"
+    "3:\r\n"
+    "4:\r\n"
+    "5:\r\n"
+    "6:\r\n";
+
+const std::string kParameterFilled =
     "ＡＫ名　　　：ブルーホーク                    機体価値：９０００Ｃｒ．\r\n"
     "コンピュータ：ＣＰ－３                        ＭＤ　　：ＭＤ－Ａ\r\n"
     "\r\n"
@@ -102,16 +120,10 @@ const char kParameterFilled[] =
     "左腕装甲：  ３　左腕耐久力：  ９０　補助推進装置：ブースター\r\n"
     "右脚装甲：  ４　右脚耐久力：  ８０　反応増幅装置：ＴＢ－Ｘ[20%,3分]\r\n"
     "左脚装甲：  ４　左脚耐久力：  ８０　脱出装置　　：脱出ポッド[+5%]\r\n"
-    "\r\n"
-    "No. 武装名　　　　　　　　　　　武装タイプ　　　　装備箇所 攻撃残　装甲 目標\r\n"
-    "1:ヒートソード                   白切               左手　  －－     ０ －－\r\n"
-    "2:ミサイルポッド                 Ｍ                 右肩　     ４    ２   ５\r\n"
-    "3:\r\n"
-    "4:シールド                       盾受               左腕　  －－   １０ －－\r\n"
-    "5:ライフル                       推                 両手　     ７    ０   ４\r\n"
-    "6:\r\n";
+    "\r\n" +
+    kWeaponListFilled;
 
-const char kParameterEmpty[] =
+const std::string kParameterEmpty =
     "ＡＫ名　　　：                                機体価値：０Ｃｒ．\r\n"
     "コンピュータ：                                ＭＤ　　：\r\n"
     "\r\n"
@@ -126,23 +138,11 @@ const char kParameterEmpty[] =
     "左腕装甲：  ０　左腕耐久力：    ０　補助推進装置：\r\n"
     "右脚装甲：  ０　右脚耐久力：    ０　反応増幅装置：\r\n"
     "左脚装甲：  ０　左脚耐久力：    ０　脱出装置　　：\r\n"
-    "\r\n"
-    "No. 武装名　　　　　　　　　　　武装タイプ　　　　装備箇所 攻撃残　装甲 目標\r\n"
-    "1:\r\n"
-    "2:\r\n"
-    "3:\r\n"
-    "4:\r\n"
-    "5:\r\n"
-    "6:\r\n";
+    "\r\n" +
+    kWeaponListEmpty;
 
-const char kWeaponDataFilled[] =
-    "No. 武装名　　　　　　　　　　　武装タイプ　　　　装備箇所 攻撃残　装甲 目標\r\n"
-    "1:ヒートソード                   白切               左手　  －－     ０ －－\r\n"
-    "2:ミサイルポッド                 Ｍ                 右肩　     ４    ２   ５\r\n"
-    "3:\r\n"
-    "4:シールド                       盾受               左腕　  －－   １０ －－\r\n"
-    "5:ライフル                       推                 両手　     ７    ０   ４\r\n"
-    "6:\r\n"
+const std::string kWeaponDataFilled =
+    kWeaponListFilled +
     "\r\n"
     "------ WEAPON DATA -------命中率----威力---壊回-攻-防移C-S-BC-防--被-重---Cr-\r\n"
     "ヒートソード            Z00000000 D00000000 - - -- -- - - - x --   0 20  800\r\n"
@@ -152,14 +152,8 @@ const char kWeaponDataFilled[] =
     "-----------------------------------------------------------------------------\r\n"
     "　　総合防御率:40%　総合被弾率:60%\r\n";
 
-const char kWeaponDataEmpty[] =
-    "No. 武装名　　　　　　　　　　　武装タイプ　　　　装備箇所 攻撃残　装甲 目標\r\n"
-    "1:\r\n"
-    "2:\r\n"
-    "3:\r\n"
-    "4:\r\n"
-    "5:\r\n"
-    "6:\r\n"
+const std::string kWeaponDataEmpty =
+    kWeaponListEmpty +
     "\r\n"
     "------ WEAPON DATA -------命中率----威力---壊回-攻-防移C-S-BC-防--被-重---Cr-\r\n"
     "-----------------------------------------------------------------------------\r\n"
@@ -260,7 +254,7 @@ TEST(AkDetail, EveryKindOfTheSampleAndTheEmptyDesign) {
   struct Case {
     int32_t kind;
     bool filled;
-    const char* expected;
+    std::string expected;
   } const cases[] = {
       {0, true, kOwnerPilotFilled},   {0, false, kOwnerPilotEmpty},   {1, true, kMachineFilled},
       {1, false, kMachineEmpty},      {2, true, kParameterFilled},    {2, false, kParameterEmpty},
