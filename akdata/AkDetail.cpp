@@ -51,12 +51,6 @@ bool HasChar(const std::string& text, const char* ch) { return cp932::Find(text.
 // ---------------------------------------------------------------------------
 // Shared pieces
 
-std::string WideNumber(int32_t value) {
-  char digits[16];
-  std::snprintf(digits, sizeof digits, "%d", value);
-  return WideText(digits);
-}
-
 std::string WideText(const std::string& text) {
   std::string wide(2 * text.size() + 1, '\0');
   wide.resize(static_cast<size_t>(HanToZen(text.c_str(), wide.data(), wide.size())));

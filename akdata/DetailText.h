@@ -16,10 +16,6 @@
 // ---------------------------------------------------------------------------
 // Pieces shared by the texts.
 
-// Decimal text of a value in full-width figures: "－" for the minus sign,
-// two bytes a digit.
-std::string WideNumber(int32_t value);
-
 // The text widened (or narrowed) as CnvHan2Zen (CnvZen2Han) does.
 std::string WideText(const std::string& text);
 std::string NarrowText(const std::string& text);
