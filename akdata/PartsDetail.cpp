@@ -39,28 +39,33 @@ const char* FindDoc(void* const* table, const std::string& partName, Match match
   return nullptr;
 }
 
-// One block: heading, then for a bought part its name, a rule as long as the
-// heading line, its figure lines and the comment line; for a part not bought
-// "未購入" and a rule; then the block's ending.
+// One part's block: heading, then for a bought part its name, a rule as long
+// as the heading line, its figure lines and the comment line with the
+// description of its catalogue record; for a part not bought "未購入" and a
+// rule; then the block's ending.
 struct PartBlock {
   const char* heading;
-  bool bought;
-  const std::string& name;
-  std::function<void(TextBuilder&)> figures;
-  const char* doc;
+  char const (&name)[80];
+  int32_t price;  // above 0: bought
+  void* const* table;
+  Match match;
   const char* ending;
 };
 
-void AppendBlock(const PartBlock& block, TextBuilder& out) {
+template <typename Record>
+void AppendPart(const PartBlock& block, TextBuilder& out, const std::function<void(TextBuilder&)>& figures) {
+  const std::string name = FieldText(block.name);
+  const bool bought = block.price > 0;
   out.Append(block.heading);
-  std::string line = block.bought ? " " + block.name + "\r\n" : std::string("未購入\r\n");
+  std::string line = bought ? " " + name + "\r\n" : std::string("未購入\r\n");
   out.Append(line.c_str());
   FillRuleLine(line, std::strlen(block.heading));
   out.Append(line.c_str());
-  if (block.bought) {
-    block.figures(out);
+  if (bought) {
+    figures(out);
     out.Append("　　コメント： ");
-    if (block.doc != nullptr) out.Append(block.doc);
+    const char* doc = FindDoc<Record>(block.table, name, block.match);
+    if (doc != nullptr) out.Append(doc);
     out.Append("\r\n");
   }
   out.Append(block.ending);
@@ -100,111 +105,75 @@ void FillRuleLine(std::string& line, size_t count) {
   line += "\r\n";
 }
 
-void MakeFrameEngineArmorDetail(const TAkData& ak, void* const* frames, void* const* engines,
-                                void* const* armors, TextBuilder& out) {
-  const std::string frame = FieldText(ak.FrameName);
-  const bool frameBought = ak.FramePrice > 0;
-  AppendBlock({"ムーバルフレーム：", frameBought, frame,
-               [&](TextBuilder& o) {
-                 AppendPriceWeight(ak.FramePrice, ak.FrameWeight, o);
-                 o.Appendf("    回避修正： %s\r\n　　搭載可能なエンジンのレベル： %s  \r\n\r\n",
-                           WideNumber(ak.FrameEvasion).c_str(), WideNumber(ak.FrameLevel).c_str());
-                 AppendBodyRows("耐久値", Values(ak.FrameDurability), o);
-               },
-               frameBought ? FindDoc<TFrameData>(frames, frame, Match::Exact) : nullptr, "\r\n\r\n"},
-              out);
+void MakeFrameEngineArmorDetail(const TAkData& ak, void* const* frames, void* const* engines, void* const* armors,
+                                TextBuilder& out) {
+  AppendPart<TFrameData>({"ムーバルフレーム：", ak.FrameName, ak.FramePrice, frames, Match::Exact, "\r\n\r\n"}, out,
+                         [&](TextBuilder& o) {
+                           AppendPriceWeight(ak.FramePrice, ak.FrameWeight, o);
+                           o.Appendf("    回避修正： %s\r\n　　搭載可能なエンジンのレベル： %s  \r\n\r\n",
+                                     WideNumber(ak.FrameEvasion).c_str(), WideNumber(ak.FrameLevel).c_str());
+                           AppendBodyRows("耐久値", Values(ak.FrameDurability), o);
+                         });
 
-  const std::string engine = FieldText(ak.EngineName);
-  const bool engineBought = ak.EnginePrice > 0;
-  AppendBlock({"エンジン：", engineBought, engine,
-               [&](TextBuilder& o) {
-                 AppendPriceWeight(ak.EnginePrice, ak.EngineWeight, o);
-                 o.Appendf("    パワー： %s\r\n", WideNumber(ak.EnginePower).c_str());
-               },
-               engineBought ? FindDoc<TEngineData>(engines, engine, Match::Contains) : nullptr, "\r\n\r\n"},
-              out);
+  AppendPart<TEngineData>({"エンジン：", ak.EngineName, ak.EnginePrice, engines, Match::Contains, "\r\n\r\n"}, out,
+                          [&](TextBuilder& o) {
+                            AppendPriceWeight(ak.EnginePrice, ak.EngineWeight, o);
+                            o.Appendf("    パワー： %s\r\n", WideNumber(ak.EnginePower).c_str());
+                          });
 
-  const std::string armor = FieldText(ak.ArmorName);
-  const bool armorBought = ak.ArmorUnitPrice > 0;
-  AppendBlock({"装甲材：", armorBought, armor,
-               [&](TextBuilder& o) {
-                 AppendPriceWeight(ak.ArmorUnitPrice, ak.ArmorUnitWeight, o);
-                 o.Append("\r\n\r\n");
-                 AppendBodyRows("装甲値", Values(ak.ArmorPlates), o);
-               },
-               armorBought ? FindDoc<TArmorData>(armors, armor, Match::Contains) : nullptr, "\r\n"},
-              out);
+  AppendPart<TArmorData>({"装甲材：", ak.ArmorName, ak.ArmorUnitPrice, armors, Match::Contains, "\r\n"}, out,
+                         [&](TextBuilder& o) {
+                           AppendPriceWeight(ak.ArmorUnitPrice, ak.ArmorUnitWeight, o);
+                           o.Append("\r\n\r\n");
+                           AppendBodyRows("装甲値", Values(ak.ArmorPlates), o);
+                         });
 }
 
 void MakeCompDiskSensorDetail(const TAkData& ak, void* const* comps, void* const* disks, void* const* sensors,
                               TextBuilder& out) {
-  const std::string comp = FieldText(ak.CompModel);
-  const bool compBought = ak.CompPrice > 0;
-  AppendBlock({"コンピュータ：", compBought, comp,
-               [&](TextBuilder& o) {
-                 AppendPriceWeight(ak.CompPrice, ak.CompWeight, o);
-                 o.Appendf("\r\n    レベル： %s\r\n", WideNumber(ak.CompLevel).c_str());
-               },
-               compBought ? FindDoc<TCompData>(comps, comp, Match::Contains) : nullptr, "\r\n\r\n"},
-              out);
+  AppendPart<TCompData>({"コンピュータ：", ak.CompModel, ak.CompPrice, comps, Match::Contains, "\r\n\r\n"}, out,
+                        [&](TextBuilder& o) {
+                          AppendPriceWeight(ak.CompPrice, ak.CompWeight, o);
+                          o.Appendf("\r\n    レベル： %s\r\n", WideNumber(ak.CompLevel).c_str());
+                        });
 
-  const std::string disk = FieldText(ak.DiskName);
-  const bool diskBought = ak.DiskPrice > 0;
-  AppendBlock({"ミッションディスク：", diskBought, disk,
-               [&](TextBuilder& o) {
-                 o.Appendf("　　価格： %8sＣｒ\r\n", WideNumber(ak.DiskPrice).c_str());
-                 AppendAttackEvasion(ak.DiskAttack, ak.DiskEvasion, o);
-                 o.Appendf("    レベル： %s\r\n", WideNumber(ak.DiskLevel).c_str());
-               },
-               diskBought ? FindDoc<TDiskData>(disks, disk, Match::Contains) : nullptr, "\r\n\r\n"},
-              out);
+  AppendPart<TDiskData>({"ミッションディスク：", ak.DiskName, ak.DiskPrice, disks, Match::Contains, "\r\n\r\n"}, out,
+                        [&](TextBuilder& o) {
+                          o.Appendf("　　価格： %8sＣｒ\r\n", WideNumber(ak.DiskPrice).c_str());
+                          AppendAttackEvasion(ak.DiskAttack, ak.DiskEvasion, o);
+                          o.Appendf("    レベル： %s\r\n", WideNumber(ak.DiskLevel).c_str());
+                        });
 
-  const std::string sensor = FieldText(ak.SensorName);
-  const bool sensorBought = ak.SensorPrice > 0;
-  AppendBlock({"センサー：", sensorBought, sensor,
-               [&](TextBuilder& o) {
-                 AppendPriceWeight(ak.SensorPrice, ak.SensorWeight, o);
-                 o.Append("\r\n");
-                 AppendAttackEvasion(ak.SensorAttack, ak.SensorEvasion, o);
-               },
-               sensorBought ? FindDoc<TSenData>(sensors, sensor, Match::Contains) : nullptr, "\r\n"},
-              out);
+  AppendPart<TSenData>({"センサー：", ak.SensorName, ak.SensorPrice, sensors, Match::Contains, "\r\n"}, out,
+                       [&](TextBuilder& o) {
+                         AppendPriceWeight(ak.SensorPrice, ak.SensorWeight, o);
+                         o.Append("\r\n");
+                         AppendAttackEvasion(ak.SensorAttack, ak.SensorEvasion, o);
+                       });
 }
 
 void MakeEscMoveTurboDetail(const TAkData& ak, void* const* escs, void* const* moves, void* const* turbos,
                             TextBuilder& out) {
-  const std::string esc = FieldText(ak.EscName);
-  const bool escBought = ak.EscPrice > 0;
-  AppendBlock({"脱出装置：", escBought, esc,
-               [&](TextBuilder& o) {
-                 AppendPriceWeight(ak.EscPrice, ak.EscWeight, o);
-                 o.Appendf("\r\n    脱出修正： %s\r\n", WideNumber(ak.EscRate).c_str());
-               },
-               escBought ? FindDoc<TEscData>(escs, esc, Match::Contains) : nullptr, "\r\n\r\n"},
-              out);
+  AppendPart<TEscData>({"脱出装置：", ak.EscName, ak.EscPrice, escs, Match::Contains, "\r\n\r\n"}, out,
+                       [&](TextBuilder& o) {
+                         AppendPriceWeight(ak.EscPrice, ak.EscWeight, o);
+                         o.Appendf("\r\n    脱出修正： %s\r\n", WideNumber(ak.EscRate).c_str());
+                       });
 
-  const std::string move = FieldText(ak.MoveName);
-  const bool moveBought = ak.MovePrice > 0;
-  AppendBlock({"補助推進装置：", moveBought, move,
-               [&](TextBuilder& o) {
-                 AppendPriceWeight(ak.MovePrice, ak.MoveWeight, o);
-                 o.Append("\r\n");
-                 AppendAttackEvasion(ak.MoveAttack, ak.MoveEvasion, o);
-                 o.Appendf("    増加移動量： %s\r\n", WideNumber(ak.MoveAmount).c_str());
-               },
-               moveBought ? FindDoc<TMoveData>(moves, move, Match::Contains) : nullptr, "\r\n\r\n"},
-              out);
+  AppendPart<TMoveData>({"補助推進装置：", ak.MoveName, ak.MovePrice, moves, Match::Contains, "\r\n\r\n"}, out,
+                        [&](TextBuilder& o) {
+                          AppendPriceWeight(ak.MovePrice, ak.MoveWeight, o);
+                          o.Append("\r\n");
+                          AppendAttackEvasion(ak.MoveAttack, ak.MoveEvasion, o);
+                          o.Appendf("    増加移動量： %s\r\n", WideNumber(ak.MoveAmount).c_str());
+                        });
 
-  const std::string turbo = FieldText(ak.TurboName);
-  const bool turboBought = ak.TurboPrice > 0;
-  AppendBlock({"反応増幅装置：", turboBought, turbo,
-               [&](TextBuilder& o) {
-                 AppendPriceWeight(ak.TurboPrice, ak.TurboWeight, o);
-                 o.Appendf("\r\n    反応増幅量： %s    増幅開始時間: %s 分\r\n", WideNumber(ak.TurboAmount).c_str(),
-                           WideNumber(ak.TurboStart).c_str());
-               },
-               turboBought ? FindDoc<TTurboData>(turbos, turbo, Match::Contains) : nullptr, "\r\n"},
-              out);
+  AppendPart<TTurboData>({"反応増幅装置：", ak.TurboName, ak.TurboPrice, turbos, Match::Contains, "\r\n"}, out,
+                         [&](TextBuilder& o) {
+                           AppendPriceWeight(ak.TurboPrice, ak.TurboWeight, o);
+                           o.Appendf("\r\n    反応増幅量： %s    増幅開始時間: %s 分\r\n",
+                                     WideNumber(ak.TurboAmount).c_str(), WideNumber(ak.TurboStart).c_str());
+                         });
 }
 
 int32_t MakePartsDetail(TAkData* ak, int32_t family, void** table1, void** table2, void** table3, char* text) {
