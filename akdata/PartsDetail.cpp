@@ -57,7 +57,7 @@ void AppendPart(const PartBlock& block, TextBuilder& out, const std::function<vo
   const std::string name = FieldText(block.name);
   const bool bought = block.price > 0;
   out.Append(block.heading);
-  std::string line = bought ? " " + name + "\r\n" : std::string("未購入\r\n");
+  std::string line = bought ? std::string(" ").append(name).append("\r\n") : std::string("未購入\r\n");
   out.Append(line.c_str());
   FillRuleLine(line, std::strlen(block.heading));
   out.Append(line.c_str());
