@@ -80,7 +80,7 @@ TEST_F(CatalogLoader, FramesCopyArmAndLegDurabilities) {
   const int32_t durability[6] = {60, 80, 80, 100, 100, 120};
   for (int i = 0; i < 6; ++i) EXPECT_EQ(f->Durability[i], durability[i]) << i;
   EXPECT_EQ(f->Level, 2);
-  EXPECT_EQ(f->Doc, nullptr);
+  EXPECT_EQ(static_cast<char*>(f->Doc), nullptr);
   EXPECT_EQ(c_.table.Entry[1], nullptr);
   EXPECT_EQ(CatalogCount[ckFrame], 1);
   EXPECT_TRUE(c_.GuardIntact());
@@ -169,7 +169,7 @@ TEST_F(CatalogLoader, EveryCatalogueReadsItsFieldsInOrder) {
   EXPECT_EQ(t->Amount, 20);
   EXPECT_EQ(t->Weight, 5);
   EXPECT_EQ(t->Price, 300);
-  EXPECT_EQ(t->Doc, nullptr);
+  EXPECT_EQ(static_cast<char*>(t->Doc), nullptr);
 
   for (const GuardedCatalog* g : {&c_, &comp, &disk, &sen, &move, &esc, &turbo}) {
     EXPECT_EQ(g->table.Entry[1], nullptr);
