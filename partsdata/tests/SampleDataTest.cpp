@@ -21,16 +21,9 @@ class SampleData : public LoaderTest {
   // Loads the weapon data and all nine catalogues of a folder.
   void LoadAll(const std::string& dir) {
     ASSERT_EQ(LoadWpData(Path(dir, "wepon.dat").c_str(), weapons_), 0);
-    typedef int32_t (*Loader)(const char*, void**);
-    const struct {
-      const char* file;
-      Loader load;
-    } cats[ckCount] = {
-        {"mf.cat", LoadFrameData},  {"engin.cat", LoadEngineData}, {"armer.cat", LoadArmorData},
-        {"comp.cat", LoadCompData}, {"md.cat", LoadDiskData},      {"sen.cat", LoadSenData},
-        {"mover.cat", LoadMoveData}, {"esc.cat", LoadEscData},     {"turbo.cat", LoadTurboData},
-    };
-    for (int k = 0; k < ckCount; ++k) tables_[k].Count = cats[k].load(Path(dir, cats[k].file).c_str(), tables_[k].Entry);
+    for (int k = 0; k < ckCount; ++k) {
+      tables_[k].Count = kCatalogFiles[k].load(Path(dir, kCatalogFiles[k].file).c_str(), tables_[k].Entry);
+    }
   }
   template <typename T>
   T* Record(int kind, int i) {
