@@ -140,6 +140,13 @@ int32_t LoadCatalog(const CatalogFormat& format, const char* path, void** table)
     std::memset(record + format.docOffset, 0, sizeof(char*));
     SetCatalogEntry(table, count++, record);
   }
+  if (std::ferror(file)) {
+    // A read error is no end of the file: show none of what came before it.
+    std::fclose(file);
+    SetCatalogEntry(table, 0, nullptr);
+    ShowWpReadError(path);
+    return 0;
+  }
   SetCatalogEntry(table, count, nullptr);
   std::fclose(file);
   CatalogCount[format.kind] = count;

@@ -204,6 +204,14 @@ TEST_F(CatalogLoader, AMissingFileLeavesTheTableAsItWas) {
   EXPECT_EQ(boxes_.Boxes()[0].caption, "この操作はできません");
 }
 
+TEST_F(CatalogLoader, AReadErrorLeavesTheCatalogueEmpty) {
+  c_.table.Entry[0] = &c_;
+  EXPECT_EQ(LoadFrameData("/proc/self/mem", c_.table.Entry), 0);  // fails with an input/output error
+  EXPECT_EQ(c_.table.Entry[0], nullptr);
+  ASSERT_EQ(boxes_.Boxes().size(), 1u);
+  EXPECT_EQ(boxes_.Boxes()[0].text, "武装データファイル(/proc/self/mem)が読みこめません");
+}
+
 TEST_F(CatalogLoader, WithoutAPoolNothingIsLoadedOrWritten) {
   UnloadWpData();
   void* earlier = &c_;
