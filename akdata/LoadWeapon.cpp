@@ -24,6 +24,7 @@ void ForgetLibTables() {
   for (TWpData*& w : LibWpTable) w = nullptr;
 }
 
+// Registered when the library is loaded, before any export can be called.
 const bool kForgetsOnRelease = (RecordPoolReleased = &ForgetLibTables, true);
 
 bool DataFileExists(const std::string& path) { return FileExists(ResolveDataPath(path.c_str()).c_str()); }
@@ -31,7 +32,7 @@ bool DataFileExists(const std::string& path) { return FileExists(ResolveDataPath
 }  // namespace
 
 int32_t LoadWeapon(const char* folder) {
-  (void)kForgetsOnRelease;
+  (void)kForgetsOnRelease;  // keeps the registration with this function
   std::string dir = folder != nullptr ? folder : "";
   if (dir.empty() || dir.back() != '/') dir += '/';
 
