@@ -4,9 +4,11 @@
 #include <cstring>
 #include <string>
 
+#include "AkText.h"
 #include "DesignFixture.h"
 #include "TestData.h"
 #include "VelaAk.h"
+#include "tests/LoaderFixture.h"
 
 namespace {
 
@@ -44,6 +46,27 @@ TEST_F(MakeDigestTest, FileWrittenBySaveAkData) {
   EXPECT_STREQ(d.owner, "鈴木一郎(ですわ)");
   EXPECT_STREQ(d.id, "abc-12");
   EXPECT_STREQ(d.pilot, "ケイ・ハヤセ");
+}
+
+TEST(MakeDigest, SampleDesignsAgreeWithTheReader) {
+  const std::string folder = loadertest::SampleDir() + "/";
+  ASSERT_NE(folder, "/");
+  for (const char* name : {"ok.dat", "missing.dat", "oldver.dat", "badframe.dat"}) {
+    TAkData ak;
+    ASSERT_EQ(LoadAkData(&ak, (folder + name).c_str()), 0) << name;
+    Digest d;
+    EXPECT_EQ(MakeDigest(folder.c_str(), name, &d.value, d.pilot, d.owner, d.id), 0) << name;
+    EXPECT_EQ(d.value, +ak.Value) << name;
+    const std::string talk = FieldText(ak.OwnerTalk);
+    EXPECT_EQ(d.owner, FieldText(ak.OwnerName) + (talk.empty() ? "" : "(" + talk + ")")) << name;
+    EXPECT_EQ(d.id, FieldText(ak.OwnerId)) << name;
+    EXPECT_EQ(d.pilot, FieldText(ak.PilotName)) << name;
+  }
+  Digest ok;
+  ASSERT_EQ(MakeDigest(folder.c_str(), "ok.dat", &ok.value, ok.pilot, ok.owner, ok.id), 0);
+  EXPECT_STREQ(ok.owner, "山田重工(成金)");
+  EXPECT_STREQ(ok.id, "OWN-0042");
+  EXPECT_STREQ(ok.pilot, "風間　隼人");
 }
 
 TEST_F(MakeDigestTest, FixtureFileWithFullWidthNames) {
