@@ -26,8 +26,6 @@ char DigitRowChar(int32_t value) {
   return kDigitRow[value > 35 ? 35 : value];
 }
 
-int32_t WinRate(const TAkData& ak) { return ak.Battles > 0 ? Div32(Mul32(ak.Wins, 100), ak.Battles) : 0; }
-
 // "【label時】" after a message heading when the message has a condition.
 void AppendCondition(const TAkMessage& msg, int32_t kind, TextBuilder& out) {
   if (msg.Cond != 0) out.Appendf("【%s時】", CondLabel(kind, msg.Cond));
@@ -50,6 +48,8 @@ bool HasChar(const std::string& text, const char* ch) { return cp932::Find(text.
 
 // ---------------------------------------------------------------------------
 // Shared pieces
+
+int32_t WinRate(const TAkData& ak) { return ak.Battles > 0 ? Div32(Mul32(ak.Wins, 100), ak.Battles) : 0; }
 
 std::string WideText(const std::string& text) {
   std::string wide(2 * text.size() + 1, '\0');

@@ -16,6 +16,9 @@
 // ---------------------------------------------------------------------------
 // Pieces shared by the texts.
 
+// Wins in percent of the battles, truncated; 0 without battles.
+int32_t WinRate(const TAkData& ak);
+
 // The text widened (or narrowed) as CnvHan2Zen (CnvZen2Han) does.
 std::string WideText(const std::string& text);
 std::string NarrowText(const std::string& text);

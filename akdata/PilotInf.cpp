@@ -3,7 +3,6 @@
 #include <cstring>
 #include <string>
 
-#include "AkCalc.h"
 #include "AkText.h"
 #include "Cp932.h"
 #include "DetailText.h"
@@ -48,9 +47,8 @@ int32_t MakePilotInf(const TPilotInfFlags* flags, const char* condition, const c
   // the printf padding fills its place with a blank.
   const std::string shownName = pilotName.substr(0, cp932::FitLength(pilotName.c_str(), 32));
   out.Appendf("\r\nPILOT:%-32sAGE:%3d  SEX:%s\r\n", shownName.c_str(), ak->PilotAge, FieldText(ak->PilotSex).c_str());
-  const int32_t winRate = ak->Battles > 0 ? Div32(Mul32(ak->Wins, 100), ak->Battles) : 0;
   out.Appendf("EXP. :%3d戦%3d勝%3d体破壊  勝率%3d%%   Cr :%5d  MCTL:%+d(%+d)\r\n", ak->Battles, ak->Wins,
-              ak->Destroyed, winRate, ak->MoneyTotal, ak->Mctl, GetMctl2Dex(ak->Mctl));
+              ak->Destroyed, WinRate(*ak), ak->MoneyTotal, ak->Mctl, GetMctl2Dex(ak->Mctl));
   out.Appendf("        攻撃%2d%%   回避%2d%%  脱出%2d%%    AK : %s\r\n\r\n", ak->PilotAttackMod, ak->PilotDefenceMod,
               ak->PilotEscapeMod, FieldText(ak->AkName).c_str());
 
