@@ -2,9 +2,33 @@
 
 #include <cstdlib>
 
+// Under AddressSanitizer the block is poisoned except for the pieces handed
+// out, so that a reader writing past a record into the next piece's header
+// is caught at the write instead of corrupting the pool silently (the block is
+// one heap allocation, which the sanitizer would otherwise see as a whole).
+// Only the header accessors touch the headers; they are not instrumented.
+#if defined(__SANITIZE_ADDRESS__)
+#define DORV_POOL_POISON 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define DORV_POOL_POISON 1
+#endif
+#endif
+
+#ifdef DORV_POOL_POISON
+#include <sanitizer/asan_interface.h>
+#define POOL_POISON(p, n) ASAN_POISON_MEMORY_REGION((p), (n))
+#define POOL_UNPOISON(p, n) ASAN_UNPOISON_MEMORY_REGION((p), (n))
+#define POOL_HEADER_ACCESS __attribute__((no_sanitize_address))
+#else
+#define POOL_POISON(p, n) ((void)(p), (void)(n))
+#define POOL_UNPOISON(p, n) ((void)(p), (void)(n))
+#define POOL_HEADER_ACCESS
+#endif
+
 TMemPool::~TMemPool() { Release(); }
 
-int32_t TMemPool::HeaderField(int32_t header, int32_t field) const {
+POOL_HEADER_ACCESS int32_t TMemPool::HeaderField(int32_t header, int32_t field) const {
   const uint8_t* p = Base + header + field;
   if (field == HdrUsed) return static_cast<int32_t>(p[0] | (p[1] << 8));
   uint32_t v = static_cast<uint32_t>(p[0]) | (static_cast<uint32_t>(p[1]) << 8) |
@@ -12,7 +36,7 @@ int32_t TMemPool::HeaderField(int32_t header, int32_t field) const {
   return static_cast<int32_t>(v);
 }
 
-void TMemPool::SetHeaderField(int32_t header, int32_t field, int32_t value) {
+POOL_HEADER_ACCESS void TMemPool::SetHeaderField(int32_t header, int32_t field, int32_t value) {
   uint8_t* p = Base + header + field;
   uint32_t v = static_cast<uint32_t>(value);
   int bytes = field == HdrUsed ? 2 : 4;
@@ -34,6 +58,7 @@ int16_t TMemPool::Create(uint32_t size) {
 int32_t TMemPool::Lock() {
   if (Handle == nullptr || State != Allocated) return 0;
   Base = static_cast<uint8_t*>(Handle);
+  POOL_POISON(Base, static_cast<size_t>(Size));
   SetHeaderField(0, HdrNext, -1);
   SetHeaderField(0, HdrPrev, -1);
   SetHeaderField(0, HdrBytes, Size - kHeaderSize);
@@ -102,12 +127,16 @@ int32_t TMemPool::Alloc(uint32_t wanted) {
   SetHeaderField(header, HdrUsed, 1);
   SetHeaderField(freeHeader, HdrLastOffset, last - need);
   SetHeaderField(freeHeader, HdrBytes, HeaderField(freeHeader, HdrBytes) - need);
+  POOL_UNPOISON(Base + header + kHeaderSize, static_cast<size_t>(n));
   return header + kHeaderSize;
 }
 
 void TMemPool::Release() {
   // Unlocking heap memory is a no-op; Allocated and Locked blocks are freed.
-  if (State != Empty && State != Failed) std::free(Handle);
+  if (State != Empty && State != Failed) {
+    POOL_UNPOISON(Handle, static_cast<size_t>(Size));
+    std::free(Handle);
+  }
   Handle = nullptr;
   Base = nullptr;
   State = Empty;

@@ -1,0 +1,245 @@
+// The AK data file: any bytes through LoadAkData, then the record through
+// SaveAkData and LoadAkData again.
+//
+// The round trip must give back the record the writer wrote. Exactly:
+//
+//   Let s be the record after SaveAkData (its control bytes blanked, its
+//   profiles cut) and r the record LoadAkData reads from that file. Then r
+//   equals s, text fields compared up to their terminating zero, after the
+//   changes the format itself makes:
+//     - the 67th line is never written: no extra values, HasExtraLine 0;
+//     - the start message is written without its condition, and as "……"
+//       when it is empty; the four strike lines without theirs;
+//     - a weapon message is written only for a bought slot (Price above 0),
+//       and its condition only with a text;
+//     - the career loses the blanks at its ends;
+//     - the parameters are derived again from the written weight (the first
+//       read derived them from the weight the input file stated).
+//   This holds for every record the format can tell apart, that is unless
+//     - a talk word is empty while its text holds "(" before a later ")";
+//     - the emblem or the career holds a bracket the career counts or the
+//       emblem are read from, or a count is negative;
+//     - a message written without a condition letter ends in "/" and a byte.
+//   Those texts come back changed once; from then on the record is stable:
+//   saving and reading it again gives the same record and the same file.
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "AkCalc.h"
+#include "Cp932.h"
+#include "FuzzSupport.h"
+#include "Records.h"
+#include "VelaAk.h"
+
+using fuzz::Require;
+
+namespace {
+
+template <size_t N>
+void Canonical(char (&field)[N]) {
+  const size_t len = strnlen(field, N);
+  if (len < N) std::memset(field + len, 0, N - len);
+}
+
+// Text fields compared up to their terminating zero: the bytes after it are
+// whatever the input left there and are never written.
+void CanonicalTexts(TAkData& ak) {
+  for (auto* f : {&ak.AkProfile, &ak.PilotProfile, &ak.PilotCareer, &ak.CompProfile, &ak.MechanicProfile}) {
+    Canonical(*f);
+  }
+  for (auto* f : {&ak.EditorVersion, &ak.AkName, &ak.OwnerName, &ak.OwnerId, &ak.PilotName, &ak.PilotSex,
+                  &ak.FrameName, &ak.CompModel, &ak.CompName, &ak.DiskName, &ak.CompNameSub, &ak.EngineName,
+                  &ak.ArmorName, &ak.SensorName, &ak.MoveName, &ak.EscName, &ak.TurboName, &ak.MechanicName}) {
+    Canonical(*f);
+  }
+  for (auto* f : {&ak.WeaponVersion, &ak.OwnerTalk, &ak.PilotFirstPerson, &ak.PilotEmblem, &ak.PilotTalk,
+                  &ak.CompMasterCall, &ak.CompTalk}) {
+    Canonical(*f);
+  }
+  Canonical(ak.SensorType);
+  for (TAkWeapon& slot : ak.WeaponSlots) {
+    Canonical(slot.Name);
+    Canonical(slot.Mount);
+    Canonical(slot.Attrib);
+  }
+  for (TAkMessage* m : {&ak.WeaponMsg[0], &ak.WeaponMsg[1], &ak.WeaponMsg[2], &ak.WeaponMsg[3], &ak.WeaponMsg[4],
+                        &ak.WeaponMsg[5], &ak.MsgStart, &ak.MsgWin, &ak.MsgLose, &ak.MsgDraw, &ak.MsgEscape,
+                        &ak.MsgTurbo, &ak.LineRightPunch, &ak.LineLeftPunch, &ak.LineRightKick, &ak.LineLeftKick}) {
+    Canonical(m->Text);
+  }
+}
+
+std::string Text(const char* field, size_t size) { return std::string(field, strnlen(field, size)); }
+template <size_t N>
+std::string Text(const char (&field)[N]) {
+  return Text(field, N);
+}
+
+void RequireSameRecord(const TAkData& expected, const TAkData& actual, const char* what) {
+  const auto* a = reinterpret_cast<const unsigned char*>(&expected);
+  const auto* b = reinterpret_cast<const unsigned char*>(&actual);
+  for (size_t i = 0; i < sizeof(TAkData); ++i) {
+    if (a[i] == b[i]) continue;
+    std::fprintf(stderr, "dorv fuzz: records differ at byte %zu of TAkData\n  expected:", i);
+    const size_t from = i >= 8 ? i - 8 : 0;
+    const size_t to = std::min(sizeof(TAkData), i + 24);
+    for (size_t k = from; k < to; ++k) std::fprintf(stderr, " %02x", a[k]);
+    std::fprintf(stderr, "\n  actual:  ");
+    for (size_t k = from; k < to; ++k) std::fprintf(stderr, " %02x", b[k]);
+    std::fprintf(stderr, "\n");
+    Require(false, what);
+  }
+}
+
+// Letters of a condition row, without the "-" that ends it.
+size_t RowLetters(int32_t kind) {
+  const std::string_view row(CondLetters[kind], strnlen(CondLetters[kind], sizeof CondLetters[kind]));
+  return row.substr(0, row.find('-')).size();
+}
+
+bool EndsWithCondMark(const std::string& text) { return text.size() >= 2 && text[text.size() - 2] == '/'; }
+
+bool LetterWritten(const TAkMessage& m, int32_t kind) {
+  return m.Cond > 0 && static_cast<size_t>(m.Cond) <= RowLetters(kind);
+}
+
+// "(" before a later ")" would be read as a talk word.
+bool LooksLikeTalk(const std::string& text) {
+  const size_t open = text.rfind('(');
+  const size_t close = text.rfind(')');
+  return open != std::string::npos && close != std::string::npos && close > open;
+}
+
+bool HasCareerMark(const std::string& text) {
+  for (const char* mark : {"［", "］", "〔", "〕", "《", "》", "[", "]", "(", ")"}) {
+    if (cp932::Find(text.c_str(), mark) >= 0) return true;
+  }
+  return false;
+}
+
+// Whether the saved record is one the format tells apart (see the top).
+bool Representable(const TAkData& s) {
+  const std::pair<std::string, std::string> talks[] = {{Text(s.OwnerName), Text(s.OwnerTalk)},
+                                                       {Text(s.PilotProfile), Text(s.PilotTalk)},
+                                                       {Text(s.CompProfile), Text(s.CompTalk)}};
+  for (const auto& [text, talk] : talks) {
+    if (talk.empty() && LooksLikeTalk(text)) return false;
+  }
+  if (HasCareerMark(Text(s.PilotEmblem)) || HasCareerMark(Text(s.PilotCareer))) return false;
+  if (s.Draws < 0 || s.Killed < 0) return false;
+
+  const std::string start = Text(s.MsgStart.Text);
+  if (EndsWithCondMark(start.empty() ? std::string("……") : start)) return false;
+  for (const TAkMessage* m : {&s.LineRightPunch, &s.LineLeftPunch, &s.LineRightKick, &s.LineLeftKick}) {
+    if (EndsWithCondMark(Text(m->Text))) return false;
+  }
+  const std::pair<const TAkMessage*, int32_t> comments[] = {
+      {&s.MsgEscape, mkEscape}, {&s.MsgTurbo, mkTurbo}, {&s.MsgWin, mkWin}, {&s.MsgLose, mkLose}, {&s.MsgDraw, mkDraw}};
+  for (const auto& [m, kind] : comments) {
+    if (!LetterWritten(*m, kind) && EndsWithCondMark(Text(m->Text))) return false;
+  }
+  for (int i = 0; i < 6; ++i) {
+    const TAkMessage& m = s.WeaponMsg[i];
+    const std::string text = s.WeaponSlots[i].Price > 0 ? Text(m.Text) : std::string();
+    if (!(LetterWritten(m, mkWeapon) && !text.empty()) && EndsWithCondMark(text)) return false;
+  }
+  return true;
+}
+
+void SetText(char* field, size_t size, const std::string& text) {
+  std::memset(field, 0, size);
+  std::memcpy(field, text.data(), std::min(text.size(), size - 1));
+}
+
+// The record the saved record s reads back as (see the top).
+TAkData ExpectedReread(const TAkData& s) {
+  TAkData e = s;
+  e.HasExtraLine = 0;
+  for (TAkWeapon& slot : e.WeaponSlots) slot.ExtraLineValue = 0;
+
+  if (e.MsgStart.Text[0] == '\0') SetText(e.MsgStart.Text, sizeof e.MsgStart.Text, "……");
+  e.MsgStart.Cond = 0;
+  for (TAkMessage* m : {&e.LineRightPunch, &e.LineLeftPunch, &e.LineRightKick, &e.LineLeftKick}) m->Cond = 0;
+  const std::pair<TAkMessage*, int32_t> comments[] = {
+      {&e.MsgEscape, mkEscape}, {&e.MsgTurbo, mkTurbo}, {&e.MsgWin, mkWin}, {&e.MsgLose, mkLose}, {&e.MsgDraw, mkDraw}};
+  for (const auto& [m, kind] : comments) {
+    if (!LetterWritten(*m, kind)) m->Cond = 0;
+  }
+  for (int i = 0; i < 6; ++i) {
+    TAkMessage& m = e.WeaponMsg[i];
+    if (e.WeaponSlots[i].Price <= 0) SetText(m.Text, sizeof m.Text, "");
+    if (m.Text[0] == '\0' || !LetterWritten(m, mkWeapon)) m.Cond = 0;
+  }
+
+  std::string career = Text(e.PilotCareer);
+  const size_t first = career.find_first_not_of(' ');
+  career = first == std::string::npos ? std::string() : career.substr(first, career.find_last_not_of(' ') + 1 - first);
+  SetText(e.PilotCareer, sizeof e.PilotCareer, career);
+
+  CalcAkParamCore(&e);
+  CalcTotalWeight(&e);
+  CanonicalTexts(e);
+  return e;
+}
+
+// Saves a copy of the record and returns the copy as the writer left it.
+TAkData Saved(const TAkData& ak, const std::string& path) {
+  auto copy = std::make_unique<TAkData>(ak);
+  Require(SaveAkData(copy.get(), path.c_str()) == 0, "a record read can be saved");
+  TAkData saved = *copy;
+  CanonicalTexts(saved);
+  return saved;
+}
+
+std::unique_ptr<TAkData> Loaded(const std::string& path) {
+  auto ak = std::make_unique<TAkData>();
+  Require(LoadAkData(ak.get(), path.c_str()) == 0, "a saved file reads back with its header");
+  CanonicalTexts(*ak);
+  return ak;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+  fuzz::SilenceMessageBoxes();
+  return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  const std::string input = fuzz::WriteScratch("input.dat", data, size);
+  // Exactly one record on the heap: a write past it is caught.
+  auto first = std::make_unique<TAkData>();
+  std::memset(first.get(), 0xA5, sizeof(TAkData));
+  const int32_t result = LoadAkData(first.get(), input.c_str());
+  Require(result == 0 || result == 2, "an existing file reads as 0 or 2");
+  if (result == 2) {
+    // Nothing but the value of the line that ended the header search.
+    TAkData zero{};
+    zero.Value = first->Value;
+    Require(std::memcmp(&zero, first.get(), sizeof zero) == 0, "a file without header leaves a cleared record");
+    return 0;
+  }
+
+  const std::string saved1 = fuzz::ScratchDir() + "/saved1.dat";
+  const TAkData s1 = Saved(*first, saved1);
+  const auto r2 = Loaded(saved1);
+  if (Representable(s1)) {
+    RequireSameRecord(ExpectedReread(s1), *r2, "the saved record reads back as saved");
+  }
+
+  // One pass settles every record: saving changes nothing more, and the file
+  // and the record come back identical.
+  const std::string saved2 = fuzz::ScratchDir() + "/saved2.dat";
+  const TAkData s2 = Saved(*r2, saved2);
+  RequireSameRecord(*r2, s2, "saving a re-read record changes nothing in it");
+  const auto r3 = Loaded(saved2);
+  RequireSameRecord(*r2, *r3, "a re-read record is read back unchanged");
+  const std::string saved3 = fuzz::ScratchDir() + "/saved3.dat";
+  Saved(*r3, saved3);
+  Require(fuzz::ReadFile(saved2) == fuzz::ReadFile(saved3), "saving a re-read record writes the same file");
+  return 0;
+}
