@@ -79,9 +79,11 @@ int ScanHeader(const char* line, int32_t& first, int32_t& second) {
 // ---------------------------------------------------------------------------
 // Texts joined in the file.
 
-size_t FindIn(const std::string& text, const char* needle) {
-  const long pos = cp932::Find(text.c_str(), needle);
-  return pos < 0 ? std::string::npos : static_cast<size_t>(pos);
+// The first needle at a character boundary of the text at or after `from`
+// (itself a character boundary).
+size_t FindIn(const std::string& text, const char* needle, size_t from = 0) {
+  const long pos = cp932::Find(text.c_str() + from, needle);
+  return pos < 0 ? std::string::npos : from + static_cast<size_t>(pos);
 }
 
 // A talk word is the last "(...)" of a text; what follows it goes with it.
@@ -98,16 +100,11 @@ void SplitTalk(std::string text, char (&field)[N], char (&talk)[32]) {
   StoreText(talk, word);
 }
 
-// A count in brackets inside the career text: the first `open` and the first
-// `close`, in that order, with only digits between them. The bracketed count
-// is blanked out of the text and its value returned in `value`.
-bool TakeCount(std::string& text, const char* open, const char* close, bool fullWidth, int32_t& value) {
-  const size_t begin = FindIn(text, open);
-  const size_t end = FindIn(text, close);
-  if (begin == std::string::npos || end == std::string::npos || end <= begin) return false;
-  const size_t openLen = std::strlen(open);
+// The value of the digits between `begin` and `end`; false when anything
+// else stands there.
+bool CountBetween(const std::string& text, size_t begin, size_t end, bool fullWidth, int32_t& value) {
   int32_t sum = 0;
-  for (size_t i = begin + openLen; i < end;) {
+  for (size_t i = begin; i < end;) {
     int digit = -1;
     if (fullWidth && static_cast<unsigned char>(text[i]) == 0x82 && i + 1 < end) {
       const unsigned char trail = static_cast<unsigned char>(text[i + 1]);
@@ -120,17 +117,48 @@ bool TakeCount(std::string& text, const char* open, const char* close, bool full
     if (digit < 0) return false;
     sum = Add32(Mul32(sum, 10), digit);
   }
-  text.replace(begin, end + std::strlen(close) - begin, end + std::strlen(close) - begin, ' ');
   value = sum;
   return true;
 }
 
+// The counts in brackets inside the career text: each `open` with the first
+// `close` after it and only digits between them. Every such count is blanked
+// out of the text and their values are added up. All of them are taken, not
+// only the first: the writer appends the counts after the career text, so a
+// count left in the text, or an opening bracket of other text before them,
+// would be read in place of the appended count at the next load, and the
+// career would grow by a count at every save.
+bool TakeCounts(std::string& text, const char* open, const char* close, bool fullWidth, int32_t& value) {
+  const size_t openLen = std::strlen(open);
+  const size_t closeLen = std::strlen(close);
+  bool found = false;
+  int32_t total = 0;
+  // `from` is always a character boundary of the text.
+  for (size_t from = 0;;) {
+    const size_t begin = FindIn(text, open, from);
+    if (begin == std::string::npos) break;
+    const size_t end = FindIn(text, close, begin + openLen);
+    if (end == std::string::npos) break;
+    int32_t count = 0;
+    if (!CountBetween(text, begin + openLen, end, fullWidth, count)) {
+      from = begin + openLen;
+      continue;
+    }
+    text.replace(begin, end + closeLen - begin, end + closeLen - begin, ' ');
+    total = Add32(total, count);
+    found = true;
+    from = end + closeLen;
+  }
+  if (found) value = total;
+  return found;
+}
+
 void SplitCareer(std::string career, TAkData* ak) {
   int32_t count = 0;
-  if (TakeCount(career, "［", "］", true, count)) ak->Draws = count;
-  if (TakeCount(career, "[", "]", false, count)) ak->Draws = Add32(ak->Draws, count);
-  if (TakeCount(career, "〔", "〕", true, count)) ak->Killed = count;
-  if (TakeCount(career, "(", ")", false, count)) ak->Killed = Add32(ak->Killed, count);
+  if (TakeCounts(career, "［", "］", true, count)) ak->Draws = count;
+  if (TakeCounts(career, "[", "]", false, count)) ak->Draws = Add32(ak->Draws, count);
+  if (TakeCounts(career, "〔", "〕", true, count)) ak->Killed = count;
+  if (TakeCounts(career, "(", ")", false, count)) ak->Killed = Add32(ak->Killed, count);
   const size_t begin = FindIn(career, "《");
   const size_t end = FindIn(career, "》");
   if (begin != std::string::npos && end != std::string::npos && end > begin) {

@@ -216,7 +216,8 @@ TEST_F(AkFile, CareerCountsAndEmblem) {
       {"\"《赤い星》歴戦［１２］〔３〕\"", "歴戦", "赤い星", 12, 3},
       {"\"[2]《赤い星》歴戦［１２］(1)〔３〕\"", "歴戦", "赤い星", 14, 4},
       {"\"［１Ａ］\"", "［１Ａ］", "", 0, 0},
-      {"\"］［１］\"", "］［１］", "", 0, 0},  // the first closing bracket comes first
+      {"\"］［１］\"", "］", "", 1, 0},  // a closing bracket before the count is text
+      {"\"［１Ａ］［２］[3][x](4)(5)\"", "［１Ａ］         [x]", "", 5, 9},  // every count is taken
       {"\"［］歴戦\"", "歴戦", "", 0, 0},
       {"\"歴戦［１］強者\"", "歴戦      強者", "", 1, 0},
       {"\"  《》  \"", "", "", 0, 0},
@@ -238,6 +239,31 @@ TEST_F(AkFile, CareerCountsAndEmblem) {
   ak.Draws = 0;
   ak.Killed = 0;
   EXPECT_EQ(Lines(SaveBytes(ak))[6], "\"新人［０］〔０〕\"");
+}
+
+// Saving a design and opening it again gives the same career and counts, also
+// when its career holds brackets of its own: the counts the writer appends
+// are the ones read back, and the career does not grow at every save.
+TEST_F(AkFile, CareerSurvivesSaveAndLoad) {
+  const char* lines[] = {
+      "\"［１Ａ］\"",                  // text in brackets before the appended counts
+      "\"］［１］\"",                  // a closing bracket before them
+      "\"［１］［２］\"",              // two counts of one kind
+      "\"《赤い星》［３］歴戦(2)［９］\"",
+      "\"〔０\x81\n\r\"",                // found by fuzzing: an unclosed count, cut in a character
+  };
+  for (const char* line : lines) {
+    Guarded first;
+    ASSERT_EQ(LoadBytes(FullWithLine(7, line), first), 0) << line;
+    const std::string saved = SaveBytes(first.ak);
+    Guarded again;
+    ASSERT_EQ(LoadBytes(saved, again), 0) << line;
+    EXPECT_STREQ(again.ak.PilotCareer, first.ak.PilotCareer) << line;
+    EXPECT_STREQ(again.ak.PilotEmblem, first.ak.PilotEmblem) << line;
+    EXPECT_EQ(+again.ak.Draws, +first.ak.Draws) << line;
+    EXPECT_EQ(+again.ak.Killed, +first.ak.Killed) << line;
+    EXPECT_EQ(SaveBytes(again.ak), saved) << line;
+  }
 }
 
 TEST_F(AkFile, MessageConditions) {
