@@ -100,6 +100,23 @@ void SplitTalk(std::string text, char (&field)[N], char (&talk)[32]) {
   StoreText(talk, word);
 }
 
+// Stores a text that the file holds trimmed (blanks at both ends removed):
+// trimmed, cut to the field on a whole character and trimmed again, so that a
+// text longer than its field never keeps a blank at its end where the cut
+// fell (the next save and load would drop it).
+template <size_t N>
+void StoreTrimmed(char (&field)[N], std::string text) {
+  TrimSpaces(text);
+  text.resize(WholeLength(text, N - 1));
+  for (;;) {
+    TrimSpaces(text);
+    const size_t whole = WholeLength(text, text.size());
+    if (whole == text.size()) break;
+    text.resize(whole);
+  }
+  StoreText(field, text);
+}
+
 // The value of the digits between `begin` and `end`; false when anything
 // else stands there.
 bool CountBetween(const std::string& text, size_t begin, size_t end, bool fullWidth, int32_t& value) {
@@ -167,8 +184,7 @@ void SplitCareer(std::string career, TAkData* ak) {
     const size_t span = end + std::strlen("》") - begin;
     career.replace(begin, span, span, ' ');
   }
-  TrimSpaces(career);
-  StoreText(ak->PilotCareer, career);
+  StoreTrimmed(ak->PilotCareer, career);
 }
 
 void SplitCompName(const std::string& name, TAkData* ak) {
@@ -505,8 +521,7 @@ int32_t ReadAkFile(TAkData* ak, const char* path) {
   ReadCsvLine(in, {CsvScratch(compProfile)});
   ReadCsvLine(in, {CsvScratch(engine), CsvNumber(&ak->EngineWeight), CsvNumber(&ak->EnginePrice),
                    CsvNumber(&ak->EnginePower)});
-  TrimSpaces(engine);
-  StoreText(ak->EngineName, engine);
+  StoreTrimmed(ak->EngineName, engine);
   void* plates = ak->ArmorPlates;
   ReadCsvLine(in, {CsvText(ak->ArmorName), CsvNumberAt(plates, bpHead), CsvNumberAt(plates, bpTorso),
                    CsvNumberAt(plates, bpRightArm), CsvNumberAt(plates, bpLeftArm), CsvNumberAt(plates, bpRightLeg),
@@ -534,10 +549,8 @@ int32_t ReadAkFile(TAkData* ak, const char* path) {
                      CsvNumber(&s.Weight), CsvNumber(&s.Price), CsvNumber(&s.TwoHandBonus)});
     ReadCsvLine(in, {CsvNumber(&s.No), CsvNumber(&s.ComputerDown), CsvNumber(&s.SensorDown),
                      CsvScratch(weaponMsgs[i]), CsvNumber(&s.LoadedAmmo)});
-    TrimSpaces(name);
-    TrimSpaces(attrib);
-    StoreText(s.Name, name);
-    StoreText(s.Attrib, attrib);
+    StoreTrimmed(s.Name, name);
+    StoreTrimmed(s.Attrib, attrib);
   }
   for (int k = 0; k < 4; ++k) {
     void* strike = ak->Strike[k];

@@ -12,7 +12,8 @@
 //       when it is empty; the four strike lines without theirs;
 //     - a weapon message is written only for a bought slot (Price above 0),
 //       and its condition only with a text;
-//     - the career loses the blanks at its ends;
+//     - the career loses the blanks at its ends (and a first byte of a
+//       character left at its end by that);
 //     - the parameters are derived again from the written weight (the first
 //       read derived them from the weight the input file stated).
 //   This holds for every record the format can tell apart, that is unless
@@ -175,9 +176,15 @@ TAkData ExpectedReread(const TAkData& s) {
     if (m.Text[0] == '\0' || !LetterWritten(m, mkWeapon)) m.Cond = 0;
   }
 
+  // Trimmed, and a first byte of a character left at the end by the trim
+  // (a blanked byte after it was its second byte) is dropped with it.
   std::string career = Text(e.PilotCareer);
-  const size_t first = career.find_first_not_of(' ');
-  career = first == std::string::npos ? std::string() : career.substr(first, career.find_last_not_of(' ') + 1 - first);
+  for (;;) {
+    const size_t first = career.find_first_not_of(' ');
+    career = first == std::string::npos ? std::string() : career.substr(first, career.find_last_not_of(' ') + 1 - first);
+    if (career.empty() || fuzz::EndsOnWholeChar(career.c_str())) break;
+    career.pop_back();
+  }
   SetText(e.PilotCareer, sizeof e.PilotCareer, career);
 
   CalcAkParamCore(&e);

@@ -117,6 +117,16 @@ void RequireSpareZero(const void* data, size_t used) {
   }
 }
 
+void RequirePoolText(const char* text) {
+  Require(InPool(text), "text lies in the pool");
+  const int32_t at = static_cast<int32_t>(reinterpret_cast<const uint8_t*>(text) - RecordPool.Base);
+  const int32_t header = at - TMemPool::kHeaderSize;
+  const int32_t padded = RecordPool.HeaderField(header, TMemPool::HdrBytes);
+  Require(RecordPool.HeaderField(header, TMemPool::HdrDataOffset) == at, "text starts a pool piece");
+  Require(Terminated(text, static_cast<size_t>(padded)), "pool text ends within its piece");
+  Require(text[padded - 1] == 0, "the spare byte of a pool piece stays zero");
+}
+
 void RequirePoolIntact() {
   if (RecordPool.State != TMemPool::Locked) return;
   const TMemPool& pool = RecordPool;

@@ -40,6 +40,11 @@ std::string SampleDir();
 // readers of unterminated fields rely on.
 void RequireSpareZero(const void* data, size_t used);
 
+// A piece of the record pool holding text of unknown length (it may hold
+// zero bytes of its own): zero-terminated within the piece, whose last byte,
+// one past any allocation, is zero.
+void RequirePoolText(const char* text);
+
 // Walks the record pool's headers and aborts unless they describe the block
 // exactly: in address order, back to back, each used piece's data right after
 // its header. A write past a record lands in the next header.

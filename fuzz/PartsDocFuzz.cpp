@@ -36,8 +36,7 @@ void LoadSample() {
 
 // A description is null or a zero-terminated line in the pool.
 void RequireDoc(const char* doc) {
-  if (doc == nullptr) return;
-  fuzz::RequireSpareZero(doc, std::strlen(doc) + 1);
+  if (doc != nullptr) fuzz::RequirePoolText(doc);
 }
 
 }  // namespace

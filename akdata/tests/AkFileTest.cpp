@@ -266,6 +266,30 @@ TEST_F(AkFile, CareerSurvivesSaveAndLoad) {
   }
 }
 
+// Texts the file holds trimmed and longer than their field: the cut falls
+// on a blank, which the field must not keep (found by fuzzing: the next save
+// and load dropped it, so the design changed on its own).
+TEST_F(AkFile, TrimmedTextsCutToTheirFieldKeepNoBlankAtTheEnd) {
+  const std::string longName = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcd  tail";  // blanks at bytes 30 and 31
+  Guarded g;
+  ASSERT_EQ(LoadBytes(FullWithLine(18, "\"" + longName + "\",\"両手\",\"" + longName + "\",4,2"), g), 0);
+  EXPECT_STREQ(g.ak.WeaponSlots[0].Name, "ABCDEFGHIJKLMNOPQRSTUVWXYZabcd");
+  EXPECT_STREQ(g.ak.WeaponSlots[0].Attrib, "ABCDEFGHIJKLMNOPQRSTUVWXYZabcd");
+
+  const std::string engine = std::string(78, 'E') + " \x94 x";  // "\x94 " is cut to a lone first byte
+  ASSERT_EQ(LoadBytes(FullWithLine(13, "\"" + engine + "\",120,2000,1500"), g), 0);
+  EXPECT_EQ(std::string(g.ak.EngineName), std::string(78, 'E'));
+
+  const std::string career = "  " + std::string(253, 'C') + "  tail";
+  ASSERT_EQ(LoadBytes(FullWithLine(7, "\"" + career + "\""), g), 0);
+  EXPECT_EQ(std::string(g.ak.PilotCareer), std::string(253, 'C'));
+
+  Guarded again;
+  ASSERT_EQ(LoadBytes(SaveBytes(g.ak), again), 0);
+  EXPECT_STREQ(again.ak.PilotCareer, g.ak.PilotCareer);
+  EXPECT_STREQ(again.ak.EngineName, g.ak.EngineName);
+}
+
 TEST_F(AkFile, MessageConditions) {
   TAkData ak = fulldesign::Make();
   ak.MsgWin.Text[0] = '\0';
