@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "Cp932.h"
 #include "FileUtil.h"
 #include "LoaderState.h"
 #include "VelaWp.h"
@@ -65,6 +66,13 @@ bool IndicesLoaded(const unsigned char* bytes) {
   return true;
 }
 
+// The editor reads the title and the comment as zero-terminated texts; a file
+// that fills one to its last byte (written by another program, or damaged)
+// has it cut on a whole character to leave room for the zero.
+void TerminateText(char* field, size_t size) {
+  if (std::memchr(field, 0, size) == nullptr) field[cp932::FitLengthN(field, size, size - 1)] = '\0';
+}
+
 }  // namespace
 
 VELA_WP_API int32_t LoadWpSelectData(const char* path, TWpSelectFile* image) {
@@ -75,6 +83,8 @@ VELA_WP_API int32_t LoadWpSelectData(const char* path, TWpSelectFile* image) {
   std::memcpy(image->Title, bytes + kTitleAt, kTitleSize);
   image->CountMinusOne = GetInt32(bytes + kCountAt);
   std::memcpy(image->Comment, bytes + kCommentAt, kCommentSize);
+  TerminateText(image->Title, kTitleSize);
+  TerminateText(image->Comment, kCommentSize);
   for (int i = 0; i < kMaxWeapons; ++i) image->Index[i] = GetInt16(bytes + kIndexAt + 2 * i);
   return 0;
 }

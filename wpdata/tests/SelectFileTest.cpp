@@ -82,6 +82,19 @@ TEST_F(SelectFileTest, ASavedImageLoadsBackByteForByte) {
   EXPECT_EQ(ImageBytes(image_), ImageBytes(saved));
 }
 
+// A title or comment filled to its last byte is cut on a whole character, so
+// that the editor, reading them as zero-terminated texts, stays inside them.
+TEST_F(SelectFileTest, TextsFilledToTheirLastByteAreTerminated) {
+  std::string bytes = FileBytes(3);
+  for (size_t i = 0; i < 80; i += 2) std::memcpy(&bytes[i], "\x95\x90", 2);  // forty "武"
+  for (size_t i = 84; i < 340; ++i) bytes[i] = 'c';
+  std::string path = dir_.Write("full-texts.wpn", bytes);
+  ASSERT_EQ(LoadWpSelectData(path.c_str(), &image_), 0);
+  EXPECT_EQ(std::string(image_.Title), std::string(bytes, 0, 78));  // 39 characters
+  EXPECT_EQ(std::string(image_.Comment), std::string(255, 'c'));
+  EXPECT_EQ(Field(image_.CountMinusOne), 2);
+}
+
 TEST_F(SelectFileTest, AnEmptySelectionLoadsEvenWithNoWeapons) {
   WpCount = 0;
   std::string path = dir_.Write("empty.wpn", FileBytes(0));
