@@ -19,4 +19,7 @@ cmake --build build-sanitize -j "$jobs"
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1 \
   ctest --test-dir build-sanitize --output-on-failure -j "$jobs"
 
+# Every file reader fuzzed briefly (5 seconds a target): any finding fails.
+./fuzz/run.sh 5
+
 echo "All tests passed."

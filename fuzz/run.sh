@@ -23,16 +23,15 @@ jobs=${FUZZ_JOBS:-2}
 
 # The seeds come from the sample database, which the project's own tool makes
 # in a g++ build (its Japanese literals must be code page 932).
+mkdir -p build-fuzz
+log=build-fuzz/configure.log
 cmake -S . -B build-fuzz/sample-maker -G Ninja -DCMAKE_BUILD_TYPE=Release \
-  -DDORV_WITH_QT=OFF -DDORV_BENCH=OFF > build-fuzz-configure.log 2>&1 ||
-  { cat build-fuzz-configure.log; exit 1; }
+  -DDORV_WITH_QT=OFF -DDORV_BENCH=OFF > "$log" 2>&1 || { cat "$log"; exit 1; }
 cmake --build build-fuzz/sample-maker --target sample_data > /dev/null
 
 CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DDORV_FUZZ=ON -DDORV_WITH_QT=OFF -DDORV_BENCH=OFF \
-  -DDORV_FUZZ_SAMPLE_DIR="$root/build-fuzz/sample-maker/sample" > build-fuzz-configure.log 2>&1 ||
-  { cat build-fuzz-configure.log; exit 1; }
-rm -f build-fuzz-configure.log
+  -DDORV_FUZZ_SAMPLE_DIR="$root/build-fuzz/sample-maker/sample" > "$log" 2>&1 || { cat "$log"; exit 1; }
 cmake --build build-fuzz --target fuzz_all
 
 mkdir -p build-fuzz/findings build-fuzz/logs
@@ -49,7 +48,9 @@ run_one() {
   local corpus=build-fuzz/corpus/$t
   local dict=()
   mkdir -p "$corpus"
-  if [ -f "fuzz/dict/$t.dict" ]; then dict=(-dict="fuzz/dict/$t.dict"); fi
+  local name=$t
+  [ "$t" = digest ] && name=akdata  # the same file format
+  if [ -f "fuzz/dict/$name.dict" ]; then dict=(-dict="fuzz/dict/$name.dict"); fi
   DORV_SAMPLE_DIR="$root/build-fuzz/sample-maker/sample" \
     ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1 \
     "build-fuzz/bin/fuzz_$t" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
@@ -64,8 +65,9 @@ running=()
 finish() {
   local t=$1 pid=$2
   if wait "$pid"; then
-    summary+=("$t: $(grep -m1 -o 'stat::number_of_executed_units: *[0-9]*' "build-fuzz/logs/$t.log" |
-      grep -o '[0-9]*$') runs, nothing found")
+    local runs
+    runs=$(grep -m1 -o 'stat::number_of_executed_units: *[0-9]*' "build-fuzz/logs/$t.log" | grep -o '[0-9]*$' || true)
+    summary+=("$t: ${runs:-?} runs, nothing found")
   else
     failed+=("$t")
     summary+=("$t: FOUND SOMETHING (build-fuzz/logs/$t.log)")
