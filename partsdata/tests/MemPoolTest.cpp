@@ -207,4 +207,18 @@ TEST(MemPool, CreateOverAHeldBlockStartsAFreshOne) {
   EXPECT_EQ(pool.Tail, 0);
 }
 
+#if defined(__SANITIZE_ADDRESS__)
+// Under AddressSanitizer a write past a piece, into the header of the piece
+// allocated before it, is caught at once; the piece's padding stays usable.
+TEST(MemPoolDeathTest, AWritePastAPieceIsCaughtUnderTheSanitizer) {
+  TMemPool pool;
+  pool.Create(1000);
+  pool.Lock();
+  pool.Alloc(16);
+  int32_t at = pool.Alloc(17);  // padded to 20
+  pool.Base[at + 19] = 0;
+  EXPECT_DEATH(pool.Base[at + 20] = 1, "use-after-poison");
+}
+#endif
+
 }  // namespace
