@@ -1,5 +1,6 @@
 #include "AkFile.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <cstring>
@@ -103,9 +104,11 @@ void SplitTalk(std::string text, char (&field)[N], char (&talk)[32]) {
 // Stores a text that the file holds trimmed (blanks at both ends removed):
 // trimmed, cut to the field on a whole character and trimmed again, so that a
 // text longer than its field never keeps a blank at its end where the cut
-// fell (the next save and load would drop it).
+// fell (the next save and load would drop it). A zero byte in the file ends
+// the text as the field holds it, so it is trimmed from there.
 template <size_t N>
 void StoreTrimmed(char (&field)[N], std::string text) {
+  text.resize(std::min(text.size(), text.find('\0')));
   TrimSpaces(text);
   text.resize(WholeLength(text, N - 1));
   for (;;) {

@@ -18,8 +18,9 @@
 //       read derived them from the weight the input file stated).
 //   This holds for every record the format can tell apart, that is unless
 //     - a talk word is empty while its text holds "(" before a later ")";
-//     - the emblem or the career holds a bracket the career counts or the
-//       emblem are read from, or a count is negative;
+//     - the emblem is empty while the career holds "《" before a later
+//       "》" (read back as the emblem), or a count is negative (written
+//       with a full-width minus, which no count is read from);
 //     - a message written without a condition letter ends in "/" and a byte.
 //   Those texts come back changed once; from then on the record is stable:
 //   saving and reading it again gives the same record and the same file.
@@ -115,11 +116,11 @@ bool LooksLikeTalk(const std::string& text) {
   return open != std::string::npos && close != std::string::npos && close > open;
 }
 
-bool HasCareerMark(const std::string& text) {
-  for (const char* mark : {"［", "］", "〔", "〕", "《", "》", "[", "]", "(", ")"}) {
-    if (cp932::Find(text.c_str(), mark) >= 0) return true;
-  }
-  return false;
+// "《" before a later "》", each the first of its kind, on whole characters.
+bool LooksLikeEmblem(const std::string& text) {
+  const long open = cp932::Find(text.c_str(), "《");
+  const long close = cp932::Find(text.c_str(), "》");
+  return open >= 0 && close > open;
 }
 
 // Whether the saved record is one the format tells apart (see the top).
@@ -130,7 +131,7 @@ bool Representable(const TAkData& s) {
   for (const auto& [text, talk] : talks) {
     if (talk.empty() && LooksLikeTalk(text)) return false;
   }
-  if (HasCareerMark(Text(s.PilotEmblem)) || HasCareerMark(Text(s.PilotCareer))) return false;
+  if (s.PilotEmblem[0] == '\0' && LooksLikeEmblem(Text(s.PilotCareer))) return false;
   if (s.Draws < 0 || s.Killed < 0) return false;
 
   const std::string start = Text(s.MsgStart.Text);

@@ -276,6 +276,11 @@ TEST_F(AkFile, TrimmedTextsCutToTheirFieldKeepNoBlankAtTheEnd) {
   EXPECT_STREQ(g.ak.WeaponSlots[0].Name, "ABCDEFGHIJKLMNOPQRSTUVWXYZabcd");
   EXPECT_STREQ(g.ak.WeaponSlots[0].Attrib, "ABCDEFGHIJKLMNOPQRSTUVWXYZabcd");
 
+  // A zero byte in the file ends the text where the field sees it end.
+  const char withZero[] = "\"ab \0cd\",\"両手\",\"x\",4,2";
+  ASSERT_EQ(LoadBytes(FullWithLine(18, std::string(withZero, sizeof withZero - 1)), g), 0);
+  EXPECT_STREQ(g.ak.WeaponSlots[0].Name, "ab");
+
   const std::string engine = std::string(78, 'E') + " \x94 x";  // "\x94 " is cut to a lone first byte
   ASSERT_EQ(LoadBytes(FullWithLine(13, "\"" + engine + "\",120,2000,1500"), g), 0);
   EXPECT_EQ(std::string(g.ak.EngineName), std::string(78, 'E'));
