@@ -52,18 +52,13 @@ function(dorv_test_suite name)
   add_executable(${name} ${ARG_SOURCES})
   dorv_target_defaults(${name})
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gtest_main)
-  set(environment LANG=C DORV_SAMPLE_DIR=${CMAKE_BINARY_DIR}/sample DORV_SAMPLE_FULL_DIR=${CMAKE_BINARY_DIR}/sample-full
-      DORV_TEST_DATA=${CMAKE_CURRENT_SOURCE_DIR}/tests/data ${ARG_ENVIRONMENT})
+  # The tests' environment. A list cannot pass through the PROPERTIES of
+  # gtest_discover_tests (every semicolon splits it into further properties),
+  # so the tests run under "cmake -E env" with the variables as arguments.
+  set_target_properties(${name} PROPERTIES CROSSCOMPILING_EMULATOR
+    "${CMAKE_COMMAND};-E;env;LANG=C;DORV_SAMPLE_DIR=${CMAKE_BINARY_DIR}/sample;DORV_SAMPLE_FULL_DIR=${CMAKE_BINARY_DIR}/sample-full;DORV_TEST_DATA=${CMAKE_CURRENT_SOURCE_DIR}/tests/data;${ARG_ENVIRONMENT}")
   gtest_discover_tests(${name}
     WORKING_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR}
-    TEST_LIST ${name}_TESTS
-    DISCOVERY_TIMEOUT 60)
-  # A list-valued property passed through gtest_discover_tests reaches the
-  # tests split into separate arguments (only the first entry would be set),
-  # so the environment is set on the discovered tests in a script of its own
-  # that CTest reads after the list of tests.
-  set(script ${CMAKE_CURRENT_BINARY_DIR}/${name}_environment.cmake)
-  file(WRITE ${script}
-    "if(${name}_TESTS)\n  set_tests_properties(\${${name}_TESTS} PROPERTIES ENVIRONMENT \"${environment}\")\nendif()\n")
-  set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${script})
+    DISCOVERY_TIMEOUT 60
+    DISCOVERY_MODE PRE_TEST)
 endfunction()
