@@ -232,3 +232,80 @@ TEST_F(PartsDocTest, DescriptionsLiveInThePoolAndAFullPoolGivesNone) {
 }
 
 }  // namespace
+
+namespace {
+
+// The sample database, loaded through the loader as the editor loads it.
+class SamplePartsDocTest : public PartsDocTest {
+ protected:
+  void SetUp() override {
+    PartsDocTest::SetUp();
+    std::string dir = loadertest::SampleDir() + "/";
+    ASSERT_EQ(LoadWpData((dir + "wepon.dat").c_str(), weapons_), 0);
+    for (int k = 0; k < ckCount; ++k) {
+      catalogs_[k].Count = kCatalogs[k].load((dir + kCatalogs[k].file).c_str(), catalogs_[k].Entry);
+      ASSERT_GT(catalogs_[k].Count, 0) << kCatalogs[k].file;
+    }
+    doc_ = dir + "partsdoc.dat";
+  }
+  // The description of the record named `name` (as the catalogue holds it).
+  const char* DocNamed(TCatalogKind kind, const char* name) {
+    for (int i = 0; i < catalogs_[kind].Count; ++i) {
+      if (std::strcmp(static_cast<const char*>(catalogs_[kind].Entry[i]), name) == 0) return Doc(kind, i);
+    }
+    ADD_FAILURE() << "no record " << name;
+    return nullptr;
+  }
+  const char* AttribDoc(const char* ch) {
+    for (int i = 0; i < info_.Count; ++i) {
+      if (std::strcmp(info_.Chars[i], ch) == 0) return info_.Docs[i];
+    }
+    ADD_FAILURE() << "no attribute character " << ch;
+    return nullptr;
+  }
+
+  std::string doc_;
+};
+
+TEST_F(SamplePartsDocTest, DescriptionsReachTheirRecordsAndAttributeCharacters) {
+  int32_t count = LoadWpAttribInfo(doc_.c_str(), &info_);
+  EXPECT_GT(count, 0);
+  EXPECT_EQ(count, static_cast<int32_t>(std::strlen(WpAttribChars) / 2));
+  EXPECT_EQ(ReadDoc(doc_), 0);
+
+  EXPECT_STREQ(AttribDoc("射"), "射撃武器。距離に応じた命中率と威力を持つ");
+  EXPECT_STREQ(AttribDoc("盾"), "盾。被弾率の代わりに防御率を持つ");
+  EXPECT_EQ(AttribDoc("煙"), nullptr);  // no line in the document
+
+  const struct {
+    TCatalogKind kind;
+    const char* name;
+    const char* doc;  // null: the document has no line for it
+  } cases[] = {
+      {ckFrame, "ＲＶＭ−４５", "中量級の標準フレーム"},
+      {ckFrame, "グラディウス", "重量級の高性能フレーム"},
+      {ckEngine, "ＧＸ−８Ｓ", "小型の省エネルギー機関"},
+      {ckEngine, "ＧＸ−８  ", "小型機関の標準型"},  // engine names keep their blanks
+      {ckEngine, "V12       ", nullptr},
+      {ckArmor, "チタン合金", "軽くて丈夫な標準装甲"},
+      {ckArmor, "重装甲板", nullptr},
+      {ckComp, "ＣＰ−２改", "改良型の戦闘用コンピュータ"},
+      {ckComp, "ＣＰ−１", nullptr},
+      {ckDisk, "射撃特化ディスク", "射撃戦闘を補助する"},
+      {ckSensor, "広角カメラ", "視野の広い光学センサー"},
+      {ckMove, "ブースター", "短時間だけ加速する推進器"},
+      {ckEsc, "脱出ポッド", "操縦席ごと射出する"},
+      {ckTurbo, "ブーストＩ", "反応を一時的に高める"},
+  };
+  for (const auto& c : cases) {
+    const char* doc = DocNamed(c.kind, c.name);
+    if (c.doc == nullptr) {
+      EXPECT_EQ(doc, nullptr) << c.name;
+    } else {
+      ASSERT_NE(doc, nullptr) << c.name;
+      EXPECT_STREQ(doc, c.doc) << c.name;
+    }
+  }
+}
+
+}  // namespace
