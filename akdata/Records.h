@@ -362,13 +362,18 @@ struct TTurboData {
 };
 
 // Up to 99 record pointers, a null entry after the last, then the count that
-// the caller stores from the loader's result.
+// the caller stores from the loader's result. The loaders and checks take the
+// entries as a plain void**, so the table keeps the natural alignment of its
+// pointers, in arrays of tables too (packed, every second table of an array
+// would be misaligned).
 constexpr int kCatalogEntries = 100;
 constexpr int kMaxCatalogRecords = kCatalogEntries - 1;
+#pragma pack(push, 8)
 struct TCatalogTable {
   void* Entry[kCatalogEntries];
   int32_t Count;
 };
+#pragma pack(pop)
 
 // Catalogue order everywhere (tables of the editor and of vela_ak).
 enum TCatalogKind : int32_t {
@@ -445,7 +450,7 @@ struct TWpSelectFile {
 };
 
 // Attribute characters of the loaded weapon data with their description
-// lines (in the record pool of vela_wp).
+// lines (in the record pool of vela_wp); at most 63 characters are in use.
 constexpr int kMaxAttribChars = 63;
 struct TWpAttribInfo {
   int32_t Count;
@@ -689,7 +694,9 @@ DORV_CHECK_OFFSET(TTurboData, Weight, 32);
 DORV_CHECK_OFFSET(TTurboData, Price, 36);
 DORV_CHECK_OFFSET(TTurboData, Amount, 40);
 DORV_CHECK_OFFSET(TTurboData, Doc, 44);
-static_assert(sizeof(TCatalogTable) == kCatalogEntries * sizeof(void*) + 4);
+DORV_CHECK_OFFSET(TCatalogTable, Count, kCatalogEntries * sizeof(void*));
+static_assert(alignof(TCatalogTable) == alignof(void*));
+static_assert(sizeof(TCatalogTable) % alignof(void*) == 0);
 
 static_assert(sizeof(TWpSelectBuffer) == 6418);
 DORV_CHECK_OFFSET(TWpSelectBuffer, List, 1600);

@@ -64,3 +64,28 @@ function(dorv_test_suite name)
     WORKING_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR}
     DISCOVERY_TIMEOUT 60)
 endfunction()
+
+# A library exports exactly the names of its list (one a line, # comments).
+# Hidden visibility alone leaves the weak copies of standard-library templates
+# visible (the standard headers mark namespace std default), so a version
+# script made from the list keeps everything else local, and a test compares
+# the library's dynamic symbols with the list.
+function(dorv_library_exports target list)
+  file(STRINGS ${list} export_lines)
+  set(version_script "{\n  global:\n")
+  foreach(line IN LISTS export_lines)
+    string(STRIP "${line}" line)
+    if(line AND NOT line MATCHES "^#")
+      string(APPEND version_script "    ${line};\n")
+    endif()
+  endforeach()
+  string(APPEND version_script "  local: *;\n};\n")
+  set(map ${CMAKE_CURRENT_BINARY_DIR}/${target}.map)
+  file(CONFIGURE OUTPUT ${map} CONTENT "${version_script}")
+  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${list})
+  target_link_options(${target} PRIVATE -Wl,--version-script=${map})
+  set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${map})
+  add_test(NAME ${target}_exports
+    COMMAND ${CMAKE_COMMAND} -DLIB=$<TARGET_FILE:${target}> -DEXPECTED=${list}
+            -DNM=${CMAKE_NM} -P ${PROJECT_SOURCE_DIR}/cmake/CheckExports.cmake)
+endfunction()

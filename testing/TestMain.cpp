@@ -11,6 +11,7 @@ int main(int argc, char** argv) {
   setenv("DORV_SAMPLE_FULL_DIR", DORV_SAMPLE_FULL_DIR_DEFAULT, 0);
   setenv("DORV_TEST_DATA", DORV_TEST_DATA_DEFAULT, 0);
   setenv("DORV_BUILD_DIR", DORV_BUILD_DIR_DEFAULT, 0);
+  setenv("DORV_LIB_DIR", DORV_BUILD_DIR_DEFAULT "/lib", 0);
   setenv("LANG", "C", 1);
   testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();

@@ -1,0 +1,12 @@
+#include "VelaWpStrings.h"
+
+namespace {
+const StringEntry kEntries[] = {
+    {41000, "この操作はできません"},
+    {41007, "メモリが不足しています。武装データの読みこみが失敗しました"},
+    {41040, "武装データファイル(%s)が読みこめません"},
+    {41041, "武装データファイル(%s)の形式が不正です"},
+};
+}  // namespace
+
+const StringTable kVelaWpStrings(kEntries, sizeof kEntries / sizeof kEntries[0]);

@@ -1,0 +1,311 @@
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "LoaderFixture.h"
+#include "PackedField.h"
+#include "LoaderState.h"
+#include "SelectState.h"
+#include "VelaWp.h"
+
+namespace {
+
+using loadertest::LoaderTest;
+using loadertest::WeaponBytes;
+
+struct CatalogFile {
+  const char* file;
+  int32_t (*load)(const char*, void**);
+  size_t nameWidth;
+  size_t recordWidth;
+};
+
+// Catalogue order: frame, engine, armour, computer, disk, sensor, auxiliary
+// propulsion, escape device, reaction amplifier.
+const CatalogFile kCatalogs[ckCount] = {
+    {"mf.cat", LoadFrameData, 14, 39},    {"engin.cat", LoadEngineData, 10, 21}, {"armer.cat", LoadArmorData, 20, 26},
+    {"comp.cat", LoadCompData, 14, 25},   {"md.cat", LoadDiskData, 18, 29},      {"sen.cat", LoadSenData, 22, 35},
+    {"mover.cat", LoadMoveData, 24, 39},  {"esc.cat", LoadEscData, 18, 28},      {"turbo.cat", LoadTurboData, 16, 23},
+};
+
+// Records of a catalogue file: each name filled with blanks to the name
+// width, the numbers all zero.
+std::string CatalogBytes(TCatalogKind kind, const std::vector<std::string>& names) {
+  const CatalogFile& c = kCatalogs[kind];
+  std::string bytes;
+  for (const std::string& name : names) {
+    std::string rec = name + std::string(c.nameWidth - name.size(), ' ');
+    rec += std::string(c.recordWidth - c.nameWidth, '0');
+    bytes += rec;
+  }
+  return bytes;
+}
+
+// Every catalogue record starts with its name; Doc lies at a different place
+// in each.
+const char* DocOf(TCatalogKind kind, void* record) {
+  switch (kind) {
+    case ckFrame: return static_cast<TFrameData*>(record)->Doc;
+    case ckEngine: return static_cast<TEngineData*>(record)->Doc;
+    case ckArmor: return static_cast<TArmorData*>(record)->Doc;
+    case ckComp: return static_cast<TCompData*>(record)->Doc;
+    case ckDisk: return static_cast<TDiskData*>(record)->Doc;
+    case ckSensor: return static_cast<TSenData*>(record)->Doc;
+    case ckMove: return static_cast<TMoveData*>(record)->Doc;
+    case ckEsc: return static_cast<TEscData*>(record)->Doc;
+    case ckTurbo: return static_cast<TTurboData*>(record)->Doc;
+    default: return nullptr;
+  }
+}
+
+// A database in a scratch folder, loaded as the editor loads it.
+class PartsDocTest : public LoaderTest {
+ protected:
+  void SetUp() override {
+    LoaderTest::SetUp();
+    std::memset(catalogs_, 0, sizeof catalogs_);
+    std::memset(&info_, 0, sizeof info_);
+  }
+  void TearDown() override {
+    WpAttribInfoRef = nullptr;
+    LoaderTest::TearDown();
+  }
+
+  void LoadWeapons(const std::vector<std::string>& attribs) {
+    std::vector<WeaponBytes> weapons;
+    for (const std::string& a : attribs) {
+      WeaponBytes w;
+      w.attrib = a;
+      weapons.push_back(w);
+    }
+    ASSERT_EQ(LoadWpData(dir_.Write("wepon.dat", loadertest::Join(weapons)).c_str(), weapons_), 0);
+  }
+  void LoadCatalog(TCatalogKind kind, const std::vector<std::string>& names) {
+    std::string path = dir_.Write(kCatalogs[kind].file, CatalogBytes(kind, names));
+    catalogs_[kind].Count = kCatalogs[kind].load(path.c_str(), catalogs_[kind].Entry);
+    ASSERT_EQ(catalogs_[kind].Count, static_cast<int32_t>(names.size()));
+  }
+  int32_t ReadDoc(const std::string& path) {
+    void** t[ckCount];
+    for (int k = 0; k < ckCount; ++k) t[k] = catalogs_[k].Entry;
+    return ReadPartsDocAll(path.c_str(), t[0], t[1], t[2], t[3], t[4], t[5], t[6], t[7], t[8]);
+  }
+  const char* Doc(TCatalogKind kind, int i) { return DocOf(kind, catalogs_[kind].Entry[i]); }
+
+  TWpTable weapons_ = {};
+  TCatalogTable catalogs_[ckCount];
+  TWpAttribInfo info_;
+};
+
+TEST_F(PartsDocTest, EachCatalogueRecordTakesTheRestOfItsLineAfterTheNameField) {
+  LoadWeapons({});
+  const char* names[ckCount] = {"フレーム",   "Eng",       "装甲板",   "CP-1",   "Disk",
+                                "センサー", "ブースター", "脱出装置", "ターボ"};
+  std::string doc;
+  for (int k = ckCount - 1; k >= 0; --k) {
+    LoadCatalog(static_cast<TCatalogKind>(k), {names[k]});
+    std::string key = std::string(names[k]) + std::string(kCatalogs[k].nameWidth - std::strlen(names[k]), ' ');
+    doc += key + "説明" + std::to_string(k) + (k % 2 ? "\r\n" : "\n");
+  }
+  EXPECT_EQ(ReadDoc(dir_.Write("partsdoc.dat", doc)), 0);
+  for (int k = 0; k < ckCount; ++k) {
+    ASSERT_NE(Doc(static_cast<TCatalogKind>(k), 0), nullptr) << k;
+    EXPECT_EQ(std::string(Doc(static_cast<TCatalogKind>(k), 0)), "説明" + std::to_string(k)) << k;
+  }
+}
+
+TEST_F(PartsDocTest, LinesAreTakenWholeWhateverTheirLengthAndLineEnd) {
+  LoadWeapons({});
+  LoadCatalog(ckFrame, {"Short", "Long", "Last", "Bare", "Absent"});
+  std::string longText(600, 'x');
+  longText += "end";
+  std::string doc = "Short\r\n"                                   // shorter than the name field
+                    "Long          " + longText + "\r\n"          //
+                    "Bare          \n"                            // a name and no text
+                    "Last          no line end";                  // the file ends without one
+  ReadDoc(dir_.Write("partsdoc.dat", doc));
+  ASSERT_NE(Doc(ckFrame, 0), nullptr);
+  EXPECT_STREQ(Doc(ckFrame, 0), "");
+  EXPECT_EQ(std::string(Doc(ckFrame, 1)), longText);
+  EXPECT_STREQ(Doc(ckFrame, 2), "no line end");
+  EXPECT_STREQ(Doc(ckFrame, 3), "");
+  EXPECT_EQ(Doc(ckFrame, 4), nullptr);
+}
+
+TEST_F(PartsDocTest, AShorterNameTakesTheLineOfALongerOneThatComesFirst) {
+  LoadWeapons({});
+  LoadCatalog(ckArmor, {"Plate", "PlateX", ""});  // the third is nameless
+  std::string doc = "PlateX              for X\n"
+                    "Plate               for the plate\n";
+  ReadDoc(dir_.Write("partsdoc.dat", doc));
+  EXPECT_STREQ(Doc(ckArmor, 0), "for X");
+  EXPECT_STREQ(Doc(ckArmor, 1), "for X");
+  EXPECT_EQ(Doc(ckArmor, 2), nullptr);  // no name, no line of its own
+}
+
+TEST_F(PartsDocTest, EnginesAreLookedUpWithTheirBlanks) {
+  LoadWeapons({});
+  LoadCatalog(ckEngine, {"V8"});
+  ReadDoc(dir_.Write("partsdoc.dat", "V8 engine, no blanks\nV8        eight cylinders\n"));
+  EXPECT_STREQ(Doc(ckEngine, 0), "eight cylinders");
+}
+
+TEST_F(PartsDocTest, AttributeCharactersGetTheirLinesMostFrequentFirst) {
+  LoadWeapons({"射格", "射", "射盾格", "弾"});
+  std::string doc = "○格 格闘武器\r\n"
+                    "○射\t射撃武器\n"
+                    "○弾\n";  // the key and nothing else
+  EXPECT_EQ(LoadWpAttribInfo(dir_.Write("partsdoc.dat", doc).c_str(), &info_), 4);
+  EXPECT_EQ(WpAttribInfoRef, &info_);
+  ASSERT_EQ(Field(info_.Count), 4);
+  const char* chars[] = {"射", "格", "盾", "弾"};
+  for (int i = 0; i < 4; ++i) EXPECT_STREQ(info_.Chars[i], chars[i]) << i;
+  EXPECT_STREQ(info_.Docs[0], "射撃武器");
+  EXPECT_STREQ(info_.Docs[1], "格闘武器");
+  EXPECT_EQ(Field(info_.Docs[2]), nullptr);
+  EXPECT_STREQ(info_.Docs[3], "");
+}
+
+TEST_F(PartsDocTest, AMissingDocumentLeavesNoDescriptionFromAnEarlierLoad) {
+  LoadWeapons({"射"});
+  LoadCatalog(ckComp, {"CP"});
+  std::string path = dir_.Write("partsdoc.dat", "○射 shoot\nCP            brain\n");
+  ASSERT_EQ(LoadWpAttribInfo(path.c_str(), &info_), 1);
+  ReadDoc(path);
+  ASSERT_NE(Field(info_.Docs[0]), nullptr);
+  ASSERT_NE(Doc(ckComp, 0), nullptr);
+
+  // The next team's data: a new pool, and no document.
+  UnloadWpData();
+  LoadWeapons({"射"});
+  LoadCatalog(ckComp, {"CP"});
+  std::string missing = dir_.File("none.dat");
+  EXPECT_EQ(LoadWpAttribInfo(missing.c_str(), &info_), 0);
+  EXPECT_EQ(Field(info_.Count), 1);
+  EXPECT_STREQ(info_.Chars[0], "射");
+  EXPECT_EQ(Field(info_.Docs[0]), nullptr);
+  EXPECT_EQ(ReadDoc(missing), 0);
+  EXPECT_EQ(Doc(ckComp, 0), nullptr);
+}
+
+TEST_F(PartsDocTest, NothingIsWrittenIntoRecordsOfAReleasedPool) {
+  LoadWeapons({"射"});
+  LoadCatalog(ckFrame, {"F"});
+  std::string path = dir_.Write("partsdoc.dat", "F             frame\n○射 shoot\n");
+  UnloadWpData();
+  // The table still holds the released records; touching them would be a
+  // use after free.
+  EXPECT_EQ(ReadDoc(path), 0);
+  info_.Docs[0] = reinterpret_cast<char*>(&info_);  // left from before
+  EXPECT_EQ(LoadWpAttribInfo(path.c_str(), &info_), 1);
+  EXPECT_EQ(Field(info_.Docs[0]), nullptr);
+}
+
+TEST_F(PartsDocTest, OnlyTheRecordsOfTheLastCatalogueLoadAreTouched) {
+  LoadWeapons({});
+  LoadCatalog(ckDisk, {"D1", "D2"});
+  TDiskData stale = {};
+  std::strcpy(stale.Name, "D3");
+  catalogs_[ckDisk].Entry[2] = &stale;  // a table entry past the loaded records
+  ReadDoc(dir_.Write("partsdoc.dat", "D1                one\nD3                three\n"));
+  EXPECT_STREQ(Doc(ckDisk, 0), "one");
+  EXPECT_EQ(Doc(ckDisk, 1), nullptr);
+  EXPECT_EQ(Field(stale.Doc), nullptr);
+}
+
+TEST_F(PartsDocTest, DescriptionsLiveInThePoolAndAFullPoolGivesNone) {
+  // Room for the name table (25,628 bytes with its header) and two frames
+  // (108 each); 52 bytes are left after them.
+  RecordPoolRequest = 25628 + 2 * 108 + 24;
+  LoadWeapons({});
+  LoadCatalog(ckFrame, {"F", "G"});
+  std::string doc = "F             " + std::string(200, 'y') + "\nG             tiny\n";
+  ReadDoc(dir_.Write("partsdoc.dat", doc));
+  EXPECT_EQ(Doc(ckFrame, 0), nullptr);
+  ASSERT_NE(Doc(ckFrame, 1), nullptr);
+  const char* g = Doc(ckFrame, 1);
+  EXPECT_STREQ(g, "tiny");
+  EXPECT_TRUE(reinterpret_cast<const uint8_t*>(g) >= RecordPool.Base &&
+              reinterpret_cast<const uint8_t*>(g) < RecordPool.Base + RecordPool.Size);
+}
+
+}  // namespace
+
+namespace {
+
+// The sample database, loaded through the loader as the editor loads it.
+class SamplePartsDocTest : public PartsDocTest {
+ protected:
+  void SetUp() override {
+    PartsDocTest::SetUp();
+    std::string dir = loadertest::SampleDir() + "/";
+    ASSERT_EQ(LoadWpData((dir + "wepon.dat").c_str(), weapons_), 0);
+    for (int k = 0; k < ckCount; ++k) {
+      catalogs_[k].Count = kCatalogs[k].load((dir + kCatalogs[k].file).c_str(), catalogs_[k].Entry);
+      ASSERT_GT(catalogs_[k].Count, 0) << kCatalogs[k].file;
+    }
+    doc_ = dir + "partsdoc.dat";
+  }
+  // The description of the record named `name` (as the catalogue holds it).
+  const char* DocNamed(TCatalogKind kind, const char* name) {
+    for (int i = 0; i < catalogs_[kind].Count; ++i) {
+      if (std::strcmp(static_cast<const char*>(catalogs_[kind].Entry[i]), name) == 0) return Doc(kind, i);
+    }
+    ADD_FAILURE() << "no record " << name;
+    return nullptr;
+  }
+  const char* AttribDoc(const char* ch) {
+    for (int i = 0; i < info_.Count; ++i) {
+      if (std::strcmp(info_.Chars[i], ch) == 0) return info_.Docs[i];
+    }
+    ADD_FAILURE() << "no attribute character " << ch;
+    return nullptr;
+  }
+
+  std::string doc_;
+};
+
+TEST_F(SamplePartsDocTest, DescriptionsReachTheirRecordsAndAttributeCharacters) {
+  int32_t count = LoadWpAttribInfo(doc_.c_str(), &info_);
+  EXPECT_GT(count, 0);
+  EXPECT_EQ(count, static_cast<int32_t>(std::strlen(WpAttribChars) / 2));
+  EXPECT_EQ(ReadDoc(doc_), 0);
+
+  EXPECT_STREQ(AttribDoc("射"), "射撃武器。距離に応じた命中率と威力を持つ");
+  EXPECT_STREQ(AttribDoc("盾"), "盾。被弾率の代わりに防御率を持つ");
+  EXPECT_EQ(AttribDoc("煙"), nullptr);  // no line in the document
+
+  const struct {
+    TCatalogKind kind;
+    const char* name;
+    const char* doc;  // null: the document has no line for it
+  } cases[] = {
+      {ckFrame, "ＲＶＭ−４５", "中量級の標準フレーム"},
+      {ckFrame, "グラディウス", "重量級の高性能フレーム"},
+      {ckEngine, "ＧＸ−８Ｓ", "小型の省エネルギー機関"},
+      {ckEngine, "ＧＸ−８  ", "小型機関の標準型"},  // engine names keep their blanks
+      {ckEngine, "V12       ", nullptr},
+      {ckArmor, "チタン合金", "軽くて丈夫な標準装甲"},
+      {ckArmor, "重装甲板", nullptr},
+      {ckComp, "ＣＰ−２改", "改良型の戦闘用コンピュータ"},
+      {ckComp, "ＣＰ−１", nullptr},
+      {ckDisk, "射撃特化ディスク", "射撃戦闘を補助する"},
+      {ckSensor, "広角カメラ", "視野の広い光学センサー"},
+      {ckMove, "ブースター", "短時間だけ加速する推進器"},
+      {ckEsc, "脱出ポッド", "操縦席ごと射出する"},
+      {ckTurbo, "ブーストＩ", "反応を一時的に高める"},
+  };
+  for (const auto& c : cases) {
+    const char* doc = DocNamed(c.kind, c.name);
+    if (c.doc == nullptr) {
+      EXPECT_EQ(doc, nullptr) << c.name;
+    } else {
+      ASSERT_NE(doc, nullptr) << c.name;
+      EXPECT_STREQ(doc, c.doc) << c.name;
+    }
+  }
+}
+
+}  // namespace

@@ -1,0 +1,146 @@
+// Both libraries carry the parts-data loader and export it under the same
+// names. The editor binds each by name per library (dlopen with local
+// binding, dlsym per library); each must keep its own pool, weapon count,
+// name table and catalogue counts.
+#include <dlfcn.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "LoaderFixture.h"
+#include "PackedField.h"
+#include "Records.h"
+
+namespace {
+
+using loadertest::ScratchDir;
+using loadertest::WeaponBytes;
+
+// The loader's exports of one library, bound as the editor binds them.
+class Library {
+ public:
+  explicit Library(const char* file) {
+    const char* dir = std::getenv("DORV_LIB_DIR");
+    path_ = std::string(dir ? dir : ".") + "/" + file;
+    handle_ = dlopen(path_.c_str(), RTLD_NOW | RTLD_LOCAL);
+    if (handle_ == nullptr) return;
+    Bind(LoadWpData, "LoadWpData");
+    Bind(GetWpDataInfo, "GetWpDataInfo");
+    Bind(SetWpDataInfo, "SetWpDataInfo");
+    Bind(LoadFrameData, "LoadFrameData");
+    Bind(UnloadWpData, "UnloadWpData");
+  }
+  ~Library() {
+    if (handle_ != nullptr) {
+      if (UnloadWpData != nullptr) UnloadWpData();
+      dlclose(handle_);
+    }
+  }
+  Library(const Library&) = delete;
+  Library& operator=(const Library&) = delete;
+
+  bool Bound() const { return handle_ != nullptr && missing_.empty(); }
+  std::string Problem() const { return handle_ == nullptr ? "cannot load " + path_ : "missing: " + missing_; }
+  template <class Fn>
+  void Bind(Fn*& fn, const char* name) {
+    fn = reinterpret_cast<Fn*>(dlsym(handle_, name));
+    if (fn == nullptr) missing_ += std::string(name) + " ";
+  }
+  void* Handle() const { return handle_; }
+
+  int32_t (*LoadWpData)(const char*, TWpData**) = nullptr;
+  int32_t (*GetWpDataInfo)(int32_t*, TWpNameTable**) = nullptr;
+  int32_t (*SetWpDataInfo)(int32_t, TWpNameTable*) = nullptr;
+  int32_t (*LoadFrameData)(const char*, void**) = nullptr;
+  int32_t (*UnloadWpData)() = nullptr;
+
+ private:
+  std::string path_;
+  void* handle_ = nullptr;
+  std::string missing_;
+};
+
+std::string Weapons(const std::vector<std::string>& names) {
+  std::vector<WeaponBytes> weapons;
+  for (const std::string& n : names) {
+    WeaponBytes w;
+    w.name = n;
+    weapons.push_back(w);
+  }
+  return loadertest::Join(weapons);
+}
+
+std::string Frames(const std::vector<std::string>& names) {
+  std::string bytes;
+  for (const std::string& n : names) bytes += n + std::string(14 - n.size(), ' ') + std::string(25, '0');
+  return bytes;
+}
+
+TEST(TwoLibraries, KeepTheirLoadedDataApart) {
+  Library ak("libvela_ak.so");
+  Library wp("libvela_wp.so");
+  ASSERT_TRUE(ak.Bound()) << ak.Problem();
+  ASSERT_TRUE(wp.Bound()) << wp.Problem();
+  EXPECT_NE(reinterpret_cast<void*>(ak.LoadWpData), reinterpret_cast<void*>(wp.LoadWpData));
+
+  int32_t (*initWeaponBuffer)(TWpData**, TWpSelectBuffer*, TWpSelectSettings*);
+  int32_t (*readPartsDocAll)(const char*, void**, void**, void**, void**, void**, void**, void**, void**, void**);
+  wp.Bind(initWeaponBuffer, "InitWeaponBuffer");
+  wp.Bind(readPartsDocAll, "ReadPartsDocAll");
+  ASSERT_TRUE(wp.Bound()) << wp.Problem();
+  EXPECT_EQ(dlsym(ak.Handle(), "InitWeaponBuffer"), nullptr);
+
+  ScratchDir dir;
+  static TWpTable wpWeapons, akWeapons;
+  TCatalogTable wpFrames = {}, akFrames = {};
+
+  // vela_wp first: a later load through vela_ak must not reach its data.
+  ASSERT_EQ(wp.LoadWpData(dir.Write("wp.dat", Weapons({"Lance", "Sabre", "Rifle"})).c_str(), wpWeapons), 0);
+  ASSERT_EQ(wp.LoadFrameData(dir.Write("wp.cat", Frames({"Hawk", "Kite", "Owl"})).c_str(), wpFrames.Entry), 3);
+  ASSERT_EQ(ak.LoadWpData(dir.Write("ak.dat", Weapons({"Club"})).c_str(), akWeapons), 0);
+  ASSERT_EQ(ak.LoadFrameData(dir.Write("ak.cat", Frames({"Crow"})).c_str(), akFrames.Entry), 1);
+
+  int32_t wpCount = 0, akCount = 0;
+  TWpNameTable* wpNames = nullptr;
+  TWpNameTable* akNames = nullptr;
+  wp.GetWpDataInfo(&wpCount, &wpNames);
+  ak.GetWpDataInfo(&akCount, &akNames);
+  EXPECT_EQ(wpCount, 3);
+  EXPECT_EQ(akCount, 1);
+  ASSERT_NE(wpNames, nullptr);
+  ASSERT_NE(akNames, nullptr);
+  EXPECT_NE(wpNames, akNames);
+  EXPECT_STREQ((*wpNames)[0], "Lance");
+  EXPECT_STREQ((*akNames)[0], "Club");
+
+  // vela_wp's buffer is set up from its own count; its document reader
+  // attaches lines to as many frames as its own last frame load gave.
+  TWpSelectBuffer buffer;
+  TWpSelectSettings settings;
+  std::memset(&buffer, 0, sizeof buffer);
+  ASSERT_EQ(initWeaponBuffer(wpWeapons, &buffer, &settings), 0);
+  EXPECT_EQ(Field(buffer.Total), 3);
+  std::string doc = dir.Write("partsdoc.dat", "Hawk          h\nKite          k\nOwl           o\n");
+  void* none[kCatalogEntries] = {};
+  readPartsDocAll(doc.c_str(), wpFrames.Entry, none, none, none, none, none, none, none, none);
+  for (int i = 0; i < 3; ++i) EXPECT_NE(Field(static_cast<TFrameData*>(wpFrames.Entry[i])->Doc), nullptr) << i;
+  EXPECT_EQ(Field(static_cast<TFrameData*>(akFrames.Entry[0])->Doc), nullptr);
+
+  // The editor hands vela_wp's table to vela_ak before a check and later
+  // unloads vela_ak's own data; vela_wp's stays as it was.
+  ak.SetWpDataInfo(wpCount, wpNames);
+  ak.GetWpDataInfo(&akCount, &akNames);
+  EXPECT_EQ(akCount, 3);
+  EXPECT_EQ(akNames, wpNames);
+  ak.UnloadWpData();
+  wp.GetWpDataInfo(&wpCount, &wpNames);
+  EXPECT_EQ(wpCount, 3);
+  EXPECT_STREQ((*wpNames)[2], "Rifle");
+  EXPECT_STREQ(wpWeapons[1]->Name, "Sabre");
+  EXPECT_STREQ(static_cast<TFrameData*>(wpFrames.Entry[2])->Doc, "o");
+}
+
+}  // namespace
