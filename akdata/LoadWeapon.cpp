@@ -24,25 +24,15 @@ void ForgetLibTables() {
   for (TWpData*& w : LibWpTable) w = nullptr;
 }
 
+// Registered when the library is loaded, before any export can be called.
 const bool kForgetsOnRelease = (RecordPoolReleased = &ForgetLibTables, true);
-
-typedef int32_t (*CatalogLoader)(const char* path, void** table);
-
-const struct {
-  const char* file;
-  CatalogLoader load;
-} kCatalogFiles[ckCount] = {
-    {"mf.cat", LoadFrameData},  {"engin.cat", LoadEngineData}, {"armer.cat", LoadArmorData},
-    {"comp.cat", LoadCompData}, {"md.cat", LoadDiskData},      {"sen.cat", LoadSenData},
-    {"mover.cat", LoadMoveData}, {"esc.cat", LoadEscData},     {"turbo.cat", LoadTurboData},
-};
 
 bool DataFileExists(const std::string& path) { return FileExists(ResolveDataPath(path.c_str()).c_str()); }
 
 }  // namespace
 
 int32_t LoadWeapon(const char* folder) {
-  (void)kForgetsOnRelease;
+  (void)kForgetsOnRelease;  // keeps the registration with this function
   std::string dir = folder != nullptr ? folder : "";
   if (dir.empty() || dir.back() != '/') dir += '/';
 

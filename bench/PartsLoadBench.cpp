@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "MessageBox.h"
+#include "LoaderState.h"
 #include "PartsData.h"
 
 namespace {
@@ -22,19 +23,9 @@ std::string Folder() {
   return env != nullptr ? env : DORV_SAMPLE_FULL_DIR;
 }
 
-typedef int32_t (*CatalogLoader)(const char*, void**);
-const struct {
-  const char* file;
-  CatalogLoader load;
-} kCatalogs[] = {
-    {"mf.cat", LoadFrameData},  {"engin.cat", LoadEngineData}, {"armer.cat", LoadArmorData},
-    {"comp.cat", LoadCompData}, {"md.cat", LoadDiskData},      {"sen.cat", LoadSenData},
-    {"mover.cat", LoadMoveData}, {"esc.cat", LoadEscData},     {"turbo.cat", LoadTurboData},
-};
-
 std::vector<std::string> Files() {
   std::vector<std::string> files{Folder() + "/wepon.dat"};
-  for (const auto& c : kCatalogs) files.push_back(Folder() + "/" + c.file);
+  for (const auto& c : kCatalogFiles) files.push_back(Folder() + "/" + c.file);
   return files;
 }
 
@@ -50,7 +41,7 @@ void BM_LoadFullDatabase(benchmark::State& state) {
   static TCatalogTable tables[9];
   for (auto _ : state) {
     int32_t loaded = LoadWpData(files[0].c_str(), weapons) == 0 ? 1 : 0;
-    for (size_t k = 0; k < 9; ++k) loaded += kCatalogs[k].load(files[k + 1].c_str(), tables[k].Entry);
+    for (size_t k = 0; k < 9; ++k) loaded += kCatalogFiles[k].load(files[k + 1].c_str(), tables[k].Entry);
     benchmark::DoNotOptimize(loaded);
     UnloadWpData();
   }

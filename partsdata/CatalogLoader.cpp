@@ -140,6 +140,13 @@ int32_t LoadCatalog(const CatalogFormat& format, const char* path, void** table)
     std::memset(record + format.docOffset, 0, sizeof(char*));
     SetCatalogEntry(table, count++, record);
   }
+  if (std::ferror(file)) {
+    // A read error is no end of the file: show none of what came before it.
+    std::fclose(file);
+    SetCatalogEntry(table, 0, nullptr);
+    ShowWpReadError(path);
+    return 0;
+  }
   SetCatalogEntry(table, count, nullptr);
   std::fclose(file);
   CatalogCount[format.kind] = count;
@@ -210,3 +217,9 @@ int32_t LoadSenData(const char* path, void** table) { return LoadCatalog(kSenFor
 int32_t LoadMoveData(const char* path, void** table) { return LoadCatalog(kMoveFormat, path, table); }
 int32_t LoadEscData(const char* path, void** table) { return LoadCatalog(kEscFormat, path, table); }
 int32_t LoadTurboData(const char* path, void** table) { return LoadCatalog(kTurboFormat, path, table); }
+
+const TCatalogFile kCatalogFiles[ckCount] = {
+    {"mf.cat", LoadFrameData},  {"engin.cat", LoadEngineData}, {"armer.cat", LoadArmorData},
+    {"comp.cat", LoadCompData}, {"md.cat", LoadDiskData},      {"sen.cat", LoadSenData},
+    {"mover.cat", LoadMoveData}, {"esc.cat", LoadEscData},     {"turbo.cat", LoadTurboData},
+};

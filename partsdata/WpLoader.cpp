@@ -145,6 +145,8 @@ int32_t LoadWpData(const char* path, TWpData** table) {
     table[i] = reinterpret_cast<TWpData*>(RecordPool.Base + at);
     ++i;
   }
+  // A read error is no end of the file: what came before it is not the data.
+  if (std::ferror(file)) return FailLoad(file, kMsgWpOpenFailed, path);
   WpCount = i;
   SortAttribChars(counts);
   std::fclose(file);

@@ -9,13 +9,8 @@ namespace {
 
 using loadertest::Join;
 using loadertest::LoaderTest;
+using loadertest::TurboRecord;
 using loadertest::WeaponBytes;
-
-std::string TurboRecord(const char* name) {
-  std::string rec = name;
-  rec.resize(16, ' ');
-  return rec + "20" + " 5" + "300";
-}
 
 class LoadWeaponFolder : public LoaderTest {
  protected:

@@ -21,25 +21,19 @@ class SampleData : public LoaderTest {
   // Loads the weapon data and all nine catalogues of a folder.
   void LoadAll(const std::string& dir) {
     ASSERT_EQ(LoadWpData(Path(dir, "wepon.dat").c_str(), weapons_), 0);
-    typedef int32_t (*Loader)(const char*, void**);
-    const struct {
-      const char* file;
-      Loader load;
-    } cats[ckCount] = {
-        {"mf.cat", LoadFrameData},  {"engin.cat", LoadEngineData}, {"armer.cat", LoadArmorData},
-        {"comp.cat", LoadCompData}, {"md.cat", LoadDiskData},      {"sen.cat", LoadSenData},
-        {"mover.cat", LoadMoveData}, {"esc.cat", LoadEscData},     {"turbo.cat", LoadTurboData},
-    };
-    for (int k = 0; k < ckCount; ++k) tables_[k].Count = cats[k].load(Path(dir, cats[k].file).c_str(), tables_[k].Entry);
+    for (int k = 0; k < ckCount; ++k) {
+      tables_[k].Count = kCatalogFiles[k].load(Path(dir, kCatalogFiles[k].file).c_str(), tables_[k].Entry);
+    }
   }
   template <typename T>
   T* Record(int kind, int i) {
-    return static_cast<T*>(tables_[kind].Entry[i]);
+    return static_cast<T*>(CatalogEntry(tables_[kind].Entry, i));
   }
 
   TWpTable weapons_ = {};
-  // One table each, on its own so that its entries stay aligned.
-  TCatalogTable tables_[ckCount] __attribute__((aligned(8)));
+  // Every second table of the array lies off an 8-byte boundary, as in the
+  // editor's data module: entries are read through CatalogEntry.
+  TCatalogTable tables_[ckCount];
 };
 
 TEST_F(SampleData, WeaponsCarryTheirNumbersMountCodesAndCutTexts) {
@@ -87,7 +81,7 @@ TEST_F(SampleData, CataloguesHoldTheirRecords) {
   const int32_t counts[ckCount] = {5, 5, 4, 4, 4, 5, 5, 3, 3};
   for (int k = 0; k < ckCount; ++k) {
     EXPECT_EQ(tables_[k].Count, counts[k]) << k;
-    EXPECT_EQ(tables_[k].Entry[counts[k]], nullptr) << k;
+    EXPECT_EQ(CatalogEntry(tables_[k].Entry, counts[k]), nullptr) << k;
     EXPECT_EQ(CatalogCount[k], counts[k]) << k;
   }
   auto* frame = Record<TFrameData>(ckFrame, 1);
@@ -96,7 +90,7 @@ TEST_F(SampleData, CataloguesHoldTheirRecords) {
   for (int i = 0; i < 6; ++i) EXPECT_EQ(frame->Durability[i], durability[i]) << i;
   EXPECT_EQ(frame->Price, 2400);
   EXPECT_EQ(frame->Level, 2);
-  EXPECT_EQ(frame->Doc, nullptr);
+  EXPECT_EQ(static_cast<char*>(frame->Doc), nullptr);
   EXPECT_STREQ(Record<TFrameData>(ckFrame, 3)->Name, "グラディウス");  // the whole 14-byte field
 
   EXPECT_STREQ(Record<TEngineData>(ckEngine, 1)->Name, "ＧＸ−８  ");
@@ -137,8 +131,8 @@ TEST_F(SampleData, TheFullSizeDatabaseLoadsCompletely) {
   EXPECT_EQ(std::strlen(WpAttribChars), 126u);
   for (int k = 0; k < ckCount; ++k) {
     EXPECT_EQ(tables_[k].Count, 99) << k;
-    EXPECT_NE(tables_[k].Entry[98], nullptr) << k;
-    EXPECT_EQ(tables_[k].Entry[99], nullptr) << k;
+    EXPECT_NE(CatalogEntry(tables_[k].Entry, 98), nullptr) << k;
+    EXPECT_EQ(CatalogEntry(tables_[k].Entry, 99), nullptr) << k;
   }
   EXPECT_EQ(std::strlen(Record<TMoveData>(ckMove, 98)->Name), 24u);
   // What is left must still take one description line per part and

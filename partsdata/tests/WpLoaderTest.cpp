@@ -195,6 +195,15 @@ TEST_F(WpLoader, AMissingFileIsAFailure) {
   EXPECT_EQ(t_.table[0], nullptr);
 }
 
+TEST_F(WpLoader, AReadErrorIsAFailure) {
+  // Reading this file fails at once (an input/output error).
+  const char* path = "/proc/self/mem";
+  EXPECT_EQ(LoadWpData(path, t_.table), 1);
+  EXPECT_EQ(WpCount, 0);
+  ASSERT_EQ(boxes_.Boxes().size(), 1u);
+  EXPECT_EQ(boxes_.Boxes()[0].text, std::string("武装データファイル(") + path + ")が読みこめません");
+}
+
 TEST_F(WpLoader, AFileNamedInAnotherCaseIsFound) {
   dir_.Write("WEPON.DAT", Join(std::vector<WeaponBytes>(2)));
   EXPECT_EQ(LoadWpData(dir_.File("wepon.dat").c_str(), t_.table), 0);
