@@ -18,7 +18,7 @@ namespace {
 // hand out its records any more.
 void ForgetLibTables() {
   for (TCatalogTable& t : LibCatalogs) {
-    for (void*& e : t.Entry) e = nullptr;
+    for (int32_t i = 0; i < kCatalogEntries; ++i) SetCatalogEntry(t.Entry, i, nullptr);
     t.Count = 0;
   }
   for (TWpData*& w : LibWpTable) w = nullptr;

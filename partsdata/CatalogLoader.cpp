@@ -124,7 +124,7 @@ int32_t LoadCatalog(const CatalogFormat& format, const char* path, void** table)
     if (at < 0) {
       // A partial catalogue would pass for the whole one: show none of it.
       std::fclose(file);
-      table[0] = nullptr;
+      SetCatalogEntry(table, 0, nullptr);
       ShowLoaderMessage(kMsgNoMemory, nullptr);
       return 0;
     }
@@ -138,9 +138,9 @@ int32_t LoadCatalog(const CatalogFormat& format, const char* path, void** table)
                   record + offsetof(TFrameData, Durability[bpLeftLeg]), sizeof(int32_t));
     }
     std::memset(record + format.docOffset, 0, sizeof(char*));
-    table[count++] = record;
+    SetCatalogEntry(table, count++, record);
   }
-  table[count] = nullptr;
+  SetCatalogEntry(table, count, nullptr);
   std::fclose(file);
   CatalogCount[format.kind] = count;
   return count;

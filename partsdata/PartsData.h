@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstring>
 
 #include "Records.h"
 
@@ -23,6 +24,18 @@ PARTS_API int32_t LoadMoveData(const char* path, void** table);
 PARTS_API int32_t LoadEscData(const char* path, void** table);
 PARTS_API int32_t LoadTurboData(const char* path, void** table);
 PARTS_API int32_t UnloadWpData();
+
+// The catalogue tables that callers pass lie inside packed records (an array
+// of TCatalogTable puts every second one off an 8-byte boundary), so their
+// entries are read and written byte-wise, never through the void** itself.
+inline void* CatalogEntry(void* const* table, int32_t i) {
+  void* entry;
+  std::memcpy(&entry, reinterpret_cast<const unsigned char*>(table) + sizeof(void*) * i, sizeof entry);
+  return entry;
+}
+inline void SetCatalogEntry(void** table, int32_t i, void* entry) {
+  std::memcpy(reinterpret_cast<unsigned char*>(table) + sizeof(void*) * i, &entry, sizeof entry);
+}
 
 // Shows a loader failure (string `id`, with `path` in its "%s") through the
 // message convention of the library the loader is built into; each library

@@ -41,10 +41,10 @@ TEST_F(LoadWeaponFolder, LoadsVersionWeaponsAndEveryCatalogue) {
   EXPECT_EQ(WpCount, 3);
   EXPECT_STREQ(LibWpTable[2]->Name, "third");
   EXPECT_EQ(LibCatalogs[ckTurbo].Count, 2);
-  EXPECT_STREQ(static_cast<TTurboData*>(LibCatalogs[ckTurbo].Entry[1])->Name, "T2");
+  EXPECT_STREQ(static_cast<TTurboData*>(CatalogEntry(LibCatalogs[ckTurbo].Entry, 1))->Name, "T2");
   for (int k = 0; k < ckTurbo; ++k) {
     EXPECT_EQ(LibCatalogs[k].Count, 0) << k;
-    EXPECT_EQ(LibCatalogs[k].Entry[0], nullptr) << k;
+    EXPECT_EQ(CatalogEntry(LibCatalogs[k].Entry, 0), nullptr) << k;
   }
   EXPECT_TRUE(boxes_.Boxes().empty());
 }
@@ -129,9 +129,9 @@ TEST_F(LoadWeaponFolder, ReleasingThePoolEmptiesTheLibraryTables) {
   dir_.Write("wepon.dat", Join(std::vector<WeaponBytes>(2)));
   dir_.Write("turbo.cat", TurboRecord("T1"));
   ASSERT_EQ(LoadWeapon(Folder().c_str()), 1);
-  ASSERT_NE(LibCatalogs[ckTurbo].Entry[0], nullptr);
+  ASSERT_NE(CatalogEntry(LibCatalogs[ckTurbo].Entry, 0), nullptr);
   UnloadWpData();
-  EXPECT_EQ(LibCatalogs[ckTurbo].Entry[0], nullptr);
+  EXPECT_EQ(CatalogEntry(LibCatalogs[ckTurbo].Entry, 0), nullptr);
   EXPECT_EQ(LibCatalogs[ckTurbo].Count, 0);
   EXPECT_EQ(LibWpTable[0], nullptr);
   EXPECT_EQ(WpCount, 0);
