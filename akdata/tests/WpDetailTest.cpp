@@ -72,8 +72,19 @@ TEST_F(WpDetailTest, AutomaticFireWithoutAutoAmmoHasNoAttacks) {
 
 TEST_F(WpDetailTest, AShieldShowsHalfItsRateAsHitTakenAndTheWholeAsDefence) {
   EXPECT_EQ(Detail1(kShield - 1, 0, 0, 0), kShieldRecord);
-  EXPECT_EQ(Detail2(Bought(Weapon(kShield), "左腕")),
-            Edit(kShieldRecord, "装備個所:腕          ", "装備個所:左腕        "));
+  const std::string slot = Edit(kShieldRecord, "装備個所:腕          ", "装備個所:左腕        ");
+  EXPECT_EQ(Detail2(Bought(Weapon(kShield), "左腕")), slot);
+  EXPECT_EQ(Detail2(Bought(Weapon(kShield), "左腕"), 1, 1, 1), slot);
+}
+
+TEST_F(WpDetailTest, AShieldWithEachOption) {
+  // Without ammunition the attacks stay 0; power-up still adds 2 everywhere.
+  const std::string powered = Edit(kShieldRecord, "    威力:   0   0   0   0   0   0   0   0   0",
+                                   "    威力:   2   2   2   2   2   2   2   2   2");
+  EXPECT_EQ(Detail1(kShield - 1, 1, 0, 0), kShieldRecord);
+  EXPECT_EQ(Detail1(kShield - 1, 0, 1, 0), powered);
+  EXPECT_EQ(Detail1(kShield - 1, 0, 0, 1), kShieldRecord);
+  EXPECT_EQ(Detail1(kShield - 1, 1, 1, 1), powered);
 }
 
 TEST_F(WpDetailTest, ExplosiveAmmunitionMultipliesTheExplosionRate) {
