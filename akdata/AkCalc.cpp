@@ -53,9 +53,12 @@ uint32_t ISqrt(uint32_t n) {
   return r;
 }
 
-int32_t Sum6(const int32_t* values) {
+// Sum of an array field of six integers (copied out of the packed record).
+int32_t Sum6(const void* field) {
+  int32_t values[6];
+  std::memcpy(values, field, sizeof values);
   int32_t sum = 0;
-  for (int i = 0; i < 6; ++i) sum = Add32(sum, values[i]);
+  for (int32_t v : values) sum = Add32(sum, v);
   return sum;
 }
 

@@ -6,6 +6,9 @@
 #include "AkCalc.h"
 #include "VelaAk.h"
 
+// Integer fields of the packed records are compared by value (+field): the
+// assertions take references, and a field may lie at an unaligned address.
+
 namespace {
 
 TAkData Empty() {
@@ -87,22 +90,22 @@ TEST(AkParam, FullDesignGivesTheGameFigures) {
   TAkData ak = FullDesign();
   EXPECT_EQ(CalcAkParam(&ak), 0);
   // Level 2, 5 for the MC frame, 100 - 500 * 100 / 1000 for the load.
-  EXPECT_EQ(ak.Reaction, 57);
+  EXPECT_EQ(+ak.Reaction, 57);
   // 57 / 20 + MoveAmount 3 + 1, and four thrust marks in bought slots.
-  EXPECT_EQ(ak.Move, 6 + 4);
-  EXPECT_EQ(ak.HitTakenSum, 3 + 7 + 4);
-  EXPECT_EQ(ak.ShieldRateSum, 7);
-  EXPECT_EQ(ak.Attack, 10 + 2 + 3 + 4 + 14 + 6 + 5);
-  EXPECT_EQ(ak.Defence, 4 + 1 + 2 + 3 + 14 + 6 + 7);
-  EXPECT_EQ(ak.Escape, 15);
+  EXPECT_EQ(+ak.Move, 6 + 4);
+  EXPECT_EQ(+ak.HitTakenSum, 3 + 7 + 4);
+  EXPECT_EQ(+ak.ShieldRateSum, 7);
+  EXPECT_EQ(+ak.Attack, 10 + 2 + 3 + 4 + 14 + 6 + 5);
+  EXPECT_EQ(+ak.Defence, 4 + 1 + 2 + 3 + 14 + 6 + 7);
+  EXPECT_EQ(+ak.Escape, 15);
   const int32_t strikes[4][3] = {{68, 6, 1}, {68, 6, 1}, {58, 7, 1}, {58, 7, 1}};
   for (int k = 0; k < 4; ++k) {
-    for (int j = 0; j < 3; ++j) EXPECT_EQ(ak.Strike[k][j], strikes[k][j]) << k << "," << j;
+    for (int j = 0; j < 3; ++j) EXPECT_EQ(+ak.Strike[k][j], strikes[k][j]) << k << "," << j;
   }
 
   CalcTotalWeight(&ak);
   // Parts 198, armour 21 x 2, weapons 30 + 40 and the half-loaded missile 25.
-  EXPECT_EQ(ak.Weight, 198 + 42 + 70 + 25);
+  EXPECT_EQ(+ak.Weight, 198 + 42 + 70 + 25);
   EXPECT_EQ(CalkAkPrice(&ak), 2140 + 210 + 60);
 }
 
@@ -115,10 +118,10 @@ TEST(AkParam, WithoutFrameOrEngineOnlyTheMechanicAndThrustCount) {
     ak.Mctl = 810;
     SetSlot(ak.WeaponSlots[4], "ブースター", "推推", 5, 1);
     CalcAkParam(&ak);
-    EXPECT_EQ(ak.Reaction, 3 + 5);
-    EXPECT_EQ(ak.Move, 2);
-    EXPECT_EQ(ak.Strike[0][0], 4 + 40);
-    EXPECT_EQ(ak.Strike[2][0], 4 + 30);
+    EXPECT_EQ(+ak.Reaction, 3 + 5);
+    EXPECT_EQ(+ak.Move, 2);
+    EXPECT_EQ(+ak.Strike[0][0], 4 + 40);
+    EXPECT_EQ(+ak.Strike[2][0], 4 + 30);
   }
 }
 
@@ -126,14 +129,14 @@ TEST(AkParam, LoadAndDivisionsTruncateTowardZero) {
   TAkData ak = Empty();
   BuyFrameAndEngine(ak);
   CalcAkParam(&ak);
-  EXPECT_EQ(ak.Reaction, 50);
+  EXPECT_EQ(+ak.Reaction, 50);
 
   ak = Empty();
   ak.Mctl = -24010;  // level -7
   CalcAkParam(&ak);
-  EXPECT_EQ(ak.Reaction, -7);
-  EXPECT_EQ(ak.Attack, -1);
-  EXPECT_EQ(ak.Strike[1][0], -3 + 40);
+  EXPECT_EQ(+ak.Reaction, -7);
+  EXPECT_EQ(+ak.Attack, -1);
+  EXPECT_EQ(+ak.Strike[1][0], -3 + 40);
 }
 
 TEST(AkParam, BrokenLegLeavesOnlyLeglessPropulsion) {
@@ -152,7 +155,7 @@ TEST(AkParam, BrokenLegLeavesOnlyLeglessPropulsion) {
       ak.MoveAmount = 3;
       SetSlot(ak.WeaponSlots[0], "推進器", "推", 1, 1);
       CalcAkParam(&ak);
-      EXPECT_EQ(ak.Move, c.move) << c.moveName << " leg " << leg;
+      EXPECT_EQ(+ak.Move, c.move) << c.moveName << " leg " << leg;
     }
   }
 }
@@ -167,8 +170,8 @@ TEST(AkParam, ShieldAndTakerRates) {
     SetSlot(ak.WeaponSlots[1], "盾", c.attrib, 1, 1);
     ak.WeaponSlots[1].HitTaken = 7;
     CalcAkParam(&ak);
-    EXPECT_EQ(ak.HitTakenSum, c.hitTakenSum) << c.attrib;
-    EXPECT_EQ(ak.ShieldRateSum, c.shieldRateSum) << c.attrib;
+    EXPECT_EQ(+ak.HitTakenSum, c.hitTakenSum) << c.attrib;
+    EXPECT_EQ(+ak.ShieldRateSum, c.shieldRateSum) << c.attrib;
   }
 }
 
@@ -181,7 +184,7 @@ TEST(AkParam, OnlyExactSensorTypesGiveTheBonus) {
     TAkData ak = Empty();
     std::strcpy(ak.SensorType, c.type);
     CalcAkParam(&ak);
-    EXPECT_EQ(ak.Attack, c.attack) << c.type;
+    EXPECT_EQ(+ak.Attack, c.attack) << c.type;
   }
 }
 
@@ -256,12 +259,12 @@ TEST(AkWeight, RunningTotalJoinsTheExtendedSum) {
   ak.WeaponSlots[0].Attacks = 3;
   ak.WeaponSlots[0].LoadedAmmo = 1;
   CalcTotalWeight(&ak);
-  EXPECT_EQ(ak.Weight, 1);
+  EXPECT_EQ(+ak.Weight, 1);
   // Empty slots and slots without the rule add their weight as it stands.
   ak.FrameWeight = 10;
   SetSlot(ak.WeaponSlots[5], "剣", "白", 7, 0);
   CalcTotalWeight(&ak);
-  EXPECT_EQ(ak.Weight, 10 + 1 + 7);
+  EXPECT_EQ(+ak.Weight, 10 + 1 + 7);
 }
 
 TEST(AkParam, DegenerateFramesNeitherDivideByZeroNorOverflow) {
@@ -270,15 +273,15 @@ TEST(AkParam, DegenerateFramesNeitherDivideByZeroNorOverflow) {
   BuyFrameAndEngine(ak);
   for (int i = 0; i < 6; ++i) ak.FrameMaxDurability[i] = ak.FrameDurability[i] = 0;
   CalcAkParam(&ak);
-  EXPECT_EQ(ak.Reaction, 100);
-  EXPECT_EQ(ak.Move, 0);  // legs broken, no legless propulsion
+  EXPECT_EQ(+ak.Reaction, 100);
+  EXPECT_EQ(+ak.Move, 0);  // legs broken, no legless propulsion
 
   // No engine power: capacity 0.
   ak = Empty();
   BuyFrameAndEngine(ak);
   ak.EnginePower = 0;
   CalcAkParam(&ak);
-  EXPECT_EQ(ak.Reaction, 100);
+  EXPECT_EQ(+ak.Reaction, 100);
 
   // Values far beyond the game's ranges wrap as 32-bit two's complement.
   ak = Empty();

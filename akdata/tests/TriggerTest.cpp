@@ -1,9 +1,6 @@
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <cstdlib>
 #include <cstring>
-#include <fstream>
 #include <string>
 
 #include "TestData.h"
@@ -14,21 +11,14 @@ namespace {
 
 class TriggerFiles : public ::testing::Test {
  protected:
-  void SetUp() override {
-    char tmpl[] = "/tmp/dorv-trigger-XXXXXX";
-    dir_ = mkdtemp(tmpl);
-  }
-  void TearDown() override {
-    UnloadTrigger();
-    std::string cmd = "rm -rf '" + dir_ + "'";
-    ASSERT_EQ(std::system(cmd.c_str()), 0);
-  }
+  void TearDown() override { UnloadTrigger(); }
   std::string Write(const char* name, const std::string& bytes) {
-    std::string path = dir_ + "/" + name;
-    std::ofstream(path, std::ios::binary) << bytes;
+    const std::string path = tmp_.File(name);
+    WriteBytes(path, bytes);
     return path;
   }
-  std::string dir_;
+  ScopedTempDir tmp_;
+  std::string dir_ = tmp_.Path();
 };
 
 TEST_F(TriggerFiles, CommentsAndShortLinesAreSkipped) {
