@@ -26,17 +26,6 @@ void ForgetLibTables() {
 
 const bool kForgetsOnRelease = (RecordPoolReleased = &ForgetLibTables, true);
 
-typedef int32_t (*CatalogLoader)(const char* path, void** table);
-
-const struct {
-  const char* file;
-  CatalogLoader load;
-} kCatalogFiles[ckCount] = {
-    {"mf.cat", LoadFrameData},  {"engin.cat", LoadEngineData}, {"armer.cat", LoadArmorData},
-    {"comp.cat", LoadCompData}, {"md.cat", LoadDiskData},      {"sen.cat", LoadSenData},
-    {"mover.cat", LoadMoveData}, {"esc.cat", LoadEscData},     {"turbo.cat", LoadTurboData},
-};
-
 bool DataFileExists(const std::string& path) { return FileExists(ResolveDataPath(path.c_str()).c_str()); }
 
 }  // namespace

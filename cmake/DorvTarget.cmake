@@ -51,8 +51,13 @@ function(dorv_test_suite name)
   add_executable(${name} ${ARG_SOURCES})
   dorv_target_defaults(${name})
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gtest_main)
+  # The tests' environment. A list cannot pass through the PROPERTIES of
+  # gtest_discover_tests (every semicolon splits it into further properties),
+  # so the tests run under "cmake -E env" with the variables as arguments.
+  set_target_properties(${name} PROPERTIES CROSSCOMPILING_EMULATOR
+    "${CMAKE_COMMAND};-E;env;LANG=C;DORV_SAMPLE_DIR=${CMAKE_BINARY_DIR}/sample;DORV_SAMPLE_FULL_DIR=${CMAKE_BINARY_DIR}/sample-full;DORV_TEST_DATA=${CMAKE_CURRENT_SOURCE_DIR}/tests/data")
   gtest_discover_tests(${name}
     WORKING_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR}
-    PROPERTIES ENVIRONMENT "LANG=C;DORV_SAMPLE_DIR=${CMAKE_BINARY_DIR}/sample;DORV_SAMPLE_FULL_DIR=${CMAKE_BINARY_DIR}/sample-full;DORV_TEST_DATA=${CMAKE_CURRENT_SOURCE_DIR}/tests/data"
-    DISCOVERY_TIMEOUT 60)
+    DISCOVERY_TIMEOUT 60
+    DISCOVERY_MODE PRE_TEST)
 endfunction()

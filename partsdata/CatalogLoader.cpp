@@ -210,3 +210,9 @@ int32_t LoadSenData(const char* path, void** table) { return LoadCatalog(kSenFor
 int32_t LoadMoveData(const char* path, void** table) { return LoadCatalog(kMoveFormat, path, table); }
 int32_t LoadEscData(const char* path, void** table) { return LoadCatalog(kEscFormat, path, table); }
 int32_t LoadTurboData(const char* path, void** table) { return LoadCatalog(kTurboFormat, path, table); }
+
+const TCatalogFile kCatalogFiles[ckCount] = {
+    {"mf.cat", LoadFrameData},  {"engin.cat", LoadEngineData}, {"armer.cat", LoadArmorData},
+    {"comp.cat", LoadCompData}, {"md.cat", LoadDiskData},      {"sen.cat", LoadSenData},
+    {"mover.cat", LoadMoveData}, {"esc.cat", LoadEscData},     {"turbo.cat", LoadTurboData},
+};

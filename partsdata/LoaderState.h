@@ -37,6 +37,13 @@ constexpr uint32_t kRecordPoolBytes =
     (ckCount * kMaxCatalogRecords + kMaxAttribChars) * PoolCost(kDocLineMax);
 static_assert(sizeof(void*) != 8 || kRecordPoolBytes == 534784, "pool budget arithmetic");
 
+// The catalogue files of a data folder and their loaders, in catalogue order.
+struct TCatalogFile {
+  const char* file;
+  int32_t (*load)(const char* path, void** table);
+};
+extern const TCatalogFile kCatalogFiles[ckCount];
+
 // String ids of the loader's messages; both libraries hold these texts under
 // the same ids.
 constexpr int32_t kMsgNoMemory = 41007;

@@ -53,12 +53,12 @@ bool MountCodeOf(const unsigned char* rec, uint8_t& code) {
 
 // Counts the two-byte attribute characters of one record. Characters beyond
 // the 63rd distinct one are not counted; the text ends at a 0 byte as well,
-// and a lone last byte (a text of odd length) is no character.
-void CountAttribs(const unsigned char* attrib, int len, AttribCount* counts) {
+// and a lone last byte (a text of odd length) is no character. `used` is
+// the length of WpAttribChars, kept up to date.
+void CountAttribs(const unsigned char* attrib, int len, AttribCount* counts, size_t& used) {
   for (int j = 0; j + 1 < len && attrib[j] != 0 && attrib[j + 1] != 0; j += 2) {
-    size_t used = std::strlen(WpAttribChars);
     size_t entry = used / 2;
-    for (size_t p = 0; p + 1 < used; p += 2) {
+    for (size_t p = 0; p < used; p += 2) {
       if (static_cast<unsigned char>(WpAttribChars[p]) == attrib[j] &&
           static_cast<unsigned char>(WpAttribChars[p + 1]) == attrib[j + 1]) {
         entry = p / 2;
@@ -70,6 +70,7 @@ void CountAttribs(const unsigned char* attrib, int len, AttribCount* counts) {
       WpAttribChars[used] = static_cast<char>(attrib[j]);
       WpAttribChars[used + 1] = static_cast<char>(attrib[j + 1]);
       WpAttribChars[used + 2] = '\0';
+      used += 2;
       counts[entry].ch[0] = static_cast<char>(attrib[j]);
       counts[entry].ch[1] = static_cast<char>(attrib[j + 1]);
     }
@@ -115,6 +116,7 @@ int32_t LoadWpData(const char* path, TWpData** table) {
 
   WpAttribChars[0] = '\0';
   AttribCount counts[kMaxAttribChars + 1] = {};
+  size_t attribBytes = 0;  // length of WpAttribChars
 
   unsigned char rec[kWpRecordSize];
   int32_t i = 0;
@@ -133,7 +135,7 @@ int32_t LoadWpData(const char* path, TWpData** table) {
     name[nameLen] = '\0';
 
     int attribLen = CutAtBlank(rec + kOffAttrib, kAttribLen);
-    CountAttribs(rec + kOffAttrib, attribLen, counts);
+    CountAttribs(rec + kOffAttrib, attribLen, counts, attribBytes);
 
     CutAtBlank(rec + kOffComment, kCommentLen);
 

@@ -9,13 +9,8 @@ namespace {
 
 using loadertest::Join;
 using loadertest::LoaderTest;
+using loadertest::TurboRecord;
 using loadertest::WeaponBytes;
-
-std::string TurboRecord(const char* name) {
-  std::string rec = name;
-  rec.resize(16, ' ');
-  return rec + "20" + " 5" + "300";
-}
 
 class LoadWeaponFolder : public LoaderTest {
  protected:
@@ -136,6 +131,27 @@ TEST_F(LoadWeaponFolder, ReleasingThePoolEmptiesTheLibraryTables) {
   EXPECT_EQ(LibWpTable[0], nullptr);
   EXPECT_EQ(WpCount, 0);
   EXPECT_STREQ(LibWpVersion, "V1");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(LoadWeaponFolder, TheSampleFolderLoadsWhole) {
+  ASSERT_FALSE(loadertest::SampleDir().empty());
+  EXPECT_EQ(LoadWeapon(loadertest::SampleDir().c_str()), 1);
+  EXPECT_STREQ(LibWpVersion, "Ver.12 武装データ");
+  EXPECT_EQ(WpCount, 21);
+  const int32_t counts[ckCount] = {5, 5, 4, 4, 4, 5, 5, 3, 3};
+  for (int k = 0; k < ckCount; ++k) EXPECT_EQ(LibCatalogs[k].Count, counts[k]) << k;
+  EXPECT_TRUE(boxes_.Boxes().empty());
+}
+
+TEST_F(LoadWeaponFolder, AnEmptyFolderLoadsNothing) {
+  EXPECT_EQ(LoadWeapon(Folder().c_str()), 0);
+  EXPECT_EQ(WpCount, 0);
+  ASSERT_EQ(boxes_.Boxes().size(), 1u);
+  EXPECT_EQ(boxes_.Boxes()[0].text, "武装データファイル(" + dir_.File("wver.$$$") + ")が読みこめません");
 }
 
 }  // namespace

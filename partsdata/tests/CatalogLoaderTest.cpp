@@ -8,7 +8,7 @@
 namespace {
 
 using loadertest::LoaderTest;
-using loadertest::WeaponBytes;
+using loadertest::TurboRecord;
 
 int32_t ReadInt32(const unsigned char* p) {
   return static_cast<int32_t>(static_cast<uint32_t>(p[0]) | (static_cast<uint32_t>(p[1]) << 8) |
@@ -80,7 +80,7 @@ TEST_F(CatalogLoader, FramesCopyArmAndLegDurabilities) {
   const int32_t durability[6] = {60, 80, 80, 100, 100, 120};
   for (int i = 0; i < 6; ++i) EXPECT_EQ(f->Durability[i], durability[i]) << i;
   EXPECT_EQ(f->Level, 2);
-  EXPECT_EQ(f->Doc, nullptr);
+  EXPECT_EQ(static_cast<char*>(f->Doc), nullptr);
   EXPECT_EQ(c_.table.Entry[1], nullptr);
   EXPECT_EQ(CatalogCount[ckFrame], 1);
   EXPECT_TRUE(c_.GuardIntact());
@@ -169,7 +169,7 @@ TEST_F(CatalogLoader, EveryCatalogueReadsItsFieldsInOrder) {
   EXPECT_EQ(t->Amount, 20);
   EXPECT_EQ(t->Weight, 5);
   EXPECT_EQ(t->Price, 300);
-  EXPECT_EQ(t->Doc, nullptr);
+  EXPECT_EQ(static_cast<char*>(t->Doc), nullptr);
 
   for (const GuardedCatalog* g : {&c_, &comp, &disk, &sen, &move, &esc, &turbo}) {
     EXPECT_EQ(g->table.Entry[1], nullptr);
@@ -186,7 +186,7 @@ TEST_F(CatalogLoader, AnEmptyFileGivesAnEmptyTable) {
 
 TEST_F(CatalogLoader, AtMostNinetyNineRecordsAndTheNullAfterThem) {
   std::string recs;
-  for (int i = 0; i < 120; ++i) recs += std::string("T") + std::string(15, ' ') + "10" + " 5" + "300";
+  for (int i = 0; i < 120; ++i) recs += TurboRecord("T");
   EXPECT_EQ(LoadTurboData(Write("turbo.cat", recs).c_str(), c_.table.Entry), 99);
   EXPECT_NE(c_.table.Entry[98], nullptr);
   EXPECT_EQ(c_.table.Entry[99], nullptr);
@@ -208,7 +208,7 @@ TEST_F(CatalogLoader, WithoutAPoolNothingIsLoadedOrWritten) {
   UnloadWpData();
   void* earlier = &c_;
   c_.table.Entry[0] = earlier;
-  std::string rec = std::string("T") + std::string(15, ' ') + "10" + " 5" + "300";
+  std::string rec = TurboRecord("T");
   EXPECT_EQ(LoadTurboData(Write("turbo.cat", rec).c_str(), c_.table.Entry), 0);
   EXPECT_EQ(c_.table.Entry[0], earlier);
   EXPECT_EQ(c_.table.Entry[1], nullptr);
@@ -221,7 +221,7 @@ TEST_F(CatalogLoader, AFullPoolLeavesTheCatalogueEmpty) {
   RecordPoolRequest = PoolCost(sizeof(TWpNameTable)) + 2 * PoolCost(sizeof(TTurboData));
   ASSERT_EQ(LoadWpData(dir_.Write("wepon.dat", "").c_str(), weapons_), 0);
   std::string recs;
-  for (int i = 0; i < 3; ++i) recs += std::string("T") + std::string(15, ' ') + "10" + " 5" + "300";
+  for (int i = 0; i < 3; ++i) recs += TurboRecord("T");
   EXPECT_EQ(LoadTurboData(Write("turbo.cat", recs).c_str(), c_.table.Entry), 0);
   EXPECT_EQ(c_.table.Entry[0], nullptr);
   EXPECT_EQ(CatalogCount[ckTurbo], 0);
@@ -231,7 +231,7 @@ TEST_F(CatalogLoader, AFullPoolLeavesTheCatalogueEmpty) {
 }
 
 TEST_F(CatalogLoader, UnloadResetsTheRecordCounters) {
-  std::string rec = std::string("T") + std::string(15, ' ') + "10" + " 5" + "300";
+  std::string rec = TurboRecord("T");
   ASSERT_EQ(LoadTurboData(Write("turbo.cat", rec).c_str(), c_.table.Entry), 1);
   EXPECT_EQ(CatalogCount[ckTurbo], 1);
   UnloadWpData();

@@ -87,6 +87,13 @@ struct WeaponBytes {
   }
 };
 
+// A 23-byte turbo.cat record: the name, amount 20, weight 5, price 300.
+inline std::string TurboRecord(const std::string& name) {
+  std::string rec = name;
+  rec.resize(16, ' ');
+  return rec + "20" + " 5" + "300";
+}
+
 inline std::string Join(const std::vector<WeaponBytes>& records) {
   std::string all;
   for (const auto& r : records) all += r.Bytes();
