@@ -10,7 +10,6 @@
 #include "AkText.h"
 #include "Cp932.h"
 #include "FileUtil.h"
-#include "KanaConv.h"
 #include "LibMessage.h"
 #include "VelaAk.h"
 #include "VelaAkStrings.h"
@@ -250,14 +249,6 @@ std::string WithTalk(const std::string& text, const std::string& talk) {
   return talk.empty() ? text : text + "(" + talk + ")";
 }
 
-std::string Widened(int32_t n) {
-  char digits[16];
-  std::snprintf(digits, sizeof digits, "%d", static_cast<int>(n));
-  char wide[2 * sizeof digits];
-  HanToZen(digits, wide, sizeof wide);
-  return wide;
-}
-
 // The message text with "/" and its condition letter; a condition outside
 // the row's letters is not written.
 std::string WithCond(const TAkMessage& msg, int32_t kind) {
@@ -274,7 +265,7 @@ std::string Career(const TAkData& ak) {
   const std::string emblem = FieldText(ak.PilotEmblem);
   std::string career = emblem.empty() ? std::string() : "《" + emblem + "》";
   career += FieldText(ak.PilotCareer);
-  career += "［" + Widened(ak.Draws) + "］〔" + Widened(ak.Killed) + "〕";
+  career += "［" + WideNumber(ak.Draws) + "］〔" + WideNumber(ak.Killed) + "〕";
   return career;
 }
 

@@ -1,6 +1,9 @@
 #include "AkText.h"
 
+#include <cstdio>
+
 #include "Cp932.h"
+#include "KanaConv.h"
 
 size_t WholeLength(std::string_view text, size_t max) {
   size_t pos = 0;
@@ -31,4 +34,12 @@ void TrimSpaces(std::string& text) {
   }
   size_t end = text.find_last_not_of(' ');
   text = text.substr(begin, end - begin + 1);
+}
+
+std::string WideNumber(int32_t value) {
+  char digits[16];
+  std::snprintf(digits, sizeof digits, "%d", value);
+  char wide[2 * sizeof digits];
+  HanToZen(digits, wide, sizeof wide);
+  return wide;
 }

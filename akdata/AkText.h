@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <cstring>
 #include <string>
 #include <string_view>
@@ -31,3 +32,7 @@ void StoreText(char (&field)[N], std::string_view text) {
 
 // Removes blanks (0x20) at both ends.
 void TrimSpaces(std::string& text);
+
+// Decimal text of a value in full-width figures: "－" for the minus sign,
+// two bytes a digit.
+std::string WideNumber(int32_t value);
