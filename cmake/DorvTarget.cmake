@@ -45,14 +45,17 @@ function(dorv_shared_library target core)
   endif()
 endfunction()
 
-# One GoogleTest executable per folder, registered with CTest.
+# One GoogleTest executable per folder, registered with CTest. ENVIRONMENT
+# adds variables (NAME=value) to the tests' environment.
 function(dorv_test_suite name)
-  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS;ENVIRONMENT" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   dorv_target_defaults(${name})
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gtest_main)
+  set(env "LANG=C" "DORV_SAMPLE_DIR=${CMAKE_BINARY_DIR}/sample" "DORV_TEST_DATA=${CMAKE_CURRENT_SOURCE_DIR}/tests/data"
+      ${ARG_ENVIRONMENT})
   gtest_discover_tests(${name}
     WORKING_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR}
-    PROPERTIES ENVIRONMENT "LANG=C;DORV_SAMPLE_DIR=${CMAKE_BINARY_DIR}/sample;DORV_TEST_DATA=${CMAKE_CURRENT_SOURCE_DIR}/tests/data"
+    PROPERTIES ENVIRONMENT "${env}"
     DISCOVERY_TIMEOUT 60)
 endfunction()
