@@ -31,22 +31,34 @@ inline QApplication& TestApplication() {
   return *app;
 }
 
+// Sets (value) or removes (null) an environment variable while it lives.
+class ScopedEnv {
+ public:
+  ScopedEnv(const char* name, const char* value) : name_(name) {
+    const char* old = getenv(name);
+    hadPrevious_ = old != nullptr;
+    if (old) previous_ = old;
+    Set(value);
+  }
+  ~ScopedEnv() { Set(hadPrevious_ ? previous_.c_str() : nullptr); }
+  ScopedEnv(const ScopedEnv&) = delete;
+  ScopedEnv& operator=(const ScopedEnv&) = delete;
+
+  void Set(const char* value) {
+    if (value) setenv(name_.c_str(), value, 1);
+    else unsetenv(name_.c_str());
+  }
+
+ private:
+  std::string name_;
+  std::string previous_;
+  bool hadPrevious_ = false;
+};
+
 // Points DORV_REGISTRY at a file in a fresh temporary folder while it lives.
 class TempRegistry {
  public:
-  TempRegistry() {
-    const char* old = getenv("DORV_REGISTRY");
-    hadPrevious_ = old != nullptr;
-    if (old) previous_ = old;
-    path_ = dir_.path().toStdString() + "/registry.ini";
-    setenv("DORV_REGISTRY", path_.c_str(), 1);
-  }
-  ~TempRegistry() {
-    if (hadPrevious_) setenv("DORV_REGISTRY", previous_.c_str(), 1);
-    else unsetenv("DORV_REGISTRY");
-  }
-  TempRegistry(const TempRegistry&) = delete;
-  TempRegistry& operator=(const TempRegistry&) = delete;
+  TempRegistry() : path_(dir_.path().toStdString() + "/registry.ini"), env_("DORV_REGISTRY", path_.c_str()) {}
 
   const std::string& Path() const { return path_; }
   std::string Dir() const { return dir_.path().toStdString(); }
@@ -54,8 +66,7 @@ class TempRegistry {
  private:
   QTemporaryDir dir_;
   std::string path_;
-  std::string previous_;
-  bool hadPrevious_ = false;
+  ScopedEnv env_;
 };
 
 // A folder chooser that records every request and answers from a queue

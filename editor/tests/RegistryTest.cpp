@@ -1,4 +1,3 @@
-#include <stdlib.h>
 #include <sys/stat.h>
 
 #include <fstream>
@@ -49,23 +48,21 @@ TEST_F(RegistryTest, IntegersAreReadStrictly) {
 }
 
 TEST_F(RegistryTest, TheFileLiesWhereTheEnvironmentSays) {
-  const char* saved = getenv("DORV_REGISTRY");
-  std::string keep = saved ? saved : "";
-  unsetenv("DORV_REGISTRY");
-  setenv("XDG_CONFIG_HOME", "/cfg/home", 1);
+  ScopedEnv registryVar("DORV_REGISTRY", nullptr);
+  ScopedEnv xdg("XDG_CONFIG_HOME", "/cfg/home");
+  ScopedEnv home("HOME", "/home/someone");
   EXPECT_EQ(TRegIniFile::FileName(), "/cfg/home/dorv/registry.ini");
-  setenv("XDG_CONFIG_HOME", "relative/not/used", 1);
-  setenv("HOME", "/home/someone", 1);
+  xdg.Set("relative/not/used");
   EXPECT_EQ(TRegIniFile::FileName(), "/home/someone/.config/dorv/registry.ini");
-  unsetenv("XDG_CONFIG_HOME");
+  xdg.Set(nullptr);
   EXPECT_EQ(TRegIniFile::FileName(), "/home/someone/.config/dorv/registry.ini");
-  setenv("DORV_REGISTRY", keep.c_str(), 1);
-  EXPECT_EQ(TRegIniFile::FileName(), keep);
+  registryVar.Set("/elsewhere/test.ini");
+  EXPECT_EQ(TRegIniFile::FileName(), "/elsewhere/test.ini");
 }
 
 TEST_F(RegistryTest, TheFileAndItsFoldersAreCreatedPrivate) {
   std::string path = registry.Dir() + "/new/dorv/registry.ini";
-  setenv("DORV_REGISTRY", path.c_str(), 1);
+  ScopedEnv registryVar("DORV_REGISTRY", path.c_str());
   {
     TRegIniFile reg("Software\\Test");
     reg.WriteString("", "A", "1");

@@ -319,7 +319,7 @@ TEST_F(SettingsTest, TextsWithoutAShiftJisFormAreRefused) {
 TEST_F(SettingsTest, AStoreThatCannotBeWrittenIsReported) {
   std::string blocker = registry.Dir() + "/plain-file";
   std::ofstream(blocker) << "x";
-  setenv("DORV_REGISTRY", (blocker + "/registry.ini").c_str(), 1);
+  ScopedEnv registryVar("DORV_REGISTRY", (blocker + "/registry.ini").c_str());
   auto d = Loaded();  // nothing to read: defaults, no crash
   EXPECT_EQ(d->CrInitial, 2000);
   EXPECT_FALSE(d->SaveSettings());

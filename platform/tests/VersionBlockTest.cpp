@@ -33,7 +33,7 @@ std::string Block(const std::vector<std::string>& entries) {
 
 // A minimal ELF file: a null section, the section-name table and the version
 // section, with fields that a test may spoil.
-struct ElfSpec {
+struct ElfRecipe {
   bool is64 = true;
   std::string block = Block({"\\VarFileInfo\\Translation=041103a4", "\\StringFileInfo\\041103a4\\FileVersion=3.1.0.0"});
   std::string sectionName = ".dorv_version";
@@ -43,7 +43,7 @@ struct ElfSpec {
   uint8_t dataEncoding = 1;
 };
 
-std::string MakeElf(const ElfSpec& s) {
+std::string MakeElf(const ElfRecipe& s) {
   const size_t headerSize = s.is64 ? 64 : 52;
   const size_t shentsize = s.is64 ? 64 : 40;
   std::string names = std::string("\0.shstrtab\0", 11) + s.sectionName + '\0';
@@ -112,10 +112,10 @@ TEST(VersionBlock, FindsALoadedDeliverableByItsBareName) {
 
 TEST(VersionBlock, ReadsThirtyTwoAndSixtyFourBitFiles) {
   for (bool is64 : {false, true}) {
-    ElfSpec spec;
-    spec.is64 = is64;
+    ElfRecipe recipe;
+    recipe.is64 = is64;
     VersionBlock block;
-    ASSERT_TRUE(LoadBytes(MakeElf(spec), block)) << is64;
+    ASSERT_TRUE(LoadBytes(MakeElf(recipe), block)) << is64;
     std::string value;
     EXPECT_TRUE(block.Query("\\StringFileInfo\\041103a4\\FileVersion", value));
     EXPECT_EQ(value, "3.1.0.0");
@@ -125,26 +125,26 @@ TEST(VersionBlock, ReadsThirtyTwoAndSixtyFourBitFiles) {
 TEST(VersionBlock, DamagedOrForeignFilesHoldNoBlock) {
   struct Case {
     const char* what;
-    ElfSpec spec;
+    ElfRecipe recipe;
   };
   std::vector<Case> cases;
   auto add = [&](const char* what, auto change) {
-    ElfSpec s;
+    ElfRecipe s;
     change(s);
     cases.push_back({what, s});
   };
-  add("no version section", [](ElfSpec& s) { s.sectionName = ".comment"; });
-  add("big-endian", [](ElfSpec& s) { s.dataEncoding = 2; });
-  add("name table index out of range", [](ElfSpec& s) { s.shstrndx = 7; });
-  add("block beyond the end", [](ElfSpec& s) { s.blockOffsetShift = 1u << 20; });
-  add("block size beyond the end", [](ElfSpec& s) { s.blockSizeOverride = 1u << 15; });
-  add("huge block size", [](ElfSpec& s) { s.blockSizeOverride = ~0ull >> 1; });
-  add("wrong magic", [](ElfSpec& s) { s.block = std::string("NOT-A-BLOCK\0x=y\0\0", 18); });
-  add("unterminated entry", [](ElfSpec& s) { s.block = std::string(kVersionBlockMagic) + '\0' + "a=b"; });
-  add("entry without a value sign", [](ElfSpec& s) { s.block = Block({"justtext"}); });
+  add("no version section", [](ElfRecipe& s) { s.sectionName = ".comment"; });
+  add("big-endian", [](ElfRecipe& s) { s.dataEncoding = 2; });
+  add("name table index out of range", [](ElfRecipe& s) { s.shstrndx = 7; });
+  add("block beyond the end", [](ElfRecipe& s) { s.blockOffsetShift = 1u << 20; });
+  add("block size beyond the end", [](ElfRecipe& s) { s.blockSizeOverride = 1u << 15; });
+  add("huge block size", [](ElfRecipe& s) { s.blockSizeOverride = ~0ull >> 1; });
+  add("wrong magic", [](ElfRecipe& s) { s.block = std::string("NOT-A-BLOCK\0x=y\0\0", 18); });
+  add("unterminated entry", [](ElfRecipe& s) { s.block = std::string(kVersionBlockMagic) + '\0' + "a=b"; });
+  add("entry without a value sign", [](ElfRecipe& s) { s.block = Block({"justtext"}); });
   for (const auto& c : cases) {
     VersionBlock block;
-    EXPECT_FALSE(LoadBytes(MakeElf(c.spec), block)) << c.what;
+    EXPECT_FALSE(LoadBytes(MakeElf(c.recipe), block)) << c.what;
     EXPECT_TRUE(block.Empty()) << c.what;
   }
 
@@ -155,7 +155,7 @@ TEST(VersionBlock, DamagedOrForeignFilesHoldNoBlock) {
 }
 
 TEST(VersionBlock, TruncatedFilesNeverReadPastTheirEnd) {
-  std::string full = MakeElf(ElfSpec());
+  std::string full = MakeElf(ElfRecipe());
   const size_t sectionHeaders = full.size() - 3 * 64;  // MakeElf puts them last
   VersionBlock block;
   ASSERT_TRUE(LoadBytes(full, block));
