@@ -1,6 +1,7 @@
 // The settings of TgData: read from the settings store once at start-up,
 // written back once at exit; the registered weapon selection files of a team
 // whenever that team's data is loaded or left.
+#include <QFile>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -104,21 +105,16 @@ void StoreText(char* field, size_t size, const std::string& text) { cp932::CopyT
 // A path read into a field. A path that does not fit is refused whole (a cut
 // path would name another file): the field keeps its default and the value
 // is listed with the refused ones.
-void StorePath(TRegIniFile& reg, std::vector<std::string>& tooLong, const char* section, const char* ident,
-               char* field, const std::string& def) {
+void StorePath(TRegIniFile& reg, const char* section, const char* ident, char* field, const std::string& def) {
   std::string path = reg.ReadPath(section, ident, def);
   if (path.size() > static_cast<size_t>(kPathSize - 1)) {
-    tooLong.push_back(std::string(section) + "\\" + ident);
+    reg.Refuse(section, ident);
     path = def;
   }
   TextBuilder(field, kPathSize).Append(path.c_str());
 }
 
-std::string DisplayPath(const std::string& path) {
-  std::string shown;
-  if (cp932::FromQString(QString::fromUtf8(path.data(), static_cast<qsizetype>(path.size())), shown)) return shown;
-  return "(" + std::to_string(path.size()) + " bytes)";
-}
+std::string DisplayPath(const std::string& path) { return cp932::ForMessage(QFile::decodeName(path.c_str())); }
 
 // Says once which values could not be carried between the program and the
 // settings file.
@@ -161,8 +157,8 @@ void TgData::LoadSettings() {
     for (int32_t i = 0; i < kFileListSize; ++i) {
       std::string file = Number4("File", i);
       std::string index = Number4("Index", i);
-      StorePath(reg, refused, "File List\\Regist", file.c_str(), RegistFiles[i], "");
-      StorePath(reg, refused, "File List\\Recent", file.c_str(), RecentFiles[i], "");
+      StorePath(reg, "File List\\Regist", file.c_str(), RegistFiles[i], "");
+      StorePath(reg, "File List\\Recent", file.c_str(), RecentFiles[i], "");
       FileTeamIdx[i] = TeamIndexInRange(reg.ReadInteger("File List\\Regist", index.c_str(), 0));
       FileTeamIdx[kFileListSize + i] = TeamIndexInRange(reg.ReadInteger("File List\\Recent", index.c_str(), 0));
     }
@@ -173,8 +169,8 @@ void TgData::LoadSettings() {
     TRegIniFile reg(kDataKey);
     for (int32_t team = 0; team < kTeamCount; ++team) {
       std::string ident = Number4("", team);
-      StorePath(reg, refused, "AK", ident.c_str(), Teams[team].AkDir, team == 0 ? "" : Teams[0].AkDir);
-      StorePath(reg, refused, "Weapon", ident.c_str(), Teams[team].WpDir, team == 0 ? "" : Teams[0].WpDir);
+      StorePath(reg, "AK", ident.c_str(), Teams[team].AkDir, team == 0 ? "" : Teams[0].AkDir);
+      StorePath(reg, "Weapon", ident.c_str(), Teams[team].WpDir, team == 0 ? "" : Teams[0].WpDir);
     }
     Append(refused, reg.Refused());
   }
@@ -249,7 +245,7 @@ void TgData::ReadWpFileList(int32_t team) {
     TRegIniFile reg(kSelectionFilesKey);
     std::string section = Number4("", team);
     for (int32_t k = 0; k < kSelectionFiles; ++k) {
-      StorePath(reg, refused, section.c_str(), Number4("File ", k).c_str(), WpFileNames[k], "");
+      StorePath(reg, section.c_str(), Number4("File ", k).c_str(), WpFileNames[k], "");
       StoreText(WpFileTitles[k], kPathSize, reg.ReadString(section.c_str(), Number4("Title", k).c_str(), ""));
     }
     Append(refused, reg.Refused());

@@ -50,6 +50,11 @@ TEST(QtText, ACharacterWithoutAShiftJisFormIsRefused) {
   }
 }
 
+TEST(QtText, MessagesShowWhatHasNoFormAsAQuestionMark) {
+  EXPECT_EQ(cp932::ForMessage(QStringLiteral("データ\U0001F600/\u00E9x")), "データ?/?x");
+  EXPECT_EQ(cp932::ForMessage(QStringLiteral("\u301C")), "～");
+}
+
 TEST(QtText, BytesThatAreNoCharacterShowAsReplacement) {
   EXPECT_FALSE(cp932::IsValidText("ab\x82"));
   EXPECT_TRUE(cp932::IsValidText("ab\x82\xA0"));

@@ -73,6 +73,25 @@ QString MapInputChars(const QString& text) {
   return s;
 }
 
+// Encodes character by character (surrogate pairs whole); those without a
+// form are handed to onBad, which says whether to go on.
+template <typename OnBad>
+std::string EncodeEach(const QString& text, OnBad onBad) {
+  std::string out;
+  for (qsizetype i = 0; i < text.size();) {
+    qsizetype len = (text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate()) ? 2 : 1;
+    QString one = text.mid(i, len);
+    QByteArray bytes;
+    if (EncodeChecked(one, bytes)) {
+      out.append(bytes.constData(), static_cast<size_t>(bytes.size()));
+    } else if (!onBad(one, out)) {
+      break;
+    }
+    i += len;
+  }
+  return out;
+}
+
 bool FromQString(const QString& text, std::string& out, QString* bad) {
   QString mapped = MapInputChars(text);
   QByteArray bytes;
@@ -81,20 +100,20 @@ bool FromQString(const QString& text, std::string& out, QString* bad) {
     return true;
   }
   if (bad) {
-    // Find the first character without a form, whole surrogate pairs at once.
     bad->clear();
-    for (qsizetype i = 0; i < mapped.size();) {
-      qsizetype len = (mapped[i].isHighSurrogate() && i + 1 < mapped.size() && mapped[i + 1].isLowSurrogate()) ? 2 : 1;
-      QString one = mapped.mid(i, len);
-      QByteArray ignored;
-      if (!EncodeChecked(one, ignored)) {
-        *bad = one;
-        break;
-      }
-      i += len;
-    }
+    EncodeEach(mapped, [bad](const QString& one, std::string&) {
+      *bad = one;
+      return false;
+    });
   }
   return false;
+}
+
+std::string ForMessage(const QString& text) {
+  return EncodeEach(MapInputChars(text), [](const QString&, std::string& out) {
+    out += '?';
+    return true;
+  });
 }
 
 }  // namespace cp932

@@ -29,4 +29,9 @@ PLATFORM_QT_API QString MapInputChars(const QString& text);
 // Nothing is ever written as a stand-in.
 PLATFORM_QT_API bool FromQString(const QString& text, std::string& out, QString* bad = nullptr);
 
+// For a message only, never for stored text: the text encoded with "?" for
+// each character that has no code page 932 form, so that a file name the
+// user must recognise can still be shown.
+PLATFORM_QT_API std::string ForMessage(const QString& text);
+
 }  // namespace cp932

@@ -64,12 +64,14 @@ class PLATFORM_QT_API TRegIniFile {
   // Full names ("Software\Tessarine\Weapon\0003\Title0000") of the values
   // refused so far.
   const std::vector<std::string>& Refused() const { return refused_; }
+  // Lists a value that the caller refuses (one too long for its field).
+  void Refuse(const char* section, const char* ident) { refused_.push_back(FullName(section, ident)); }
+  std::string FullName(const char* section, const char* ident) const;
 
   // The strict integer conversion of ReadInteger.
   static bool ParseStrictInteger(const std::string& text, int32_t& value);
 
  private:
-  std::string FullName(const char* section, const char* ident) const;
   bool ReadRaw(const char* section, const char* ident, std::string& utf8) const;
   void WriteRaw(const char* section, const char* ident, const std::string& utf8);
 
