@@ -46,19 +46,22 @@ function(dorv_shared_library target core)
 endfunction()
 
 # One GoogleTest executable per folder, registered with CTest. Its main()
-# (testing/TestMain.cpp) sets the data folders the tests read: the sample
-# database the build makes, its full-size twin, the folder's fixtures and the
-# build folder. (A list of variables in the ENVIRONMENT property does not
-# survive test discovery, hence the compile definitions.)
+# (testing/TestMain.cpp) sets the variables the tests read: the sample
+# database the build makes, its full-size twin, the folder's fixtures, the
+# build folder, and the suite's own ENVIRONMENT entries (NAME=value). (A list
+# of variables in the ENVIRONMENT property does not survive test discovery,
+# hence the compile definitions.)
 function(dorv_test_suite name)
-  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS;ENVIRONMENT" ${ARGN})
   add_executable(${name} ${ARG_SOURCES} ${PROJECT_SOURCE_DIR}/testing/TestMain.cpp)
   dorv_target_defaults(${name})
+  string(JOIN "\n" extra_env ${ARG_ENVIRONMENT})
   target_compile_definitions(${name} PRIVATE
     "DORV_SAMPLE_DIR_DEFAULT=u8\"${CMAKE_BINARY_DIR}/sample\""
     "DORV_SAMPLE_FULL_DIR_DEFAULT=u8\"${CMAKE_BINARY_DIR}/sample-full\""
     "DORV_TEST_DATA_DEFAULT=u8\"${CMAKE_CURRENT_SOURCE_DIR}/tests/data\""
-    "DORV_BUILD_DIR_DEFAULT=u8\"${CMAKE_BINARY_DIR}\"")
+    "DORV_BUILD_DIR_DEFAULT=u8\"${CMAKE_BINARY_DIR}\""
+    "DORV_EXTRA_ENV=u8\"${extra_env}\"")
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest)
   gtest_discover_tests(${name}
     WORKING_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR}
