@@ -55,7 +55,7 @@ function(dorv_test_suite name)
   cmake_parse_arguments(ARG "" "" "SOURCES;LIBS;ENVIRONMENT" ${ARGN})
   add_executable(${name} ${ARG_SOURCES} ${PROJECT_SOURCE_DIR}/testing/TestMain.cpp)
   dorv_target_defaults(${name})
-  string(JOIN "\n" extra_env ${ARG_ENVIRONMENT})
+  string(JOIN "\\n" extra_env ${ARG_ENVIRONMENT})
   target_compile_definitions(${name} PRIVATE
     "DORV_SAMPLE_DIR_DEFAULT=u8\"${CMAKE_BINARY_DIR}/sample\""
     "DORV_SAMPLE_FULL_DIR_DEFAULT=u8\"${CMAKE_BINARY_DIR}/sample-full\""
