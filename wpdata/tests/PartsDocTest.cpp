@@ -215,6 +215,22 @@ TEST_F(PartsDocTest, OnlyTheRecordsOfTheLastCatalogueLoadAreTouched) {
   EXPECT_EQ(Field(stale.Doc), nullptr);
 }
 
+// A caller's table may lie off a pointer boundary inside a packed record; its
+// entries are read byte-wise, as the loaders write them (the sanitizer build
+// catches a read through the misaligned pointer).
+TEST_F(PartsDocTest, ATableOffItsAlignmentIsReadByteWise) {
+  LoadWeapons({});
+  alignas(8) unsigned char raw[4 + sizeof(TCatalogTable)] = {};
+  void** frames = reinterpret_cast<void**>(raw + 4);
+  std::string cat = dir_.Write("mf.cat", CatalogBytes(ckFrame, {"F1", "F2"}));
+  ASSERT_EQ(LoadFrameData(cat.c_str(), frames), 2);
+  void* none[kCatalogEntries] = {};
+  std::string doc = dir_.Write("partsdoc.dat", "F1            one\nF2            two\n");
+  EXPECT_EQ(ReadPartsDocAll(doc.c_str(), frames, none, none, none, none, none, none, none, none), 0);
+  EXPECT_STREQ(DocOf(ckFrame, CatalogEntry(frames, 0)), "one");
+  EXPECT_STREQ(DocOf(ckFrame, CatalogEntry(frames, 1)), "two");
+}
+
 TEST_F(PartsDocTest, DescriptionsLiveInThePoolAndAFullPoolGivesNone) {
   // Room for the name table (25,628 bytes with its header) and two frames
   // (108 each); 52 bytes are left after them.
