@@ -325,3 +325,36 @@ TEST_F(SamplePartsDocTest, DescriptionsReachTheirRecordsAndAttributeCharacters) 
 }
 
 }  // namespace
+
+namespace {
+
+// The largest database the loaders take: 800 weapons, 99 records in every
+// catalogue, 63 attribute characters and a document line of the widest kind
+// for each of them. Every description must still find room in the pool.
+TEST_F(PartsDocTest, TheFullSizeDatabaseGetsEveryDescription) {
+  std::string dir = loadertest::FullSampleDir() + "/";
+  ASSERT_EQ(LoadWpData((dir + "wepon.dat").c_str(), weapons_), 0);
+  ASSERT_EQ(WpCount, kMaxWeapons);
+  for (int k = 0; k < ckCount; ++k) {
+    catalogs_[k].Count = kCatalogs[k].load((dir + kCatalogs[k].file).c_str(), catalogs_[k].Entry);
+    ASSERT_EQ(catalogs_[k].Count, kMaxCatalogRecords) << kCatalogs[k].file;
+  }
+  std::string doc = dir + "partsdoc.dat";
+  ASSERT_EQ(LoadWpAttribInfo(doc.c_str(), &info_), kMaxAttribChars);
+  ASSERT_EQ(ReadDoc(doc), 0);
+  for (int i = 0; i < kMaxAttribChars; ++i) {
+    const char* d = Field(info_.Docs[i]);
+    ASSERT_NE(d, nullptr) << i;
+    EXPECT_EQ(std::strlen(d), 249u) << i;
+  }
+  for (int k = 0; k < ckCount; ++k) {
+    for (int i = 0; i < kMaxCatalogRecords; ++i) {
+      const char* d = Doc(static_cast<TCatalogKind>(k), i);
+      ASSERT_NE(d, nullptr) << kCatalogs[k].file << " " << i;
+      EXPECT_EQ(std::strlen(d), 254 - kCatalogs[k].nameWidth) << kCatalogs[k].file << " " << i;
+    }
+  }
+  EXPECT_TRUE(boxes_.Boxes().empty());
+}
+
+}  // namespace
