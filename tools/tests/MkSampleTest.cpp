@@ -86,6 +86,19 @@ TEST(MkSampleSource, MalformedLinesAreRefusedWithFileAndLine) {
   }
 }
 
+// Values a design copies from the database must fit the design's fields as
+// well: the weapon-data version of a design holds 31 bytes, the version file
+// 79.
+TEST(MkSampleSource, ACopiedTextTooLongForItsFieldIsRefused) {
+  Database db = SmallDatabase();
+  db.version = std::string(32, 'v');
+  EXPECT_NE(Refusal([&] { ParseDesigns(db, ParseSourceText("k.txt", u8"[a.dat]\nak.name = X\n")); })
+                .find("a.dat: weapon.version"),
+            std::string::npos);
+  db.version = std::string(31, 'v');
+  EXPECT_EQ(Refusal([&] { ParseDesigns(db, ParseSourceText("k.txt", u8"[a.dat]\nak.name = X\n")); }), "");
+}
+
 TEST(MkSampleSource, ABarInsideATwoByteCharacterIsNoSeparator) {
   // "−" is 0x81 0x7C in Shift-JIS; 0x7C is "|".
   std::vector<CatalogRecord> r =
