@@ -2,21 +2,23 @@
 
 #include <cstdlib>
 
+#include "LittleEndian.h"
+
 TMemPool::~TMemPool() { Release(); }
 
 int32_t TMemPool::HeaderField(int32_t header, int32_t field) const {
   const uint8_t* p = Base + header + field;
-  if (field == HdrUsed) return static_cast<int32_t>(p[0] | (p[1] << 8));
-  uint32_t v = static_cast<uint32_t>(p[0]) | (static_cast<uint32_t>(p[1]) << 8) |
-               (static_cast<uint32_t>(p[2]) << 16) | (static_cast<uint32_t>(p[3]) << 24);
-  return static_cast<int32_t>(v);
+  // Used is 16 bits wide and never negative.
+  return field == HdrUsed ? static_cast<uint16_t>(GetLe16(p)) : GetLe32(p);
 }
 
 void TMemPool::SetHeaderField(int32_t header, int32_t field, int32_t value) {
   uint8_t* p = Base + header + field;
-  uint32_t v = static_cast<uint32_t>(value);
-  int bytes = field == HdrUsed ? 2 : 4;
-  for (int i = 0; i < bytes; ++i) p[i] = static_cast<uint8_t>(v >> (8 * i));
+  if (field == HdrUsed) {
+    PutLe16(p, static_cast<int16_t>(value));
+  } else {
+    PutLe32(p, value);
+  }
 }
 
 int16_t TMemPool::Create(uint32_t size) {

@@ -215,6 +215,22 @@ TEST_F(PartsDocTest, OnlyTheRecordsOfTheLastCatalogueLoadAreTouched) {
   EXPECT_EQ(Field(stale.Doc), nullptr);
 }
 
+// A caller's table may lie off a pointer boundary inside a packed record; its
+// entries are read byte-wise, as the loaders write them (the sanitizer build
+// catches a read through the misaligned pointer).
+TEST_F(PartsDocTest, ATableOffItsAlignmentIsReadByteWise) {
+  LoadWeapons({});
+  alignas(8) unsigned char raw[4 + sizeof(TCatalogTable)] = {};
+  void** frames = reinterpret_cast<void**>(raw + 4);
+  std::string cat = dir_.Write("mf.cat", CatalogBytes(ckFrame, {"F1", "F2"}));
+  ASSERT_EQ(LoadFrameData(cat.c_str(), frames), 2);
+  void* none[kCatalogEntries] = {};
+  std::string doc = dir_.Write("partsdoc.dat", "F1            one\nF2            two\n");
+  EXPECT_EQ(ReadPartsDocAll(doc.c_str(), frames, none, none, none, none, none, none, none, none), 0);
+  EXPECT_STREQ(DocOf(ckFrame, CatalogEntry(frames, 0)), "one");
+  EXPECT_STREQ(DocOf(ckFrame, CatalogEntry(frames, 1)), "two");
+}
+
 TEST_F(PartsDocTest, DescriptionsLiveInThePoolAndAFullPoolGivesNone) {
   // Room for the name table (25,628 bytes with its header) and two frames
   // (108 each); 52 bytes are left after them.
@@ -306,6 +322,39 @@ TEST_F(SamplePartsDocTest, DescriptionsReachTheirRecordsAndAttributeCharacters) 
       EXPECT_STREQ(doc, c.doc) << c.name;
     }
   }
+}
+
+}  // namespace
+
+namespace {
+
+// The largest database the loaders take: 800 weapons, 99 records in every
+// catalogue, 63 attribute characters and a document line of the widest kind
+// for each of them. Every description must still find room in the pool.
+TEST_F(PartsDocTest, TheFullSizeDatabaseGetsEveryDescription) {
+  std::string dir = loadertest::FullSampleDir() + "/";
+  ASSERT_EQ(LoadWpData((dir + "wepon.dat").c_str(), weapons_), 0);
+  ASSERT_EQ(WpCount, kMaxWeapons);
+  for (int k = 0; k < ckCount; ++k) {
+    catalogs_[k].Count = kCatalogs[k].load((dir + kCatalogs[k].file).c_str(), catalogs_[k].Entry);
+    ASSERT_EQ(catalogs_[k].Count, kMaxCatalogRecords) << kCatalogs[k].file;
+  }
+  std::string doc = dir + "partsdoc.dat";
+  ASSERT_EQ(LoadWpAttribInfo(doc.c_str(), &info_), kMaxAttribChars);
+  ASSERT_EQ(ReadDoc(doc), 0);
+  for (int i = 0; i < kMaxAttribChars; ++i) {
+    const char* d = Field(info_.Docs[i]);
+    ASSERT_NE(d, nullptr) << i;
+    EXPECT_EQ(std::strlen(d), 249u) << i;
+  }
+  for (int k = 0; k < ckCount; ++k) {
+    for (int i = 0; i < kMaxCatalogRecords; ++i) {
+      const char* d = Doc(static_cast<TCatalogKind>(k), i);
+      ASSERT_NE(d, nullptr) << kCatalogs[k].file << " " << i;
+      EXPECT_EQ(std::strlen(d), 254 - kCatalogs[k].nameWidth) << kCatalogs[k].file << " " << i;
+    }
+  }
+  EXPECT_TRUE(boxes_.Boxes().empty());
 }
 
 }  // namespace
