@@ -332,6 +332,14 @@ void WriteLines(TAkData* ak, AkWriter& w) {
   w.Line({WithCond(ak->MsgDraw, mkDraw)});
 }
 
+// A file that cannot be opened, or that fails before its end: the design
+// stays empty rather than holding what came before the failure.
+int32_t ReadFailed(TAkData* ak, const char* path) {
+  std::memset(ak, 0, sizeof *ak);
+  ShowAkMessage(IDS_AK_OPEN_FAILED, path);
+  return 1;
+}
+
 }  // namespace
 
 // ---------------------------------------------------------------------------
@@ -430,11 +438,9 @@ void BlankRecordControls(TAkData* ak) {
 
 int32_t ReadAkFile(TAkData* ak, const char* path) {
   TextReader in;
-  if (!in.Open(path)) {
-    ShowAkMessage(IDS_AK_OPEN_FAILED, path);
-    return 1;
-  }
+  if (!in.Open(path)) return ReadFailed(ak, path);
   const AkHeader header = FindAkHeader(in, kAkHeaderLineBytes);
+  if (in.Failed()) return ReadFailed(ak, path);
   if (header.numbers >= 1) ak->Value = header.value;
   if (header.numbers != 2) return 2;
   ak->MoneyLeft = header.moneyLeft;
@@ -535,6 +541,7 @@ int32_t ReadAkFile(TAkData* ak, const char* path) {
                                           CsvNumberAt(extra, 3), CsvNumberAt(extra, 4), CsvNumberAt(extra, 5)});
   for (int i = 0; i < 6; ++i) ak->WeaponSlots[i].ExtraLineValue = extra[i];
   ak->HasExtraLine = extras == 6 ? 1 : 0;
+  if (in.Failed()) return ReadFailed(ak, path);
 
   SplitCompName(compName, ak);
   SplitTalk(compProfile, ak->CompProfile, ak->CompTalk);
