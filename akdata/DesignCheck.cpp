@@ -1,5 +1,6 @@
 #include "DesignCheck.h"
 
+#include <cstring>
 #include <string>
 
 #include "AkCalc.h"
@@ -105,7 +106,8 @@ bool CheckFrame(TextBuilder& out, const TAkData& ak, void* const* table) {
   out.Append("             レベル    破壊力   命中率,威力  命中率,威力\r\n");
   out.Appendf("  カタログ： %6d %2d/%2d/%2d/%2d %2d/%2d,%2d/%2d  %2d/%2d,%2d/%2d\r\n", rec->Level, c, c, c, c, punchHit,
               punchHit, punchPower, punchPower, kickHit, kickHit, kickPower, kickPower);
-  const auto& s = ak.Strike;
+  int32_t s[4][3];  // a copy: the record is packed
+  std::memcpy(s, static_cast<const void*>(ak.Strike), sizeof s);
   out.Appendf("  データ　： %6d %2d/%2d/%2d/%2d %2d/%2d,%2d/%2d  %2d/%2d,%2d/%2d\r\n\r\n", ak.FrameLevel, s[0][2],
               s[1][2], s[2][2], s[3][2], s[0][0], s[1][0], s[0][1], s[1][1], s[2][0], s[3][0], s[2][1], s[3][1]);
   return false;

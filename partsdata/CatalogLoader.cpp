@@ -106,6 +106,9 @@ constexpr int32_t kMaxFileWidth = 64;
 
 int32_t LoadCatalog(const CatalogFormat& format, const char* path, void** table) {
   CatalogCount[format.kind] = 0;
+  // A catalogue that loads nothing leaves an empty table: what an earlier
+  // load left there points into a pool that may have been released since.
+  SetCatalogEntry(table, 0, nullptr);
   if (RecordPool.State != TMemPool::Locked) return 0;
   FILE* file = OpenDataFile(path);
   if (file == nullptr) {

@@ -353,6 +353,27 @@ TEST_F(CheckTest, CheckAkDataUsesTheLibrarysOwnTables) {
   ClearLibTables();
 }
 
+TEST_F(CheckTest, ADesignAtAnyAddressGivesTheSameReport) {
+  // The record is packed: the editor may hold it at any address, and the
+  // frame's failure block reads every strike of it.
+  ak_.Strike[3][1] = 9;
+  const std::string expected = Report();
+  ASSERT_NE(expected.find("  データ　：      2  2/ 2/ 2/ 2 70/70, 7/ 7  60/60, 8/ 9\r\n"), std::string::npos)
+      << expected;
+  void** t[ckCount];
+  for (int k = 0; k < ckCount; ++k) t[k] = tables_[k];
+  for (size_t offset = 1; offset < 4; ++offset) {
+    std::vector<char> storage(sizeof(TAkData) + offset);
+    auto* moved = reinterpret_cast<TAkData*>(storage.data() + offset);
+    std::memcpy(static_cast<void*>(moved), &ak_, sizeof ak_);
+    std::vector<char> buf(kCheckReportSize, '\0');
+    EXPECT_EQ(CheckAkData2(moved, "Ver.1.00", t[ckFrame], t[ckEngine], t[ckArmor], t[ckComp], t[ckDisk],
+                           t[ckSensor], t[ckMove], t[ckEsc], t[ckTurbo], wpTable_, buf.data()),
+              1);
+    EXPECT_EQ(std::string(buf.data()), expected) << offset;
+  }
+}
+
 // ---------------------------------------------------------------------------
 // The report's size
 
