@@ -53,12 +53,10 @@ uint32_t ISqrt(uint32_t n) {
   return r;
 }
 
-// Sum of an array field of six integers (copied out of the packed record).
+// Sum of an array field of six integers.
 int32_t Sum6(const void* field) {
-  int32_t values[6];
-  std::memcpy(values, field, sizeof values);
   int32_t sum = 0;
-  for (int32_t v : values) sum = Add32(sum, v);
+  for (int32_t v : FieldValues<6>(field)) sum = Add32(sum, v);
   return sum;
 }
 

@@ -1,7 +1,6 @@
 #include "AkFile.h"
 
 #include <algorithm>
-#include <array>
 #include <cstdio>
 #include <cstring>
 #include <string_view>
@@ -247,14 +246,6 @@ void CutProfile(char (&text)[256], const char (&talk)[32]) {
   text[n] = '\0';
 }
 
-// A copy of an integer array field of the packed record.
-template <size_t N>
-std::array<int32_t, N> Values(const void* field) {
-  std::array<int32_t, N> values;
-  std::memcpy(values.data(), field, sizeof values);
-  return values;
-}
-
 // One field of a written line.
 struct Field {
   Field(int32_t n) : isText(false), number(n) {}
@@ -328,10 +319,10 @@ void WriteLines(TAkData* ak, AkWriter& w) {
   w.Line({Career(*ak)});
   const std::string start = FieldText(ak->MsgStart.Text);
   w.Line({start.empty() ? std::string("……") : start});
-  const auto maxDur = Values<6>(ak->FrameMaxDurability);
+  const auto maxDur = FieldValues<6>(ak->FrameMaxDurability);
   w.Line({ak->FrameName, ak->FrameEvasion, ak->FrameWeight, ak->FramePrice, maxDur[0], maxDur[1], maxDur[2],
           maxDur[3], maxDur[4], maxDur[5]});
-  const auto dur = Values<6>(ak->FrameDurability);
+  const auto dur = FieldValues<6>(ak->FrameDurability);
   w.Line({dur[0], dur[1], dur[2], dur[3], dur[4], dur[5]});
   const std::string sub = FieldText(ak->CompNameSub);
   w.Line({ak->CompModel, ak->CompLevel, ak->CompPrice, ak->CompWeight,
@@ -340,7 +331,7 @@ void WriteLines(TAkData* ak, AkWriter& w) {
   CutProfile(ak->CompProfile, ak->CompTalk);
   w.Line({WithTalk(FieldText(ak->CompProfile), FieldText(ak->CompTalk))});
   w.Line({ak->EngineName, ak->EngineWeight, ak->EnginePrice, ak->EnginePower});
-  const auto plates = Values<6>(ak->ArmorPlates);
+  const auto plates = FieldValues<6>(ak->ArmorPlates);
   w.Line({ak->ArmorName, plates[bpHead], plates[bpTorso], plates[bpRightArm], plates[bpLeftArm], plates[bpRightLeg],
           plates[bpLeftLeg], ak->ArmorUnitPrice, ak->ArmorUnitWeight});
   w.Line({ak->SensorName, ak->SensorPrice, ak->SensorWeight, ak->SensorAttack, ak->SensorEvasion, ak->SensorType});
@@ -348,8 +339,8 @@ void WriteLines(TAkData* ak, AkWriter& w) {
   w.Line({ak->EscName, ak->EscRate, ak->EscWeight, ak->EscPrice});
   for (int i = 0; i < 6; ++i) {
     const TAkWeapon& s = ak->WeaponSlots[i];
-    const auto hit = Values<9>(s.HitRate);
-    const auto pow = Values<9>(s.Power);
+    const auto hit = FieldValues<9>(s.HitRate);
+    const auto pow = FieldValues<9>(s.Power);
     w.Line({s.Name, s.Mount, s.Attrib, s.Attacks, s.RoundsPerAttack, hit[0], hit[1], hit[2], hit[3], hit[4], hit[5],
             hit[6], hit[7], hit[8]});
     w.Line({pow[0], pow[1], pow[2], pow[3], pow[4], pow[5], pow[6], pow[7], pow[8], s.Destruct});
@@ -361,13 +352,13 @@ void WriteLines(TAkData* ak, AkWriter& w) {
     w.Line({s.No, s.ComputerDown, s.SensorDown, msg, s.LoadedAmmo});
   }
   for (int k = 0; k < 4; ++k) {
-    const auto strike = Values<3>(ak->Strike[k]);
+    const auto strike = FieldValues<3>(ak->Strike[k]);
     w.Line({strike[0], strike[1], strike[2]});
   }
-  const auto used = Values<6>(ak->MountUsed);
+  const auto used = FieldValues<6>(ak->MountUsed);
   w.Line({used[0], used[1], used[2], used[3], used[4], used[5]});
   w.Line({ak->PlanDefendMove, ak->PlanMoveAttack, ak->PlanStillAttack});
-  const auto range = Values<6>(ak->TargetRange);
+  const auto range = FieldValues<6>(ak->TargetRange);
   w.Line({range[0], range[1], range[2], range[3], range[4], range[5]});
   w.Line({ak->TurboName, ak->TurboAmount, ak->TurboWeight, ak->TurboPrice, ak->TurboStart});
   w.Line({ak->AkName});
@@ -386,6 +377,14 @@ void WriteLines(TAkData* ak, AkWriter& w) {
   w.Line({WithCond(ak->MsgWin, mkWin)});
   w.Line({WithCond(ak->MsgLose, mkLose)});
   w.Line({WithCond(ak->MsgDraw, mkDraw)});
+}
+
+// A file that cannot be opened, or that fails before its end: the design
+// stays empty rather than holding what came before the failure.
+int32_t ReadFailed(TAkData* ak, const char* path) {
+  std::memset(ak, 0, sizeof *ak);
+  ShowAkMessage(IDS_AK_OPEN_FAILED, path);
+  return 1;
 }
 
 }  // namespace
@@ -486,11 +485,9 @@ void BlankRecordControls(TAkData* ak) {
 
 int32_t ReadAkFile(TAkData* ak, const char* path) {
   TextReader in;
-  if (!in.Open(path)) {
-    ShowAkMessage(IDS_AK_OPEN_FAILED, path);
-    return 1;
-  }
+  if (!in.Open(path)) return ReadFailed(ak, path);
   const AkHeader header = FindAkHeader(in, kAkHeaderLineBytes);
+  if (in.Failed()) return ReadFailed(ak, path);
   if (header.numbers >= 1) ak->Value = header.value;
   if (header.numbers != 2) return 2;
   ak->MoneyLeft = header.moneyLeft;
@@ -588,6 +585,7 @@ int32_t ReadAkFile(TAkData* ak, const char* path) {
                                           CsvNumberAt(extra, 3), CsvNumberAt(extra, 4), CsvNumberAt(extra, 5)});
   for (int i = 0; i < 6; ++i) ak->WeaponSlots[i].ExtraLineValue = extra[i];
   ak->HasExtraLine = extras == 6 ? 1 : 0;
+  if (in.Failed()) return ReadFailed(ak, path);
 
   SplitCompName(compName, ak);
   SplitTalk(compProfile, ak->CompProfile, ak->CompTalk);

@@ -88,8 +88,8 @@ void BlankRecordControls(TAkData* ak);
 // The file.
 
 // The reader behind LoadAkData: fills the fields the file holds and those
-// derived from its texts into a cleared record. 0 read; 1 cannot be opened
-// (message shown); 2 no header line.
+// derived from its texts into a cleared record. 0 read; 1 cannot be opened or
+// read to its end (message shown, record cleared); 2 no header line.
 int32_t ReadAkFile(TAkData* ak, const char* path);
 
 // The writer behind SaveAkData: 0 written; 1 the file cannot be created or

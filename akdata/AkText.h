@@ -3,6 +3,7 @@
 // zero-terminated, whatever the length of the source.
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -28,6 +29,16 @@ void CopyWhole(char* dst, size_t size, std::string_view text);
 template <size_t N>
 void StoreText(char (&field)[N], std::string_view text) {
   CopyWhole(field, N, text);
+}
+
+// Copies the N 32-bit values of an array field of the packed record. The
+// field is taken as a plain address: a reference or pointer of int32_t type
+// to it would claim an alignment that the record does not give.
+template <size_t N>
+std::array<int32_t, N> FieldValues(const void* field) {
+  std::array<int32_t, N> values;
+  std::memcpy(values.data(), field, sizeof values);
+  return values;
 }
 
 // Removes blanks (0x20) at both ends.

@@ -81,19 +81,13 @@ void AppendAttackEvasion(int32_t attack, int32_t evasion, TextBuilder& out) {
 }
 
 // Three lines of per-body-part values in the order head and torso, right and
-// left arm, right and left leg. Takes a copy: the record is packed.
+// left arm, right and left leg.
 void AppendBodyRows(const char* title, const std::array<int32_t, 6>& v, TextBuilder& out) {
   out.Appendf("　　%s  頭部：%6s  胴部：%6s\r\n", title, WideNumber(v[bpHead]).c_str(), WideNumber(v[bpTorso]).c_str());
   out.Appendf("　　　　　　右腕：%6s  左腕：%6s\r\n", WideNumber(v[bpRightArm]).c_str(),
               WideNumber(v[bpLeftArm]).c_str());
   out.Appendf("　　　　　　右脚：%6s  左脚：%6s\r\n", WideNumber(v[bpRightLeg]).c_str(),
               WideNumber(v[bpLeftLeg]).c_str());
-}
-
-std::array<int32_t, 6> Values(const int32_t (&field)[6]) {
-  std::array<int32_t, 6> copy;
-  std::memcpy(copy.data(), field, sizeof field);
-  return copy;
 }
 
 }  // namespace
@@ -112,7 +106,7 @@ void MakeFrameEngineArmorDetail(const TAkData& ak, void* const* frames, void* co
                            AppendPriceWeight(ak.FramePrice, ak.FrameWeight, o);
                            o.Appendf("    回避修正： %s\r\n　　搭載可能なエンジンのレベル： %s  \r\n\r\n",
                                      WideNumber(ak.FrameEvasion).c_str(), WideNumber(ak.FrameLevel).c_str());
-                           AppendBodyRows("耐久値", Values(ak.FrameDurability), o);
+                           AppendBodyRows("耐久値", FieldValues<6>(ak.FrameDurability), o);
                          });
 
   AppendPart<TEngineData>({"エンジン：", ak.EngineName, ak.EnginePrice, engines, Match::Contains, "\r\n\r\n"}, out,
@@ -125,7 +119,7 @@ void MakeFrameEngineArmorDetail(const TAkData& ak, void* const* frames, void* co
                          [&](TextBuilder& o) {
                            AppendPriceWeight(ak.ArmorUnitPrice, ak.ArmorUnitWeight, o);
                            o.Append("\r\n\r\n");
-                           AppendBodyRows("装甲値", Values(ak.ArmorPlates), o);
+                           AppendBodyRows("装甲値", FieldValues<6>(ak.ArmorPlates), o);
                          });
 }
 

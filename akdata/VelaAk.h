@@ -50,9 +50,11 @@ VELA_AK_API int32_t CheckAkData2(TAkData* ak, const char* weaponVersion, void** 
                                  void** escs, void** turbos, TWpData** weapons, char* report);
 
 // Texts.
-VELA_AK_API int32_t MakeWpDetail1(char* text, TWpData** weapons, int32_t index, int32_t opt1, int32_t opt2,
-                                  int32_t opt3);
-VELA_AK_API int32_t MakeWpDetail2(char* text, TAkWeapon* slot, int32_t opt1, int32_t opt2, int32_t opt3);
+// Both append to the text already in `text`; only the low byte of each option
+// flag counts.
+VELA_AK_API int32_t MakeWpDetail1(char* text, TWpData** weapons, int32_t index, int32_t autoFire, int32_t powerUp,
+                                  int32_t plus);
+VELA_AK_API int32_t MakeWpDetail2(char* text, TAkWeapon* slot, int32_t autoFire, int32_t powerUp, int32_t plus);
 VELA_AK_API int32_t MakeDigest(const char* folder, const char* fileName, int32_t* value, char* pilotName,
                                char* ownerName, char* ownerId);
 VELA_AK_API int32_t MakeAkDetail(TAkData* ak, int32_t kind, char* text);

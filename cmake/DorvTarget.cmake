@@ -46,35 +46,49 @@ function(dorv_shared_library target core)
 endfunction()
 
 # One GoogleTest executable per folder, registered with CTest. Its main()
-# (testing/TestMain.cpp) sets the data folders the tests read: the sample
-# database the build makes, its full-size twin, the folder's fixtures and the
-# build folder. (A list of variables in the ENVIRONMENT property does not
-# survive test discovery, hence the compile definitions.) ENVIRONMENT adds
-# further NAME=VALUE entries to the tests' environment.
+# (testing/TestMain.cpp) sets the variables the tests read: the sample
+# database the build makes, its full-size twin, the folder's fixtures, the
+# build folder, and the suite's own ENVIRONMENT entries (NAME=value). (A list
+# of variables in the ENVIRONMENT property does not survive test discovery,
+# hence the compile definitions.)
 function(dorv_test_suite name)
   cmake_parse_arguments(ARG "" "" "SOURCES;LIBS;ENVIRONMENT" ${ARGN})
   add_executable(${name} ${ARG_SOURCES} ${PROJECT_SOURCE_DIR}/testing/TestMain.cpp)
   dorv_target_defaults(${name})
+  string(JOIN "\\n" extra_env ${ARG_ENVIRONMENT})
   target_compile_definitions(${name} PRIVATE
     "DORV_SAMPLE_DIR_DEFAULT=u8\"${CMAKE_BINARY_DIR}/sample\""
     "DORV_SAMPLE_FULL_DIR_DEFAULT=u8\"${CMAKE_BINARY_DIR}/sample-full\""
     "DORV_TEST_DATA_DEFAULT=u8\"${CMAKE_CURRENT_SOURCE_DIR}/tests/data\""
-    "DORV_BUILD_DIR_DEFAULT=u8\"${CMAKE_BINARY_DIR}\"")
+    "DORV_BUILD_DIR_DEFAULT=u8\"${CMAKE_BINARY_DIR}\""
+    "DORV_EXTRA_ENV=u8\"${extra_env}\"")
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest)
   gtest_discover_tests(${name}
     WORKING_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR}
-    TEST_LIST ${name}_TESTS
     DISCOVERY_TIMEOUT 60)
-  if(NOT ARG_ENVIRONMENT)
-    return()
-  endif()
-  set(environment ${ARG_ENVIRONMENT})
-  # A list-valued property passed through gtest_discover_tests reaches the
-  # tests split into separate arguments (only the first entry would be set),
-  # so the environment is set on the discovered tests in a script of its own
-  # that CTest reads after the list of tests.
-  set(script ${CMAKE_CURRENT_BINARY_DIR}/${name}_environment.cmake)
-  file(WRITE ${script}
-    "if(${name}_TESTS)\n  set_tests_properties(\${${name}_TESTS} PROPERTIES ENVIRONMENT \"${environment}\")\nendif()\n")
-  set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${script})
+endfunction()
+
+# A library exports exactly the names of its list (one a line, # comments).
+# Hidden visibility alone leaves the weak copies of standard-library templates
+# visible (the standard headers mark namespace std default), so a version
+# script made from the list keeps everything else local, and a test compares
+# the library's dynamic symbols with the list.
+function(dorv_library_exports target list)
+  file(STRINGS ${list} export_lines)
+  set(version_script "{\n  global:\n")
+  foreach(line IN LISTS export_lines)
+    string(STRIP "${line}" line)
+    if(line AND NOT line MATCHES "^#")
+      string(APPEND version_script "    ${line};\n")
+    endif()
+  endforeach()
+  string(APPEND version_script "  local: *;\n};\n")
+  set(map ${CMAKE_CURRENT_BINARY_DIR}/${target}.map)
+  file(CONFIGURE OUTPUT ${map} CONTENT "${version_script}")
+  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${list})
+  target_link_options(${target} PRIVATE -Wl,--version-script=${map})
+  set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${map})
+  add_test(NAME ${target}_exports
+    COMMAND ${CMAKE_COMMAND} -DLIB=$<TARGET_FILE:${target}> -DEXPECTED=${list}
+            -DNM=${CMAKE_NM} -P ${PROJECT_SOURCE_DIR}/cmake/CheckExports.cmake)
 endfunction()

@@ -5,15 +5,11 @@
 
 #include "CatalogFields.h"
 #include "FileUtil.h"
+#include "LittleEndian.h"
 #include "LoaderState.h"
 #include "PartsData.h"
 
 namespace {
-
-void PutInt32(unsigned char* p, int32_t value) {
-  uint32_t v = static_cast<uint32_t>(value);
-  for (int i = 0; i < 4; ++i) p[i] = static_cast<unsigned char>(v >> (8 * i));
-}
 
 #define FIELD(kind, width, type, member) \
   TFieldSpec { kind, width, static_cast<int32_t>(offsetof(type, member)) }
@@ -110,6 +106,9 @@ constexpr int32_t kMaxFileWidth = 64;
 
 int32_t LoadCatalog(const CatalogFormat& format, const char* path, void** table) {
   CatalogCount[format.kind] = 0;
+  // A catalogue that loads nothing leaves an empty table: what an earlier
+  // load left there points into a pool that may have been released since.
+  SetCatalogEntry(table, 0, nullptr);
   if (RecordPool.State != TMemPool::Locked) return 0;
   FILE* file = OpenDataFile(path);
   if (file == nullptr) {
@@ -197,7 +196,7 @@ int32_t ExtractFields(const unsigned char* source, unsigned char* record, const 
           }
           value = value * 10 + (static_cast<int8_t>(c) - '0');
         }
-        PutInt32(dest, negative ? -value : value);
+        PutLe32(dest, negative ? -value : value);
         break;
       }
       case fkEnd:

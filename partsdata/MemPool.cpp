@@ -2,6 +2,8 @@
 
 #include <cstdlib>
 
+#include "LittleEndian.h"
+
 // Under AddressSanitizer the block is poisoned except for the pieces handed
 // out, so that a reader writing past a record into the next piece's header
 // is caught at the write instead of corrupting the pool silently (the block is
@@ -28,19 +30,26 @@
 
 TMemPool::~TMemPool() { Release(); }
 
+// The header bytes are copied through a local: the little-endian helpers may
+// be compiled apart from these uninstrumented accessors (without inlining),
+// and must not touch the poisoned headers themselves.
 POOL_HEADER_ACCESS int32_t TMemPool::HeaderField(int32_t header, int32_t field) const {
   const uint8_t* p = Base + header + field;
-  if (field == HdrUsed) return static_cast<int32_t>(p[0] | (p[1] << 8));
-  uint32_t v = static_cast<uint32_t>(p[0]) | (static_cast<uint32_t>(p[1]) << 8) |
-               (static_cast<uint32_t>(p[2]) << 16) | (static_cast<uint32_t>(p[3]) << 24);
-  return static_cast<int32_t>(v);
+  unsigned char bytes[4] = {};
+  for (int i = 0; i < (field == HdrUsed ? 2 : 4); ++i) bytes[i] = p[i];
+  // Used is 16 bits wide and never negative.
+  return field == HdrUsed ? static_cast<uint16_t>(GetLe16(bytes)) : GetLe32(bytes);
 }
 
 POOL_HEADER_ACCESS void TMemPool::SetHeaderField(int32_t header, int32_t field, int32_t value) {
   uint8_t* p = Base + header + field;
-  uint32_t v = static_cast<uint32_t>(value);
-  int bytes = field == HdrUsed ? 2 : 4;
-  for (int i = 0; i < bytes; ++i) p[i] = static_cast<uint8_t>(v >> (8 * i));
+  unsigned char bytes[4];
+  if (field == HdrUsed) {
+    PutLe16(bytes, static_cast<int16_t>(value));
+  } else {
+    PutLe32(bytes, value);
+  }
+  for (int i = 0; i < (field == HdrUsed ? 2 : 4); ++i) p[i] = bytes[i];
 }
 
 int16_t TMemPool::Create(uint32_t size) {

@@ -9,6 +9,7 @@ bool TextReader::Open(const char* path) {
   file_ = OpenDataFile(path);
   eof_ = false;
   hitEnd_ = false;
+  failed_ = false;
   return file_ != nullptr;
 }
 
@@ -21,6 +22,7 @@ int TextReader::RawGet() {
   if (hitEnd_ || file_ == nullptr) return EOF;
   int c = std::fgetc(file_);
   if (c == EOF || c == 0x1A) {
+    if (c == EOF && std::ferror(file_)) failed_ = true;
     hitEnd_ = true;
     return EOF;
   }

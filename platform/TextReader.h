@@ -30,6 +30,9 @@ class PLATFORM_API TextReader {
 
   // feof: true once a read has met the end of the file.
   bool AtEnd() const { return eof_; }
+  // ferror: true once a read has failed; the reads then give EOF as at the
+  // end of the file, so a reader asks here whether it read the whole file.
+  bool Failed() const { return failed_; }
 
  private:
   int RawGet();
@@ -37,4 +40,5 @@ class PLATFORM_API TextReader {
   FILE* file_ = nullptr;
   bool eof_ = false;
   bool hitEnd_ = false;  // 0x1A seen or the physical end reached
+  bool failed_ = false;
 };

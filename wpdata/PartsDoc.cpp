@@ -95,13 +95,14 @@ VELA_WP_API int32_t LoadWpAttribInfo(const char* path, TWpAttribInfo* info) {
 namespace {
 
 // Sets Doc of the records that the last load of one catalogue put into the
-// table; the description starts where the catalogue's name field ends.
+// table; the description starts where the catalogue's name field ends. The
+// table's entries are read byte-wise (see CatalogEntry).
 template <class Record>
 void AttachDocs(const PartsDocument& document, void** table, TCatalogKind kind, size_t nameWidth) {
   if (table == nullptr) return;
   int32_t count = CatalogCount[kind];
   for (int32_t i = 0; i < count && i < kMaxCatalogRecords; ++i) {
-    auto* record = static_cast<Record*>(table[i]);
+    auto* record = static_cast<Record*>(CatalogEntry(table, i));
     if (record == nullptr) break;
     char key[sizeof record->Name + 1];
     std::memcpy(key, record->Name, sizeof record->Name);

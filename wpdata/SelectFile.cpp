@@ -10,6 +10,7 @@
 
 #include "Cp932.h"
 #include "FileUtil.h"
+#include "LittleEndian.h"
 #include "LoaderState.h"
 #include "VelaWp.h"
 
@@ -26,24 +27,6 @@ constexpr size_t kIndexAt = 340;
 static_assert(kIndexAt + 2 * kMaxWeapons == kImageSize);
 static_assert(sizeof(TWpSelectFile) == kImageSize);
 
-int32_t GetInt32(const unsigned char* p) {
-  uint32_t v = uint32_t{p[0]} | uint32_t{p[1]} << 8 | uint32_t{p[2]} << 16 | uint32_t{p[3]} << 24;
-  return static_cast<int32_t>(v);
-}
-
-int16_t GetInt16(const unsigned char* p) { return static_cast<int16_t>(uint16_t{p[0]} | uint16_t(p[1] << 8)); }
-
-void PutInt32(unsigned char* p, int32_t value) {
-  uint32_t v = static_cast<uint32_t>(value);
-  for (int i = 0; i < 4; ++i) p[i] = static_cast<unsigned char>(v >> (8 * i));
-}
-
-void PutInt16(unsigned char* p, int16_t value) {
-  uint16_t v = static_cast<uint16_t>(value);
-  p[0] = static_cast<unsigned char>(v);
-  p[1] = static_cast<unsigned char>(v >> 8);
-}
-
 // Reads the whole file when it holds exactly one image.
 bool ReadImage(const char* path, unsigned char* bytes) {
   FILE* file = OpenDataFile(path);
@@ -56,11 +39,11 @@ bool ReadImage(const char* path, unsigned char* bytes) {
 
 // The count and every counted index must lie within the loaded weapons.
 bool IndicesLoaded(const unsigned char* bytes) {
-  int32_t countMinusOne = GetInt32(bytes + kCountAt);
+  int32_t countMinusOne = GetLe32(bytes + kCountAt);
   if (countMinusOne < -1 || countMinusOne >= WpCount || countMinusOne >= kMaxWeapons) return false;
   int32_t count = countMinusOne + 1;
   for (int32_t i = 0; i < count; ++i) {
-    int16_t index = GetInt16(bytes + kIndexAt + 2 * i);
+    int16_t index = GetLe16(bytes + kIndexAt + 2 * i);
     if (index < 0 || index >= WpCount) return false;
   }
   return true;
@@ -81,11 +64,11 @@ VELA_WP_API int32_t LoadWpSelectData(const char* path, TWpSelectFile* image) {
   if (!ReadImage(path, bytes) || !IndicesLoaded(bytes)) return 1;
 
   std::memcpy(image->Title, bytes + kTitleAt, kTitleSize);
-  image->CountMinusOne = GetInt32(bytes + kCountAt);
+  image->CountMinusOne = GetLe32(bytes + kCountAt);
   std::memcpy(image->Comment, bytes + kCommentAt, kCommentSize);
   TerminateText(image->Title, kTitleSize);
   TerminateText(image->Comment, kCommentSize);
-  for (int i = 0; i < kMaxWeapons; ++i) image->Index[i] = GetInt16(bytes + kIndexAt + 2 * i);
+  for (int i = 0; i < kMaxWeapons; ++i) image->Index[i] = GetLe16(bytes + kIndexAt + 2 * i);
   return 0;
 }
 
@@ -93,9 +76,9 @@ VELA_WP_API int32_t SaveWpSelectData(const char* path, const TWpSelectFile* imag
   if (path == nullptr || image == nullptr) return 1;
   unsigned char bytes[kImageSize];
   std::memcpy(bytes + kTitleAt, image->Title, kTitleSize);
-  PutInt32(bytes + kCountAt, image->CountMinusOne);
+  PutLe32(bytes + kCountAt, image->CountMinusOne);
   std::memcpy(bytes + kCommentAt, image->Comment, kCommentSize);
-  for (int i = 0; i < kMaxWeapons; ++i) PutInt16(bytes + kIndexAt + 2 * i, image->Index[i]);
+  for (int i = 0; i < kMaxWeapons; ++i) PutLe16(bytes + kIndexAt + 2 * i, image->Index[i]);
 
   AtomicFile file(path);
   if (!file.Open() || !file.Write(bytes, kImageSize) || !file.Commit()) return 1;

@@ -607,6 +607,20 @@ TEST_F(AkFile, MissingFileIsReportedAndTheClearedRecordCalculated) {
   for (unsigned char b : g.guard) EXPECT_EQ(b, 0xA5);
 }
 
+TEST_F(AkFile, AReadErrorIsReportedLikeAFileThatCannotBeOpened) {
+  // Reading this file fails with an input/output error: what was read before
+  // the error is no design to edit and save over the file.
+  ScriptedPresenter presenter;
+  Guarded g;
+  std::memset(&g, 0xA5, sizeof g);
+  EXPECT_EQ(LoadAkData(&g.ak, "/proc/self/mem"), 1);
+  ASSERT_EQ(presenter.Boxes().size(), 1u);
+  EXPECT_EQ(presenter.Boxes()[0].text, "機体データをファイル(/proc/self/mem)から読みこめません");
+  EXPECT_EQ(+g.ak.Value, 0);
+  EXPECT_EQ(+g.ak.Strike[0][0], 40);
+  for (unsigned char b : g.guard) EXPECT_EQ(b, 0xA5);
+}
+
 TEST_F(AkFile, LoadRebuildsMountPlacesAndWeight) {
   TAkData ak = fulldesign::Make();
   const std::string mounts[6] = {"右手", "左手", "両手", "", "右肩", "何か"};

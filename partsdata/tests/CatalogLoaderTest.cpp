@@ -193,15 +193,20 @@ TEST_F(CatalogLoader, AtMostNinetyNineRecordsAndTheNullAfterThem) {
   EXPECT_TRUE(c_.GuardIntact());
 }
 
-TEST_F(CatalogLoader, AMissingFileLeavesTheTableAsItWas) {
-  void* earlier = &c_;
-  c_.table.Entry[0] = earlier;
-  std::string path = dir_.File("mf.cat");
+// A catalogue that loads nothing leaves an empty table: entries of an
+// earlier load point into a pool that has been released since, and every
+// consumer walks a table up to its first null entry.
+TEST_F(CatalogLoader, AMissingFileEmptiesTheTable) {
+  ASSERT_EQ(LoadFrameData(Write("mf.cat", std::string(39, '1')).c_str(), c_.table.Entry), 1);
+  UnloadWpData();
+  ASSERT_EQ(LoadWpData(dir_.Write("wepon.dat", "").c_str(), weapons_), 0);
+  std::string path = dir_.File("gone.cat");
   EXPECT_EQ(LoadFrameData(path.c_str(), c_.table.Entry), 0);
-  EXPECT_EQ(c_.table.Entry[0], earlier);
+  EXPECT_EQ(c_.table.Entry[0], nullptr);
   ASSERT_EQ(boxes_.Boxes().size(), 1u);
   EXPECT_EQ(boxes_.Boxes()[0].text, "武装データファイル(" + path + ")が読みこめません");
   EXPECT_EQ(boxes_.Boxes()[0].caption, "この操作はできません");
+  EXPECT_TRUE(c_.GuardIntact());
 }
 
 TEST_F(CatalogLoader, AReadErrorLeavesTheCatalogueEmpty) {
@@ -212,16 +217,16 @@ TEST_F(CatalogLoader, AReadErrorLeavesTheCatalogueEmpty) {
   EXPECT_EQ(boxes_.Boxes()[0].text, "武装データファイル(/proc/self/mem)が読みこめません");
 }
 
-TEST_F(CatalogLoader, WithoutAPoolNothingIsLoadedOrWritten) {
-  UnloadWpData();
-  void* earlier = &c_;
-  c_.table.Entry[0] = earlier;
+TEST_F(CatalogLoader, WithoutAPoolNothingIsLoadedAndTheTableIsEmptied) {
   std::string rec = TurboRecord("T");
+  ASSERT_EQ(LoadTurboData(Write("turbo.cat", rec).c_str(), c_.table.Entry), 1);
+  UnloadWpData();
   EXPECT_EQ(LoadTurboData(Write("turbo.cat", rec).c_str(), c_.table.Entry), 0);
-  EXPECT_EQ(c_.table.Entry[0], earlier);
+  EXPECT_EQ(c_.table.Entry[0], nullptr);
   EXPECT_EQ(c_.table.Entry[1], nullptr);
   EXPECT_EQ(CatalogCount[ckTurbo], 0);
   EXPECT_TRUE(boxes_.Boxes().empty());
+  EXPECT_TRUE(c_.GuardIntact());
 }
 
 TEST_F(CatalogLoader, AFullPoolLeavesTheCatalogueEmpty) {

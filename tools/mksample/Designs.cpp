@@ -108,6 +108,14 @@ class Design {
     if (!currentGiven) nums_["frame.current"] = nums_["frame.durability"];
     if (!given_.count("value")) nums_["value"][0] = Price();
     if (!given_.count("weight")) nums_["weight"][0] = TotalWeight();
+    // Copied texts (the database's version, names from the catalogues) are
+    // not checked on the way in; the design's reader holds no more than this.
+    for (const auto& [key, def] : keys_) {
+      if (def.text && texts_[key].size() >= static_cast<size_t>(def.size)) {
+        FailFile(file_, key + " \"" + Show(texts_[key]) + "\" takes more than " + std::to_string(def.size - 1) +
+                            " bytes");
+      }
+    }
     return {file_, Lines()};
   }
 

@@ -54,6 +54,11 @@ std::string SectionName(const SourceLine& line) {
 
 bool IsOneTwoByteChar(const std::string& s) { return s.size() == 2 && cp932::IsLeadByte(s[0]); }
 
+// The game reads the parts document and the trigger lists in pieces of 255
+// bytes, the line end included: a longer line would come apart into lines
+// of its own.
+constexpr size_t kTextLineMax = 254;
+
 }  // namespace
 
 std::string ParseVersion(const std::string& file, const std::vector<SourceLine>& lines) {
@@ -172,6 +177,7 @@ std::vector<std::string> ParsePartsDoc(const Database& db, const std::vector<Sou
     if (line.text.rfind(">", 0) == 0) {
       // A line the document may hold besides descriptions (a heading).
       doc.push_back(Trim(line.text.substr(1)));
+      CheckWidth(line, doc.back(), kTextLineMax, "the document line");
       continue;
     }
     std::string key, rest;
@@ -195,8 +201,7 @@ std::vector<std::string> ParsePartsDoc(const Database& db, const std::vector<Sou
       out.resize(static_cast<size_t>(formats[static_cast<size_t>(k)].NameWidth()), ' ');
       out += text;
     }
-    // The document is read in pieces of 255 bytes, its line end included.
-    CheckWidth(line, out, 254, "the document line");
+    CheckWidth(line, out, kTextLineMax, "the document line");
     doc.push_back(out);
   }
   return doc;
@@ -215,6 +220,7 @@ std::vector<TextFile> ParseTriggers(const std::vector<SourceLine>& lines) {
     if (files.empty()) Fail(line, "a trigger line before the first [file] section");
     if (line.text.rfind(">", 0) == 0) {
       files.back().lines.push_back(Trim(line.text.substr(1)));
+      CheckWidth(line, files.back().lines.back(), kTextLineMax, "the line");
       continue;
     }
     std::vector<std::string> words = Words(line.text);

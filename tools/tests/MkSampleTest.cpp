@@ -62,9 +62,13 @@ TEST(MkSampleSource, MalformedLinesAreRefusedWithFileAndLine) {
       {[&] { ParsePartsDoc(db, ParseSourceText("d.txt", u8"attr 射撃 | text\n")); },
        "d.txt:1: an attribute is one two-byte character"},
       {[&] { ParsePartsDoc(db, ParseSourceText("d.txt", u8"gadget X | text\n")); }, "d.txt:1: unknown kind"},
+      {[&] { ParsePartsDoc(db, ParseSourceText("d.txt", "> " + std::string(255, 'h') + "\n")); },
+       "d.txt:1: the document line"},
       {[] { ParseTriggers(ParseSourceText("g.txt", u8"[pilot.trg]\none two three\n")); },
        "g.txt:2: a trigger entry is two words"},
       {[] { ParseTriggers(ParseSourceText("g.txt", u8"[other.trg]\n")); }, "g.txt:1: the trigger lists are"},
+      {[] { ParseTriggers(ParseSourceText("g.txt", "[pilot.trg]\n> " + std::string(255, 'c') + "\n")); },
+       "g.txt:2: the line"},
       {[&] { ParseSelections(db, ParseSourceText("s.txt", u8"[a.wpn]\nweapon = ナイフ\n")); }, "s.txt:2: no weapon"},
       {[&] { ParseDesigns(db, ParseSourceText("k.txt", u8"[a.dat]\nak.nmae = X\n")); },
        "k.txt:2: unknown design key"},
@@ -80,6 +84,19 @@ TEST(MkSampleSource, MalformedLinesAreRefusedWithFileAndLine) {
     std::string refusal = Refusal(c.parse);
     EXPECT_NE(refusal.find(c.expected), std::string::npos) << "expected: " << c.expected << "\ngot: " << refusal;
   }
+}
+
+// Values a design copies from the database must fit the design's fields as
+// well: the weapon-data version of a design holds 31 bytes, the version file
+// 79.
+TEST(MkSampleSource, ACopiedTextTooLongForItsFieldIsRefused) {
+  Database db = SmallDatabase();
+  db.version = std::string(32, 'v');
+  EXPECT_NE(Refusal([&] { ParseDesigns(db, ParseSourceText("k.txt", u8"[a.dat]\nak.name = X\n")); })
+                .find("a.dat: weapon.version"),
+            std::string::npos);
+  db.version = std::string(31, 'v');
+  EXPECT_EQ(Refusal([&] { ParseDesigns(db, ParseSourceText("k.txt", u8"[a.dat]\nak.name = X\n")); }), "");
 }
 
 TEST(MkSampleSource, ABarInsideATwoByteCharacterIsNoSeparator) {

@@ -215,6 +215,22 @@ TEST_F(PartsDocTest, OnlyTheRecordsOfTheLastCatalogueLoadAreTouched) {
   EXPECT_EQ(Field(stale.Doc), nullptr);
 }
 
+// A caller's table may lie off a pointer boundary inside a packed record; its
+// entries are read byte-wise, as the loaders write them (the sanitizer build
+// catches a read through the misaligned pointer).
+TEST_F(PartsDocTest, ATableOffItsAlignmentIsReadByteWise) {
+  LoadWeapons({});
+  alignas(8) unsigned char raw[4 + sizeof(TCatalogTable)] = {};
+  void** frames = reinterpret_cast<void**>(raw + 4);
+  std::string cat = dir_.Write("mf.cat", CatalogBytes(ckFrame, {"F1", "F2"}));
+  ASSERT_EQ(LoadFrameData(cat.c_str(), frames), 2);
+  void* none[kCatalogEntries] = {};
+  std::string doc = dir_.Write("partsdoc.dat", "F1            one\nF2            two\n");
+  EXPECT_EQ(ReadPartsDocAll(doc.c_str(), frames, none, none, none, none, none, none, none, none), 0);
+  EXPECT_STREQ(DocOf(ckFrame, CatalogEntry(frames, 0)), "one");
+  EXPECT_STREQ(DocOf(ckFrame, CatalogEntry(frames, 1)), "two");
+}
+
 TEST_F(PartsDocTest, DescriptionsLiveInThePoolAndAFullPoolGivesNone) {
   // Room for the name table (25,628 bytes with its header) and two frames
   // (108 each); 52 bytes are left after them.
@@ -229,6 +245,116 @@ TEST_F(PartsDocTest, DescriptionsLiveInThePoolAndAFullPoolGivesNone) {
   EXPECT_STREQ(g, "tiny");
   EXPECT_TRUE(reinterpret_cast<const uint8_t*>(g) >= RecordPool.Base &&
               reinterpret_cast<const uint8_t*>(g) < RecordPool.Base + RecordPool.Size);
+}
+
+}  // namespace
+
+namespace {
+
+// The sample database, loaded through the loader as the editor loads it.
+class SamplePartsDocTest : public PartsDocTest {
+ protected:
+  void SetUp() override {
+    PartsDocTest::SetUp();
+    std::string dir = loadertest::SampleDir() + "/";
+    ASSERT_EQ(LoadWpData((dir + "wepon.dat").c_str(), weapons_), 0);
+    for (int k = 0; k < ckCount; ++k) {
+      catalogs_[k].Count = kCatalogs[k].load((dir + kCatalogs[k].file).c_str(), catalogs_[k].Entry);
+      ASSERT_GT(catalogs_[k].Count, 0) << kCatalogs[k].file;
+    }
+    doc_ = dir + "partsdoc.dat";
+  }
+  // The description of the record named `name` (as the catalogue holds it).
+  const char* DocNamed(TCatalogKind kind, const char* name) {
+    for (int i = 0; i < catalogs_[kind].Count; ++i) {
+      if (std::strcmp(static_cast<const char*>(catalogs_[kind].Entry[i]), name) == 0) return Doc(kind, i);
+    }
+    ADD_FAILURE() << "no record " << name;
+    return nullptr;
+  }
+  const char* AttribDoc(const char* ch) {
+    for (int i = 0; i < info_.Count; ++i) {
+      if (std::strcmp(info_.Chars[i], ch) == 0) return info_.Docs[i];
+    }
+    ADD_FAILURE() << "no attribute character " << ch;
+    return nullptr;
+  }
+
+  std::string doc_;
+};
+
+TEST_F(SamplePartsDocTest, DescriptionsReachTheirRecordsAndAttributeCharacters) {
+  int32_t count = LoadWpAttribInfo(doc_.c_str(), &info_);
+  EXPECT_GT(count, 0);
+  EXPECT_EQ(count, static_cast<int32_t>(std::strlen(WpAttribChars) / 2));
+  EXPECT_EQ(ReadDoc(doc_), 0);
+
+  EXPECT_STREQ(AttribDoc("射"), "射撃武器。距離に応じた命中率と威力を持つ");
+  EXPECT_STREQ(AttribDoc("盾"), "盾。被弾率の代わりに防御率を持つ");
+  EXPECT_EQ(AttribDoc("煙"), nullptr);  // no line in the document
+
+  const struct {
+    TCatalogKind kind;
+    const char* name;
+    const char* doc;  // null: the document has no line for it
+  } cases[] = {
+      {ckFrame, "ＲＶＭ−４５", "中量級の標準フレーム"},
+      {ckFrame, "グラディウス", "重量級の高性能フレーム"},
+      {ckEngine, "ＧＸ−８Ｓ", "小型の省エネルギー機関"},
+      {ckEngine, "ＧＸ−８  ", "小型機関の標準型"},  // engine names keep their blanks
+      {ckEngine, "V12       ", nullptr},
+      {ckArmor, "チタン合金", "軽くて丈夫な標準装甲"},
+      {ckArmor, "重装甲板", nullptr},
+      {ckComp, "ＣＰ−２改", "改良型の戦闘用コンピュータ"},
+      {ckComp, "ＣＰ−１", nullptr},
+      {ckDisk, "射撃特化ディスク", "射撃戦闘を補助する"},
+      {ckSensor, "広角カメラ", "視野の広い光学センサー"},
+      {ckMove, "ブースター", "短時間だけ加速する推進器"},
+      {ckEsc, "脱出ポッド", "操縦席ごと射出する"},
+      {ckTurbo, "ブーストＩ", "反応を一時的に高める"},
+  };
+  for (const auto& c : cases) {
+    const char* doc = DocNamed(c.kind, c.name);
+    if (c.doc == nullptr) {
+      EXPECT_EQ(doc, nullptr) << c.name;
+    } else {
+      ASSERT_NE(doc, nullptr) << c.name;
+      EXPECT_STREQ(doc, c.doc) << c.name;
+    }
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// The largest database the loaders take: 800 weapons, 99 records in every
+// catalogue, 63 attribute characters and a document line of the widest kind
+// for each of them. Every description must still find room in the pool.
+TEST_F(PartsDocTest, TheFullSizeDatabaseGetsEveryDescription) {
+  std::string dir = loadertest::FullSampleDir() + "/";
+  ASSERT_EQ(LoadWpData((dir + "wepon.dat").c_str(), weapons_), 0);
+  ASSERT_EQ(WpCount, kMaxWeapons);
+  for (int k = 0; k < ckCount; ++k) {
+    catalogs_[k].Count = kCatalogs[k].load((dir + kCatalogs[k].file).c_str(), catalogs_[k].Entry);
+    ASSERT_EQ(catalogs_[k].Count, kMaxCatalogRecords) << kCatalogs[k].file;
+  }
+  std::string doc = dir + "partsdoc.dat";
+  ASSERT_EQ(LoadWpAttribInfo(doc.c_str(), &info_), kMaxAttribChars);
+  ASSERT_EQ(ReadDoc(doc), 0);
+  for (int i = 0; i < kMaxAttribChars; ++i) {
+    const char* d = Field(info_.Docs[i]);
+    ASSERT_NE(d, nullptr) << i;
+    EXPECT_EQ(std::strlen(d), 249u) << i;
+  }
+  for (int k = 0; k < ckCount; ++k) {
+    for (int i = 0; i < kMaxCatalogRecords; ++i) {
+      const char* d = Doc(static_cast<TCatalogKind>(k), i);
+      ASSERT_NE(d, nullptr) << kCatalogs[k].file << " " << i;
+      EXPECT_EQ(std::strlen(d), 254 - kCatalogs[k].nameWidth) << kCatalogs[k].file << " " << i;
+    }
+  }
+  EXPECT_TRUE(boxes_.Boxes().empty());
 }
 
 }  // namespace

@@ -179,3 +179,31 @@ TEST_F(SelectFileTest, AFailedSaveReportsOneAndKeepsThePreviousFile) {
 }
 
 }  // namespace
+
+namespace {
+
+class SampleSelectFileTest : public loadertest::LoaderTest {
+ protected:
+  std::string Sample(const char* name) { return loadertest::SampleDir() + "/" + name; }
+  TWpTable weapons_ = {};
+};
+
+TEST_F(SampleSelectFileTest, TheSampleSelectionsNameTheirWeaponsAndSaveBackUnchanged) {
+  ASSERT_EQ(LoadWpData(Sample("wepon.dat").c_str(), weapons_), 0);
+  TWpSelectFile image;
+  ASSERT_EQ(LoadWpSelectData(Sample("hand.wpn").c_str(), &image), 0);
+  EXPECT_STREQ(image.Title, "手持ち武器");
+  const char* names[] = {"ハンドガン", "アサルトライフル", "ロングバレル砲", "ビームライフル", "ヒートソード", "ビームサーベル"};
+  ASSERT_EQ(Field(image.CountMinusOne), 5);
+  for (int i = 0; i < 6; ++i) EXPECT_STREQ((*WpNames)[Field(image.Index[i])], names[i]) << i;
+
+  std::string copy = dir_.File("copy.wpn");
+  ASSERT_EQ(SaveWpSelectData(copy.c_str(), &image), 0);
+  EXPECT_EQ(ReadAll(copy), ReadAll(Sample("hand.wpn")));
+
+  ASSERT_EQ(LoadWpSelectData(Sample("empty.wpn").c_str(), &image), 0);
+  EXPECT_EQ(Field(image.CountMinusOne), -1);
+  EXPECT_STREQ(image.Title, "空の選択");
+}
+
+}  // namespace
