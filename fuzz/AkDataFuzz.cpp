@@ -212,11 +212,6 @@ std::unique_ptr<TAkData> Loaded(const std::string& path) {
 
 }  // namespace
 
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  fuzz::SilenceMessageBoxes();
-  return 0;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string input = fuzz::WriteScratch("input.dat", data, size);
   // Exactly one record on the heap: a write past it is caught.

@@ -44,11 +44,6 @@ std::string ExpectedName(const uint8_t* field, const Catalog& c) {
 
 }  // namespace
 
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  fuzz::SilenceMessageBoxes();
-  return 0;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (size == 0) return 0;
   const Catalog& c = kCatalogs[data[0] % ckCount];

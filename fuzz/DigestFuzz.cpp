@@ -51,11 +51,6 @@ class OutBuffer {
 
 }  // namespace
 
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  fuzz::SilenceMessageBoxes();
-  return 0;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   fuzz::WriteScratch("digest.dat", data, size);
   const std::string folder = fuzz::ScratchDir() + "/";

@@ -46,6 +46,8 @@ int32_t Silent(void*, void*, const char*, const char*, uint32_t style) {
   }
 }
 
+const bool kSilenced = (DorvSetMessageBoxPresenter(Silent, nullptr), true);
+
 }  // namespace
 
 const std::string& ScratchDir() {
@@ -59,6 +61,7 @@ const std::string& ScratchDir() {
 }
 
 std::string WriteScratch(const char* name, const uint8_t* data, size_t size) {
+  (void)kSilenced;
   std::string path = ScratchDir() + "/" + name;
   FILE* f = std::fopen(path.c_str(), "wb");
   Require(f != nullptr, "scratch file can be written");
@@ -73,8 +76,6 @@ std::string ReadFile(const std::string& path) {
   ss << in.rdbuf();
   return ss.str();
 }
-
-void SilenceMessageBoxes() { DorvSetMessageBoxPresenter(Silent, nullptr); }
 
 void Require(bool cond, const char* what) {
   if (cond) return;

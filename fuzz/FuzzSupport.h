@@ -1,6 +1,7 @@
 // Shared helpers of the fuzz targets. The readers take paths, so every input
 // is written to a file in a scratch folder of the process (on tmpfs where
-// there is one); message boxes are swallowed; a broken property aborts with a
+// there is one); message boxes of the libraries answer at once and show
+// nothing (from the start of the process); a broken property aborts with a
 // line that says which one.
 #pragma once
 
@@ -17,9 +18,6 @@ const std::string& ScratchDir();
 std::string WriteScratch(const char* name, const uint8_t* data, size_t size);
 
 std::string ReadFile(const std::string& path);
-
-// Message boxes of the libraries answer at once and show nothing.
-void SilenceMessageBoxes();
 
 // Aborts (a finding) with the message when cond is false.
 void Require(bool cond, const char* what);

@@ -42,7 +42,6 @@ void RequireDoc(const char* doc) {
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  fuzz::SilenceMessageBoxes();
   g_weapons = std::make_unique<TWpData*[]>(kMaxWeapons);
   for (auto& t : g_tables) t = std::make_unique<void*[]>(kCatalogEntries);
   return 0;

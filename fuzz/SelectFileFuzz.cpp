@@ -33,7 +33,6 @@ bool AllFill(const TWpSelectFile& image) {
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  fuzz::SilenceMessageBoxes();
   // The weapon count of a full database; the names are not read.
   SetWpDataInfo(kMaxWeapons, nullptr);
   return 0;

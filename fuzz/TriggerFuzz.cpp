@@ -13,11 +13,6 @@ bool HasBlank(const char* word) { return std::strpbrk(word, " \t") != nullptr; }
 
 }  // namespace
 
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  fuzz::SilenceMessageBoxes();
-  return 0;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string path = fuzz::WriteScratch("list.trg", data, size);
   TTriggerTable* table = nullptr;

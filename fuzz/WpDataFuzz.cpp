@@ -63,11 +63,6 @@ void RequireAttribChars() {
 
 }  // namespace
 
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  fuzz::SilenceMessageBoxes();
-  return 0;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string path = fuzz::WriteScratch("wepon.dat", data, size);
   // Exactly the caller's 800 entries on the heap; entries past the count
