@@ -89,8 +89,18 @@ size_t FindIn(const std::string& text, const char* needle, size_t from = 0) {
 // A talk word is the last "(...)" of a text; what follows it goes with it.
 template <size_t N>
 void SplitTalk(std::string text, char (&field)[N], char (&talk)[32]) {
-  const size_t open = text.rfind('(');
-  const size_t close = text.rfind(')');
+  // A zero byte ends the text as its field holds it. The brackets are
+  // characters of their own: a byte "(" or ")" that a first byte of a
+  // two-byte character takes with it is none. (Either would otherwise give a
+  // talk word that stores as nothing, and the next save and load would take
+  // the talk word from the text.)
+  text.resize(std::min(text.size(), text.find('\0')));
+  size_t open = std::string::npos;
+  size_t close = std::string::npos;
+  for (size_t i = 0; i < text.size(); i += cp932::CharLen(text.c_str() + i)) {
+    if (text[i] == '(') open = i;
+    if (text[i] == ')') close = i;
+  }
   std::string word;
   if (open != std::string::npos && close != std::string::npos && close > open) {
     word = text.substr(open + 1, close - open - 1);

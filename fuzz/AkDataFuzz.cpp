@@ -109,10 +109,15 @@ bool LetterWritten(const TAkMessage& m, int32_t kind) {
   return m.Cond > 0 && static_cast<size_t>(m.Cond) <= RowLetters(kind);
 }
 
-// "(" before a later ")" would be read as a talk word.
+// "(" before a later ")", the last of each, characters of their own, would
+// be read as a talk word.
 bool LooksLikeTalk(const std::string& text) {
-  const size_t open = text.rfind('(');
-  const size_t close = text.rfind(')');
+  size_t open = std::string::npos;
+  size_t close = std::string::npos;
+  for (size_t i = 0; i < text.size(); i += cp932::CharLen(text.c_str() + i)) {
+    if (text[i] == '(') open = i;
+    if (text[i] == ')') close = i;
+  }
   return open != std::string::npos && close != std::string::npos && close > open;
 }
 

@@ -355,13 +355,27 @@ TEST_F(AkFile, TalkWordIsTheLastBracketedPart) {
       {"\"abc(yz)tail\"", "abc", "yz"},
       {"\"a(b)c(d)\"", "a(b)c", "d"},
       {"\"()\"", "", ""},
+      // Found by fuzzing: a bracket byte inside a two-byte character, and a
+      // zero byte, gave talk words that stored as nothing, so that each save
+      // and load took another talk word out of the text.
+      {"\"a(b)c(\x83)\"", "a(b)c(\x83)", ""},
+      {"\"a(b)c\x81(\x83)\"", "a", "b"},
   };
   for (const Case& c : cases) {
     Guarded g;
     ASSERT_EQ(LoadBytes(FullWithLine(6, c.line), g), 0);
     EXPECT_STREQ(g.ak.PilotProfile, c.text) << c.line;
     EXPECT_STREQ(g.ak.PilotTalk, c.talk) << c.line;
+    Guarded again;
+    ASSERT_EQ(LoadBytes(SaveBytes(g.ak), again), 0);
+    EXPECT_STREQ(again.ak.PilotProfile, g.ak.PilotProfile) << c.line;
+    EXPECT_STREQ(again.ak.PilotTalk, g.ak.PilotTalk) << c.line;
   }
+  const char withZero[] = "\"a(b)c(\0x)\"";
+  Guarded g;
+  ASSERT_EQ(LoadBytes(FullWithLine(6, std::string(withZero, sizeof withZero - 1)), g), 0);
+  EXPECT_STREQ(g.ak.PilotProfile, "a(b)c(");
+  EXPECT_STREQ(g.ak.PilotTalk, "");
 }
 
 TEST_F(AkFile, QuotedTextRunsOverALineBreak) {
