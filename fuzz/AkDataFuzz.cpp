@@ -22,8 +22,11 @@
 //       "》" (read back as the emblem), or a count is negative (written
 //       with a full-width minus, which no count is read from);
 //     - a message written without a condition letter ends in "/" and a byte.
-//   Those texts come back changed once; from then on the record is stable:
-//   saving and reading it again gives the same record and the same file.
+//   Talk words, emblem and counts come back changed once; from then on the
+//   record is stable: saving and reading it again gives the same record and
+//   the same file. A message that ends in "/" and a byte, written without a
+//   letter, loses those two bytes at every save and load: the format cannot
+//   keep it (the start message and the strike lines never carry a letter).
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
@@ -128,8 +131,9 @@ bool LooksLikeEmblem(const std::string& text) {
   return open >= 0 && close > open;
 }
 
-// Whether the saved record is one the format tells apart (see the top).
-bool Representable(const TAkData& s) {
+// Texts that the format reads back otherwise once (see the top): a talk word
+// out of its text, an emblem out of the career, a negative count.
+bool TextsSettled(const TAkData& s) {
   const std::pair<std::string, std::string> talks[] = {{Text(s.OwnerName), Text(s.OwnerTalk)},
                                                        {Text(s.PilotProfile), Text(s.PilotTalk)},
                                                        {Text(s.CompProfile), Text(s.CompTalk)}};
@@ -137,8 +141,12 @@ bool Representable(const TAkData& s) {
     if (talk.empty() && LooksLikeTalk(text)) return false;
   }
   if (s.PilotEmblem[0] == '\0' && LooksLikeEmblem(Text(s.PilotCareer))) return false;
-  if (s.Draws < 0 || s.Killed < 0) return false;
+  return s.Draws >= 0 && s.Killed >= 0;
+}
 
+// Messages written without a condition letter that end in "/" and a byte:
+// each load takes those two bytes off as a condition.
+bool MessagesKeepTheirEnds(const TAkData& s) {
   const std::string start = Text(s.MsgStart.Text);
   if (EndsWithCondMark(start.empty() ? std::string("……") : start)) return false;
   for (const TAkMessage* m : {&s.LineRightPunch, &s.LineLeftPunch, &s.LineRightKick, &s.LineLeftKick}) {
@@ -235,15 +243,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string saved1 = fuzz::ScratchDir() + "/saved1.dat";
   const TAkData s1 = Saved(*first, saved1);
   const auto r2 = Loaded(saved1);
-  if (Representable(s1)) {
+  if (TextsSettled(s1) && MessagesKeepTheirEnds(s1)) {
     RequireSameRecord(ExpectedReread(s1), *r2, "the saved record reads back as saved");
   }
 
-  // One pass settles every record: saving changes nothing more, and the file
-  // and the record come back identical.
+  // One pass settles every record (but for the message ends, which the format
+  // cannot keep): saving changes nothing more, and the file and the record
+  // come back identical.
   const std::string saved2 = fuzz::ScratchDir() + "/saved2.dat";
   const TAkData s2 = Saved(*r2, saved2);
   RequireSameRecord(*r2, s2, "saving a re-read record changes nothing in it");
+  Require(TextsSettled(s2), "talk words, emblem and counts settle in one save and load");
+  if (!MessagesKeepTheirEnds(s2)) return 0;
   const auto r3 = Loaded(saved2);
   RequireSameRecord(*r2, *r3, "a re-read record is read back unchanged");
   const std::string saved3 = fuzz::ScratchDir() + "/saved3.dat";
