@@ -86,23 +86,34 @@ size_t FindIn(const std::string& text, const char* needle, size_t from = 0) {
   return pos < 0 ? std::string::npos : from + static_cast<size_t>(pos);
 }
 
-// A talk word is the last "(...)" of a text; what follows it goes with it.
-template <size_t N>
-void SplitTalk(std::string text, char (&field)[N], char (&talk)[32]) {
-  // A zero byte ends the text as its field holds it. The brackets are
-  // characters of their own: a byte "(" or ")" that a first byte of a
-  // two-byte character takes with it is none. (Either would otherwise give a
-  // talk word that stores as nothing, and the next save and load would take
-  // the talk word from the text.)
-  text.resize(std::min(text.size(), text.find('\0')));
-  size_t open = std::string::npos;
-  size_t close = std::string::npos;
+// The last "(" and the last ")" of a text, when the ")" comes after the "(".
+// Both are characters of their own: a byte "(" or ")" that a first byte of a
+// two-byte character takes with it is none (it would give a talk word that
+// stores as nothing).
+bool FindTalk(const std::string& text, size_t& open, size_t& close) {
+  open = close = std::string::npos;
   for (size_t i = 0; i < text.size(); i += cp932::CharLen(text.c_str() + i)) {
     if (text[i] == '(') open = i;
     if (text[i] == ')') close = i;
   }
+  return open != std::string::npos && close != std::string::npos && close > open;
+}
+
+bool HoldsTalk(const std::string& text) {
+  size_t open, close;
+  return FindTalk(text, open, close);
+}
+
+// A talk word is the last "(...)" of a text; what follows it goes with it.
+template <size_t N>
+void SplitTalk(std::string text, char (&field)[N], char (&talk)[32]) {
+  // A zero byte ends the text as its field holds it. (Bytes after it would
+  // give a talk word that stores as nothing, and the next save and load would
+  // take the talk word from the text.)
+  text.resize(std::min(text.size(), text.find('\0')));
+  size_t open, close;
   std::string word;
-  if (open != std::string::npos && close != std::string::npos && close > open) {
+  if (FindTalk(text, open, close)) {
     word = text.substr(open + 1, close - open - 1);
     text.resize(open);
   }
@@ -249,7 +260,8 @@ void BlankControls(char (&field)[N]) {
 void CutProfile(char (&text)[256], const char (&talk)[32]) {
   const size_t talkLen = strnlen(talk, sizeof talk);
   const size_t textLen = strnlen(text, sizeof text - 1);
-  if (textLen + talkLen + (talkLen > 0 ? 2 : 0) <= 256) return;
+  const bool brackets = talkLen > 0 || HoldsTalk(std::string(text, textLen));
+  if (textLen + talkLen + (brackets ? 2 : 0) <= 256) return;
   size_t n = 254 - talkLen;
   text[textLen] = '\0';
   if (cp932::IsTrailAt(text, n)) --n;
@@ -293,8 +305,11 @@ class AkWriter {
   std::string out_;
 };
 
+// The text with its talk word in brackets. Without a talk word, a text that
+// holds brackets of its own gets empty ones, which the reader takes as the
+// talk word, so that it leaves the text whole.
 std::string WithTalk(const std::string& text, const std::string& talk) {
-  return talk.empty() ? text : text + "(" + talk + ")";
+  return talk.empty() && !HoldsTalk(text) ? text : text + "(" + talk + ")";
 }
 
 // The message text with "/" and its condition letter; a condition outside
@@ -311,8 +326,14 @@ std::string WithCond(const TAkMessage& msg, int32_t kind) {
 
 std::string Career(const TAkData& ak) {
   const std::string emblem = FieldText(ak.PilotEmblem);
-  std::string career = emblem.empty() ? std::string() : "《" + emblem + "》";
-  career += FieldText(ak.PilotCareer);
+  const std::string text = FieldText(ak.PilotCareer);
+  // Without an emblem, a career holding "《...》" of its own gets an empty
+  // pair before it, which the reader takes as the emblem.
+  const size_t open = FindIn(text, "《");
+  const size_t close = FindIn(text, "》");
+  const bool looksLikeEmblem = open != std::string::npos && close != std::string::npos && close > open;
+  std::string career = emblem.empty() && !looksLikeEmblem ? std::string() : "《" + emblem + "》";
+  career += text;
   career += "［" + WideNumber(ak.Draws) + "］〔" + WideNumber(ak.Killed) + "〕";
   return career;
 }

@@ -17,16 +17,14 @@
 //     - the parameters are derived again from the written weight (the first
 //       read derived them from the weight the input file stated).
 //   This holds for every record the format can tell apart, that is unless
-//     - a talk word is empty while its text holds "(" before a later ")";
-//     - the emblem is empty while the career holds "《" before a later
-//       "》" (read back as the emblem), or a count is negative (written
-//       with a full-width minus, which no count is read from);
-//     - a message written without a condition letter ends in "/" and a byte.
-//   Talk words, emblem and counts come back changed once; from then on the
-//   record is stable: saving and reading it again gives the same record and
-//   the same file. A message that ends in "/" and a byte, written without a
-//   letter, loses those two bytes at every save and load: the format cannot
-//   keep it (the start message and the strike lines never carry a letter).
+//     - a count is negative (written with a full-width minus, which no count
+//       is read from: it stays in the career text);
+//     - a message written without a condition letter ends in "/" and a byte
+//       (the start message and the strike lines never carry a letter): each
+//       load takes those two bytes off as a condition.
+//   A negative count comes back changed once; from then on the record is
+//   stable: saving and reading it again gives the same record and the same
+//   file. A message end the format cannot keep is lost at every save.
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
@@ -112,37 +110,8 @@ bool LetterWritten(const TAkMessage& m, int32_t kind) {
   return m.Cond > 0 && static_cast<size_t>(m.Cond) <= RowLetters(kind);
 }
 
-// "(" before a later ")", the last of each, characters of their own, would
-// be read as a talk word.
-bool LooksLikeTalk(const std::string& text) {
-  size_t open = std::string::npos;
-  size_t close = std::string::npos;
-  for (size_t i = 0; i < text.size(); i += cp932::CharLen(text.c_str() + i)) {
-    if (text[i] == '(') open = i;
-    if (text[i] == ')') close = i;
-  }
-  return open != std::string::npos && close != std::string::npos && close > open;
-}
-
-// "《" before a later "》", each the first of its kind, on whole characters.
-bool LooksLikeEmblem(const std::string& text) {
-  const long open = cp932::Find(text.c_str(), "《");
-  const long close = cp932::Find(text.c_str(), "》");
-  return open >= 0 && close > open;
-}
-
-// Texts that the format reads back otherwise once (see the top): a talk word
-// out of its text, an emblem out of the career, a negative count.
-bool TextsSettled(const TAkData& s) {
-  const std::pair<std::string, std::string> talks[] = {{Text(s.OwnerName), Text(s.OwnerTalk)},
-                                                       {Text(s.PilotProfile), Text(s.PilotTalk)},
-                                                       {Text(s.CompProfile), Text(s.CompTalk)}};
-  for (const auto& [text, talk] : talks) {
-    if (talk.empty() && LooksLikeTalk(text)) return false;
-  }
-  if (s.PilotEmblem[0] == '\0' && LooksLikeEmblem(Text(s.PilotCareer))) return false;
-  return s.Draws >= 0 && s.Killed >= 0;
-}
+// Counts the format reads back otherwise once.
+bool CountsSettled(const TAkData& s) { return s.Draws >= 0 && s.Killed >= 0; }
 
 // Messages written without a condition letter that end in "/" and a byte:
 // each load takes those two bytes off as a condition.
@@ -243,7 +212,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string saved1 = fuzz::ScratchDir() + "/saved1.dat";
   const TAkData s1 = Saved(*first, saved1);
   const auto r2 = Loaded(saved1);
-  if (TextsSettled(s1) && MessagesKeepTheirEnds(s1)) {
+  if (CountsSettled(s1) && MessagesKeepTheirEnds(s1)) {
     RequireSameRecord(ExpectedReread(s1), *r2, "the saved record reads back as saved");
   }
 
@@ -253,7 +222,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string saved2 = fuzz::ScratchDir() + "/saved2.dat";
   const TAkData s2 = Saved(*r2, saved2);
   RequireSameRecord(*r2, s2, "saving a re-read record changes nothing in it");
-  Require(TextsSettled(s2), "talk words, emblem and counts settle in one save and load");
+  Require(CountsSettled(s2), "counts settle in one save and load");
   if (!MessagesKeepTheirEnds(s2)) return 0;
   const auto r3 = Loaded(saved2);
   RequireSameRecord(*r2, *r3, "a re-read record is read back unchanged");

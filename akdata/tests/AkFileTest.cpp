@@ -378,6 +378,36 @@ TEST_F(AkFile, TalkWordIsTheLastBracketedPart) {
   EXPECT_STREQ(g.ak.PilotTalk, "");
 }
 
+// Without a talk word or an emblem, texts holding brackets of their own are
+// written with an empty pair, so that they read back whole (found by
+// fuzzing: each save and load took another talk word or emblem out of them).
+TEST_F(AkFile, TextsWithBracketsOfTheirOwnSurviveSaveAndLoad) {
+  TAkData ak = fulldesign::Make();
+  fulldesign::Set(ak.PilotProfile, "a(b)c");
+  ak.PilotTalk[0] = '\0';
+  fulldesign::Set(ak.OwnerName, "x()");
+  ak.OwnerTalk[0] = '\0';
+  fulldesign::Set(ak.CompProfile, "plain");
+  ak.CompTalk[0] = '\0';
+  ak.PilotEmblem[0] = '\0';
+  fulldesign::Set(ak.PilotCareer, "歴戦《星》");
+  const std::string saved = SaveBytes(ak);
+  const std::vector<std::string> lines = Lines(saved);
+  EXPECT_EQ(lines[1], "\"x()()\"");
+  EXPECT_EQ(lines[5], "\"a(b)c()\"");
+  EXPECT_EQ(lines[11], "\"plain\"");
+  EXPECT_EQ(lines[6].substr(0, 15), "\"《》歴戦《星》");
+
+  Guarded g;
+  ASSERT_EQ(LoadBytes(saved, g), 0);
+  EXPECT_STREQ(g.ak.PilotProfile, "a(b)c");
+  EXPECT_STREQ(g.ak.PilotTalk, "");
+  EXPECT_STREQ(g.ak.OwnerName, "x()");
+  EXPECT_STREQ(g.ak.OwnerTalk, "");
+  EXPECT_STREQ(g.ak.PilotCareer, "歴戦《星》");
+  EXPECT_STREQ(g.ak.PilotEmblem, "");
+}
+
 TEST_F(AkFile, QuotedTextRunsOverALineBreak) {
   std::vector<std::string> lines = Lines(full_);
   lines[4] = "\"パイロット";
