@@ -1,0 +1,22 @@
+// Colours as the forms give them: 0x00BBGGRR, or a system colour
+// (0x800000nn, resolved against the widget's palette).
+#pragma once
+
+#include <QColor>
+#include <QPalette>
+#include <cstdint>
+
+using TColor = uint32_t;
+
+constexpr TColor clBlack = 0x000000;
+constexpr TColor clWhite = 0xFFFFFF;
+constexpr TColor clRed = 0x0000FF;
+constexpr TColor clBlue = 0xFF0000;
+constexpr TColor clTeal = 0x808000;
+constexpr TColor clGray = 0x808080;
+constexpr TColor clWindowText = 0x80000008;
+
+inline QColor ToQColor(TColor c, const QPalette& palette) {
+  if (c == clWindowText) return palette.color(QPalette::Text);
+  return QColor(static_cast<int>(c & 0xFF), static_cast<int>((c >> 8) & 0xFF), static_cast<int>((c >> 16) & 0xFF));
+}

@@ -1,0 +1,38 @@
+#include "DynamicLibrary.h"
+
+#include <dlfcn.h>
+
+DynamicLibrary::~DynamicLibrary() { Close(); }
+
+void DynamicLibrary::Close() {
+  if (handle_ != nullptr) dlclose(handle_);
+  handle_ = nullptr;
+  path_.clear();
+}
+
+bool DynamicLibrary::Bind(const std::string& path, const std::vector<const char*>& names,
+                          std::vector<void*>& symbols, std::string& error) {
+  Close();
+  symbols.clear();
+  void* handle = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
+  if (handle == nullptr) {
+    const char* why = dlerror();
+    error = "ライブラリ " + path + " を読みこめません。\r\n" + (why ? why : "");
+    return false;
+  }
+  std::vector<void*> found;
+  for (const char* name : names) {
+    dlerror();
+    void* symbol = dlsym(handle, name);
+    if (symbol == nullptr) {
+      error = "ライブラリ " + path + " に関数 " + name + " がありません。";
+      dlclose(handle);
+      return false;
+    }
+    found.push_back(symbol);
+  }
+  handle_ = handle;
+  path_ = path;
+  symbols = std::move(found);
+  return true;
+}

@@ -1,0 +1,106 @@
+#include "Libcom.h"
+
+#include <QFile>
+#include <cstring>
+
+#include "Cp932.h"
+#include "FileUtil.h"
+#include "FolderBrowser.h"
+#include "MessageBox.h"
+#include "ModulePath.h"
+#include "QtText.h"
+#include "TRegIniFile.h"
+#include "Captions.h"
+#include "TgData.h"
+
+namespace {
+
+const char* const kPlaceNames[] = {"右手", "左手", "右腕", "左腕", "右肩", "左肩", "両手"};
+constexpr int32_t kBothHands = 6;
+const char* const kMsgModeNames[] = {"通常", "破壊", "防御時", "貫通時"};
+constexpr int32_t kPiercing = 3;
+
+const char kFullBlank[] = "　";  // 81 40
+
+}  // namespace
+
+std::string AddBackslash(const std::string& s) {
+  if (s.empty()) return "/";
+  if (s.back() == '/') return s;
+  return s + "/";
+}
+
+std::string TrimBlanks(const std::string& s) {
+  // Both ends are judged on whole characters: "@" (40) after a character
+  // whose second byte is 81 is no full-width blank.
+  std::string t = s;
+  for (;;) {
+    size_t n = t.size();
+    if (n >= 1 && t[n - 1] == ' ') {
+      t.pop_back();
+    } else if (n >= 2 && t.compare(n - 2, 2, kFullBlank) == 0 && !cp932::IsTrailAt(t.c_str(), n - 2)) {
+      t.resize(n - 2);
+    } else {
+      break;
+    }
+  }
+  size_t pos = 0;
+  while (pos + 1 < t.size()) {
+    if (t[pos] == ' ') {
+      pos += 1;
+    } else if (t.compare(pos, 2, kFullBlank) == 0) {
+      pos += 2;
+    } else {
+      break;
+    }
+  }
+  return t.substr(pos);
+}
+
+int32_t PlaceCode(const char* text) {
+  if (text == nullptr) return kBothHands;
+  for (int32_t i = 0; i < kBothHands; ++i) {
+    if (std::strcmp(text, kPlaceNames[i]) == 0) return i;
+  }
+  return kBothHands;
+}
+
+const char* PlaceName(int32_t code) { return (code >= 0 && code <= kBothHands) ? kPlaceNames[code] : ""; }
+
+int32_t MsgModeCode(const char* text) {
+  if (text == nullptr) return kPiercing;
+  for (int32_t i = 0; i < kPiercing; ++i) {
+    if (std::strcmp(text, kMsgModeNames[i]) == 0) return i;
+  }
+  return kPiercing;
+}
+
+const char* MsgModeName(int32_t code) { return (code >= 0 && code < kPiercing) ? kMsgModeNames[code] : kMsgModeNames[kPiercing]; }
+
+bool BrowseForFolder(QWidget* owner, const char* title, char* path) {
+  size_t len = std::strlen(path);
+  if (len > 0 && path[len - 1] == '/') path[--len] = '\0';
+
+  QString chosen;
+  if (!FolderBrowser::Current().Browse(owner, cp932::ToQString(title), QFile::decodeName(path), chosen)) return false;
+  QByteArray bytes = QFile::encodeName(chosen);
+  if (bytes.isEmpty()) return false;
+  if (bytes.size() > kPathSize - 1) {
+    // A cut path would name another folder.
+    std::string text = "フォルダのパスが長すぎるため設定できません。\r\n";
+    std::string shown;
+    text += cp932::FromQString(chosen, shown) ? shown : std::string();
+    DorvMessageBox(owner, text.c_str(), kCaptionWarning, MB_OK | MB_ICONEXCLAMATION);
+    return false;
+  }
+  std::memcpy(path, bytes.constData(), static_cast<size_t>(bytes.size()));
+  path[bytes.size()] = '\0';
+  return true;
+}
+
+std::unique_ptr<TIniFile> OpenThemeIni() {
+  TRegIniFile reg(kDorvSettingsKey);
+  std::string name = reg.ReadPath("", "ThemeFile", "def");
+  if (!FileExists(name.c_str())) name = ProgramDir() + "/Themes/default.ini";
+  return std::make_unique<TIniFile>(name);
+}

@@ -1,0 +1,41 @@
+#include "SharedTables.h"
+
+const char* const kFileNames[kFileNameCount] = {"dorv", "libvela_ak.so", "libvela_wp.so", "libdorv_conf.so"};
+
+const int32_t kResolutionTable[kResolutionRows][rcColumnCount] = {
+    {85, 590, 450, 12, 12},  {90, 625, 475, 12, 12},  {95, 660, 500, 12, 12},
+    {100, 695, 525, 12, 16}, {105, 725, 550, 12, 16}, {110, 760, 575, 12, 16},
+    {115, 795, 600, 16, 16}, {120, 825, 625, 16, 18}, {125, 860, 650, 16, 18},
+};
+
+int32_t ResolutionValue(int32_t row, int32_t column) {
+  if (row < 0 || row >= kResolutionRows) row = kDefaultResolution;
+  if (column < 0 || column >= rcColumnCount) return 0;
+  return kResolutionTable[row][column];
+}
+
+const char* const kMemoTitles[kMemoTitleCount] = {
+    "ＡＫプロフィール編集",
+    "コンピュータプロフィール編集",
+    "パイロットプロフィール編集",
+    "メカニックプロフィール編集",
+    "試合前コメント編集",
+    "勝利時コメント編集",
+    "敗北時コメント編集",
+    "引き分け時コメント編集",
+    "脱出時コメント編集",
+    "ターボ作動時コメント編集",
+    "右パンチ決めセリフ編集",
+    "左パンチ決めセリフ編集",
+    "右キック決めセリフ編集",
+    "左キック決めセリフ編集",
+    "メカニックプロフィール編集",
+    "第１武装メッセージ編集",
+    "第２武装メッセージ編集",
+    "第３武装メッセージ編集",
+    "第４武装メッセージ編集",
+    "第５武装メッセージ編集",
+    "第６武装メッセージ編集",
+};
+
+const char* const kMountKindNames[kMountKindCount] = {"片手専用", "両／片手", "両手専用", "　 腕 　", "　 肩 　"};

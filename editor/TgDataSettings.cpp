@@ -1,0 +1,295 @@
+// The settings of TgData: read from the settings store once at start-up,
+// written back once at exit; the registered weapon selection files of a team
+// whenever that team's data is loaded or left.
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "Captions.h"
+#include "Cp932.h"
+#include "MessageBox.h"
+#include "QtText.h"
+#include "RcVersion.h"
+#include "SharedTables.h"
+#include "TRegIniFile.h"
+#include "TextBuilder.h"
+#include "TgData.h"
+#include "WindowPos.h"
+
+namespace {
+
+constexpr char kDataKey[] = "Software\\Tessarine";
+constexpr char kSelectionFilesKey[] = "Software\\Tessarine\\Weapon";
+
+// Registry values that index something are brought into range: a value
+// outside falls back to the default (MsgColumns alone is clamped).
+enum TRangeRule { rrNone, rrClamp, rrFallback };
+
+// One integer or boolean setting under the editor's key, in the order the
+// store keeps them.
+struct TScalarSetting {
+  const char* section;
+  const char* ident;
+  int32_t TgData::*intField;
+  bool TgData::*boolField;
+  int32_t def;
+  TRangeRule rule;
+  int32_t low;
+  int32_t high;
+};
+
+// Choices of the extension index kept for the settings library: the AK data
+// file, the returned data files and all files.
+constexpr int32_t kExtensionChoices = 3;
+
+const TScalarSetting kScalarSettings[] = {
+    {"Cr", "Initial", &TgData::CrInitial, nullptr, 2000, rrNone, 0, 0},
+    {"Cr", "Max", &TgData::CrMax, nullptr, 99999, rrNone, 0, 0},
+    {"Weapon", "Sort", &TgData::WpSort, nullptr, 0, rrNone, 0, 0},
+    {"Weapon", "Damage", &TgData::WpDamage, nullptr, 0, rrNone, 0, 0},
+    {"Weapon", "AttackCount", &TgData::WpAttackCount, nullptr, 0, rrNone, 0, 0},
+    {"Weapon", "OptionPack", &TgData::WpOptionPack, nullptr, 0, rrNone, 0, 0},
+    {"Weapon", "PowerSelctor", &TgData::WpPowerSelector, nullptr, 0, rrNone, 0, 0},  // sic: the stored name
+    {"Weapon", "WeaponFend", &TgData::WpFend, nullptr, 0, rrNone, 0, 0},
+    {"Weapon", "Original", nullptr, &TgData::WpOriginal, 0, rrNone, 0, 0},
+    {"Weapon", "OutRange", nullptr, &TgData::WpOutRange, 0, rrNone, 0, 0},
+    {"Misc", "ChrConvert", nullptr, &TgData::ChrConvert, 0, rrNone, 0, 0},
+    {"Misc", "TeamInfIdx", &TgData::TeamInfIdx, nullptr, 0, rrFallback, 0, kTeamCount - 1},
+    {"Misc", "ExtIndex", &TgData::ExtIndex, nullptr, 0, rrFallback, 0, kExtensionChoices - 1},
+    {"Screen", "Resolution", &TgData::Resolution, nullptr, kDefaultResolution, rrFallback, 0, kResolutionRows - 1},
+    {"Screen", "FixDialog", nullptr, &TgData::FixDialog, 0, rrNone, 0, 0},
+    {"Screen", "DispSplash", nullptr, &TgData::DispSplash, 1, rrNone, 0, 0},
+    {"Screen", "MsgColumns", &TgData::MsgColumns, nullptr, 31, rrClamp, kMinMsgColumns, kMaxMsgColumns},
+};
+
+// The text fields of a team record under Team\<nnnn>.
+struct TTeamText {
+  const char* ident;
+  size_t offset;
+  size_t size;
+};
+const TTeamText kTeamTexts[] = {
+    {"Comment", offsetof(TTeamInf, Comment), sizeof(TTeamInf::Comment)},
+    {"Owner", offsetof(TTeamInf, Owner), sizeof(TTeamInf::Owner)},
+    {"ID", offsetof(TTeamInf, ID), sizeof(TTeamInf::ID)},
+    {"Name", offsetof(TTeamInf, Name), sizeof(TTeamInf::Name)},
+    {"Profile", offsetof(TTeamInf, Profile), sizeof(TTeamInf::Profile)},
+};
+
+const char kBuiltInTeam[] = "ネット指定なし";
+
+int32_t InRange(int32_t value, const TScalarSetting& s) {
+  switch (s.rule) {
+    case rrClamp:
+      return value < s.low ? s.low : value > s.high ? s.high : value;
+    case rrFallback:
+      return (value < s.low || value > s.high) ? s.def : value;
+    default:
+      return value;
+  }
+}
+
+int32_t TeamIndexInRange(int32_t team) { return (team >= 0 && team < kTeamCount) ? team : 0; }
+
+std::string Number4(const char* prefix, int32_t n) {
+  char buf[32];
+  std::snprintf(buf, sizeof buf, "%s%4.4d", prefix, n);
+  return buf;
+}
+
+// A text read into a field: cut to the field on a whole character.
+void StoreText(char* field, size_t size, const std::string& text) { cp932::CopyText(field, text.c_str(), size - 1); }
+
+// A path read into a field. A path that does not fit is refused whole (a cut
+// path would name another file): the field keeps its default and the value
+// is listed with the refused ones.
+void StorePath(TRegIniFile& reg, std::vector<std::string>& tooLong, const char* section, const char* ident,
+               char* field, const std::string& def) {
+  std::string path = reg.ReadPath(section, ident, def);
+  if (path.size() > static_cast<size_t>(kPathSize - 1)) {
+    tooLong.push_back(std::string(section) + "\\" + ident);
+    path = def;
+  }
+  TextBuilder(field, kPathSize).Append(path.c_str());
+}
+
+std::string DisplayPath(const std::string& path) {
+  std::string shown;
+  if (cp932::FromQString(QString::fromUtf8(path.data(), static_cast<qsizetype>(path.size())), shown)) return shown;
+  return "(" + std::to_string(path.size()) + " bytes)";
+}
+
+// Says once which values could not be carried between the program and the
+// settings file.
+void ReportRefused(const std::vector<std::string>& names, bool writing) {
+  if (names.empty()) return;
+  std::string text = writing ? "次の設定は保存できませんでした（Shift-JIS で表せない文字か長すぎるパスを含みます）。\r\n"
+                             : "次の設定は読みこめないため、既定値を使います（Shift-JIS で表せない文字か長すぎるパスを含みます）。\r\n";
+  text += "設定ファイル: " + DisplayPath(TRegIniFile::FileName());
+  for (const auto& n : names) text += "\r\n" + n;
+  DorvMessageBox(nullptr, text.c_str(), kCaptionWarning, MB_OK | MB_ICONEXCLAMATION);
+}
+
+void ReportWriteFailure() {
+  std::string text = "設定ファイルに書きこめませんでした。\r\n" + DisplayPath(TRegIniFile::FileName());
+  DorvMessageBox(nullptr, text.c_str(), kCaptionWarning, MB_OK | MB_ICONEXCLAMATION);
+}
+
+void Append(std::vector<std::string>& to, const std::vector<std::string>& from) {
+  to.insert(to.end(), from.begin(), from.end());
+}
+
+}  // namespace
+
+void TgData::LoadSettings() {
+  std::vector<std::string> refused;
+  {
+    TRegIniFile reg(kDorvSettingsKey);
+    for (const auto& s : kScalarSettings) {
+      if (s.intField) this->*s.intField = InRange(reg.ReadInteger(s.section, s.ident, s.def), s);
+      else this->*s.boolField = reg.ReadBool(s.section, s.ident, s.def != 0);
+    }
+
+    StoreText(Teams[0].Comment, sizeof Teams[0].Comment, kBuiltInTeam);
+    for (int32_t team = 1; team < kTeamCount; ++team) {
+      std::string section = Number4("Team\\", team);
+      char* record = reinterpret_cast<char*>(&Teams[team]);
+      for (const auto& t : kTeamTexts) StoreText(record + t.offset, t.size, reg.ReadString(section.c_str(), t.ident, ""));
+    }
+
+    for (int32_t i = 0; i < kFileListSize; ++i) {
+      std::string file = Number4("File", i);
+      std::string index = Number4("Index", i);
+      StorePath(reg, refused, "File List\\Regist", file.c_str(), RegistFiles[i], "");
+      StorePath(reg, refused, "File List\\Recent", file.c_str(), RecentFiles[i], "");
+      FileTeamIdx[i] = TeamIndexInRange(reg.ReadInteger("File List\\Regist", index.c_str(), 0));
+      FileTeamIdx[kFileListSize + i] = TeamIndexInRange(reg.ReadInteger("File List\\Recent", index.c_str(), 0));
+    }
+    Append(refused, reg.Refused());
+  }
+  {
+    // A team without folders of its own takes team 0's.
+    TRegIniFile reg(kDataKey);
+    for (int32_t team = 0; team < kTeamCount; ++team) {
+      std::string ident = Number4("", team);
+      StorePath(reg, refused, "AK", ident.c_str(), Teams[team].AkDir, team == 0 ? "" : Teams[0].AkDir);
+      StorePath(reg, refused, "Weapon", ident.c_str(), Teams[team].WpDir, team == 0 ? "" : Teams[0].WpDir);
+    }
+    Append(refused, reg.Refused());
+  }
+
+  TextBuilder(AkDir, sizeof AkDir).Append(Teams[0].AkDir);
+  TextBuilder(WpDir, sizeof WpDir).Append(Teams[0].WpDir);
+
+  TextBuilder(WpSelFileName, sizeof WpSelFileName).Append("WpList.wpn");
+  TextBuilder(WpSelFile.Title, sizeof WpSelFile.Title).Append("無題");
+  TextBuilder(WpSelFile.Comment, sizeof WpSelFile.Comment).Append("ネット名：\r\n大会名　：\r\nコメント：");
+
+  SplashShowing = true;
+
+  if (RcVer == nullptr) RcVer = new RcVersion();
+  RcVer->LoadInfo(kFileNames[0]);
+  char version[32] = "";
+  RcVer->GetFileVersion(version);
+  TextBuilder(VersionId, sizeof VersionId).Appendf("DORV-%s", version);
+  TextBuilder(VersionText, sizeof VersionText).Appendf("Version %s", version);
+  RcVer->FreeInfo();
+
+  ReportRefused(refused, false);
+}
+
+bool TgData::SaveSettings() {
+  std::vector<std::string> refused;
+  bool written = true;
+  {
+    TRegIniFile reg(kDorvSettingsKey);
+    for (const auto& s : kScalarSettings) {
+      if (s.intField) reg.WriteInteger(s.section, s.ident, this->*s.intField);
+      else reg.WriteBool(s.section, s.ident, this->*s.boolField);
+    }
+    for (int32_t team = 1; team < kTeamCount; ++team) {
+      std::string section = Number4("Team\\", team);
+      const char* record = reinterpret_cast<const char*>(&Teams[team]);
+      for (const auto& t : kTeamTexts) {
+        reg.WriteString(section.c_str(), t.ident, std::string(record + t.offset, strnlen(record + t.offset, t.size)));
+      }
+    }
+    for (int32_t i = 0; i < kFileListSize; ++i) {
+      std::string file = Number4("File", i);
+      std::string index = Number4("Index", i);
+      reg.WritePath("File List\\Regist", file.c_str(), std::string(RegistFiles[i], strnlen(RegistFiles[i], kPathSize)));
+      reg.WritePath("File List\\Recent", file.c_str(), std::string(RecentFiles[i], strnlen(RecentFiles[i], kPathSize)));
+      reg.WriteInteger("File List\\Regist", index.c_str(), FileTeamIdx[i]);
+      reg.WriteInteger("File List\\Recent", index.c_str(), FileTeamIdx[kFileListSize + i]);
+    }
+    written = reg.Flush() && written;
+    Append(refused, reg.Refused());
+  }
+  {
+    TRegIniFile reg(kDataKey);
+    for (int32_t team = 0; team < kTeamCount; ++team) {
+      std::string ident = Number4("", team);
+      reg.WritePath("AK", ident.c_str(), std::string(Teams[team].AkDir, strnlen(Teams[team].AkDir, kPathSize)));
+      reg.WritePath("Weapon", ident.c_str(), std::string(Teams[team].WpDir, strnlen(Teams[team].WpDir, kPathSize)));
+    }
+    written = reg.Flush() && written;
+    Append(refused, reg.Refused());
+  }
+  if (!written) ReportWriteFailure();
+  ReportRefused(refused, true);
+  bool listWritten = WriteWpFileList(TeamInfIdx);
+  return written && refused.empty() && listWritten;
+}
+
+void TgData::ReadWpFileList(int32_t team) {
+  if (team < 0 || team >= kTeamCount) return;
+  std::vector<std::string> refused;
+  {
+    TRegIniFile reg(kSelectionFilesKey);
+    std::string section = Number4("", team);
+    for (int32_t k = 0; k < kSelectionFiles; ++k) {
+      StorePath(reg, refused, section.c_str(), Number4("File ", k).c_str(), WpFileNames[k], "");
+      StoreText(WpFileTitles[k], kPathSize, reg.ReadString(section.c_str(), Number4("Title", k).c_str(), ""));
+    }
+    Append(refused, reg.Refused());
+  }
+  ReportRefused(refused, false);
+}
+
+bool TgData::WriteWpFileList(int32_t team) {
+  if (team < 0 || team >= kTeamCount) return false;
+  bool written;
+  std::vector<std::string> refused;
+  {
+    TRegIniFile reg(kSelectionFilesKey);
+    std::string section = Number4("", team);
+    for (int32_t k = 0; k < kSelectionFiles; ++k) {
+      reg.WritePath(section.c_str(), Number4("File ", k).c_str(),
+                    std::string(WpFileNames[k], strnlen(WpFileNames[k], kPathSize)));
+      reg.WriteString(section.c_str(), Number4("Title", k).c_str(),
+                      std::string(WpFileTitles[k], strnlen(WpFileTitles[k], kPathSize)));
+    }
+    written = reg.Flush();
+    refused = reg.Refused();
+  }
+  if (!written) ReportWriteFailure();
+  ReportRefused(refused, true);
+  return written && refused.empty();
+}
+
+void TgData::AddRecentFile(const char* path) {
+  if (path == nullptr) return;
+  // A path that does not fit a list entry is not listed: cut, it would name
+  // another file.
+  if (std::strlen(path) > static_cast<size_t>(kPathSize - 1)) return;
+  for (int32_t i = 0; i < kFileListSize; ++i) {
+    if (std::strncmp(RecentFiles[i], path, kPathSize) == 0) return;
+  }
+  for (int32_t i = kFileListSize - 2; i >= 0; --i) {
+    std::memcpy(RecentFiles[i + 1], RecentFiles[i], kPathSize);
+    FileTeamIdx[kFileListSize + i + 1] = FileTeamIdx[kFileListSize + i];
+  }
+  TextBuilder(RecentFiles[0], kPathSize).Append(path);
+  FileTeamIdx[kFileListSize] = TeamInfIdx;
+}

@@ -1,0 +1,113 @@
+#include <algorithm>
+
+#include <QAbstractButton>
+#include <QMessageBox>
+#include <QPushButton>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "EditorTestHarness.h"
+#include "MessageBox.h"
+#include "QtMessageBox.h"
+#include "QtText.h"
+#include "QtTranslation.h"
+
+namespace {
+
+TEST(QtText, ShiftJisTextsSurviveTheWidgetBoundary) {
+  const char* texts[] = {"", "ascii", "ＡＫデータ", "ｱｲｳｴｵ", "表示", "～－∥￠￡￢", "梶@", "①Ⅱ"};
+  for (const char* t : texts) {
+    std::string back;
+    ASSERT_TRUE(cp932::FromQString(cp932::ToQString(t), back)) << t;
+    EXPECT_EQ(back, t);
+  }
+  EXPECT_EQ(cp932::ToQString("ＡＫ"), QStringLiteral("ＡＫ"));
+}
+
+TEST(QtText, InputMethodCharactersBecomeTheirShiftJisForms) {
+  struct Case {
+    QString typed;
+    const char* stored;
+  } cases[] = {
+      {QStringLiteral("\u301C"), "～"}, {QStringLiteral("\u2212"), "－"}, {QStringLiteral("\u2016"), "∥"},
+      {QStringLiteral("\u00A2"), "￠"}, {QStringLiteral("\u00A3"), "￡"}, {QStringLiteral("\u00AC"), "￢"},
+  };
+  for (const auto& c : cases) {
+    std::string out;
+    ASSERT_TRUE(cp932::FromQString(c.typed, out));
+    EXPECT_EQ(out, c.stored);
+  }
+}
+
+TEST(QtText, ACharacterWithoutAShiftJisFormIsRefused) {
+  for (const QString& bad : {QStringLiteral("\U0001F600"), QStringLiteral("\uD55C"), QStringLiteral("\u00E9")}) {
+    std::string out = "untouched";
+    QString which;
+    EXPECT_FALSE(cp932::FromQString(QStringLiteral("ok ") + bad + QStringLiteral(" end"), out, &which));
+    EXPECT_EQ(out, "untouched");
+    EXPECT_EQ(which, bad);
+  }
+}
+
+TEST(QtText, BytesThatAreNoCharacterShowAsReplacement) {
+  EXPECT_FALSE(cp932::IsValidText("ab\x82"));
+  EXPECT_TRUE(cp932::IsValidText("ab\x82\xA0"));
+  QString s = cp932::ToQString("ab\x82");
+  EXPECT_EQ(s.left(2), QStringLiteral("ab"));
+  EXPECT_EQ(s.size(), 3);
+  EXPECT_EQ(s[2], QChar(0xFFFD));
+}
+
+using MessageBoxTest = WidgetTest;
+
+TEST_F(MessageBoxTest, ButtonsIconAndDefaultFollowTheStyle) {
+  struct Case {
+    uint32_t style;
+    std::vector<int32_t> answers;  // in button order
+    int32_t defaultAnswer;
+    int32_t escapeAnswer;
+    QMessageBox::Icon icon;
+  } cases[] = {
+      {MB_OK | MB_ICONEXCLAMATION, {IDOK}, IDOK, IDOK, QMessageBox::Warning},
+      {MB_YESNOCANCEL | MB_ICONQUESTION | MB_DEFBUTTON2, {IDYES, IDNO, IDCANCEL}, IDNO, IDCANCEL,
+       QMessageBox::Question},
+      {MB_YESNO | MB_ICONQUESTION, {IDYES, IDNO}, IDYES, IDNO, QMessageBox::Question},
+      {MB_RETRYCANCEL | MB_ICONEXCLAMATION, {IDRETRY, IDCANCEL}, IDRETRY, IDCANCEL, QMessageBox::Warning},
+      {MB_OKCANCEL | MB_ICONHAND | MB_DEFBUTTON3, {IDOK, IDCANCEL}, IDOK, IDCANCEL, QMessageBox::Critical},
+      {MB_ABORTRETRYIGNORE | MB_ICONASTERISK, {IDABORT, IDRETRY, IDIGNORE}, IDABORT, IDABORT,
+       QMessageBox::Information},
+  };
+  for (const auto& c : cases) {
+    std::unique_ptr<QMessageBox> box(CreateDorvMessageBox(nullptr, "本文", "題", c.style));
+    EXPECT_EQ(box->icon(), c.icon) << c.style;
+    ASSERT_EQ(box->buttons().size(), static_cast<qsizetype>(c.answers.size())) << c.style;
+    std::vector<int32_t> answers;
+    for (QAbstractButton* b : box->buttons()) answers.push_back(b->property("dorvAnswer").toInt());
+    std::sort(answers.begin(), answers.end());
+    std::vector<int32_t> expected = c.answers;
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(answers, expected) << c.style;
+    EXPECT_EQ(box->defaultButton()->property("dorvAnswer").toInt(), c.defaultAnswer) << c.style;
+    EXPECT_EQ(DorvMessageBoxAnswer(*box), c.escapeAnswer) << c.style;  // closed without a button
+  }
+}
+
+TEST_F(MessageBoxTest, TheClickedButtonGivesTheAnswerAndTextsAreDecoded) {
+  std::unique_ptr<QMessageBox> box(
+      CreateDorvMessageBox(nullptr, "一行目\r\n二行目 <b>", "ＤＯＲＶ確認メッセージ", MB_YESNOCANCEL));
+  EXPECT_EQ(box->windowTitle(), QStringLiteral("ＤＯＲＶ確認メッセージ"));
+  EXPECT_EQ(box->text(), QStringLiteral("一行目\n二行目 <b>"));
+  EXPECT_EQ(box->textFormat(), Qt::PlainText);
+  box->button(QMessageBox::No)->click();
+  EXPECT_EQ(DorvMessageBoxAnswer(*box), IDNO);
+}
+
+TEST_F(MessageBoxTest, ButtonsSpeakJapaneseOnceTheTranslationIsLoaded) {
+  ASSERT_TRUE(InstallJapaneseTranslation()) << "qtbase_ja.qm of qt6-translations-l10n is missing";
+  std::unique_ptr<QMessageBox> box(CreateDorvMessageBox(nullptr, "t", "c", MB_YESNOCANCEL));
+  EXPECT_EQ(box->button(QMessageBox::Cancel)->text(), QStringLiteral("キャンセル"));
+  EXPECT_NE(box->button(QMessageBox::Yes)->text(), QStringLiteral("&Yes"));
+}
+
+}  // namespace

@@ -1,0 +1,101 @@
+#include <stdlib.h>
+#include <sys/stat.h>
+
+#include <fstream>
+#include <string>
+
+#include "EditorTestHarness.h"
+#include "TRegIniFile.h"
+
+namespace {
+
+using RegistryTest = EditorTest;
+
+TEST_F(RegistryTest, AMissingValueDiffersFromAnEmptyOne) {
+  {
+    TRegIniFile reg("Software\\Test");
+    reg.WriteString("Sub\\Key", "Empty", "");
+  }
+  TRegIniFile reg("Software\\Test");
+  EXPECT_TRUE(reg.ValueExists("Sub\\Key", "Empty"));
+  EXPECT_FALSE(reg.ValueExists("Sub\\Key", "Missing"));
+  EXPECT_FALSE(reg.ValueExists("Sub\\key", "Empty"));  // names keep their case
+  EXPECT_EQ(reg.ReadString("Sub\\Key", "Empty", "def"), "");
+  EXPECT_EQ(reg.ReadString("Sub\\Key", "Missing", "def"), "def");
+  EXPECT_EQ(reg.ReadInteger("Sub\\Key", "Empty", 5), 5);
+}
+
+TEST_F(RegistryTest, IntegersAreReadStrictly) {
+  struct Case {
+    const char* stored;
+    int32_t expected;
+  } cases[] = {{"42", 42},        {"-7", -7},          {"+3", 3},           {"2147483647", 2147483647},
+               {"-2147483648", INT32_MIN},              {"2147483648", -1},  {"0x10", -1},
+               {" 4", -1},        {"4 ", -1},          {"", -1},            {"-", -1},
+               {"1.5", -1},       {"９", -1}};
+  TRegIniFile reg("Software\\Test");
+  for (const auto& c : cases) {
+    reg.WriteString("", "Value", c.stored);
+    EXPECT_EQ(reg.ReadInteger("", "Value", -1), c.expected) << "[" << c.stored << "]";
+  }
+  reg.WriteInteger("", "Value", -123);
+  EXPECT_EQ(reg.ReadString("", "Value", ""), "-123");
+  reg.WriteBool("", "Flag", true);
+  EXPECT_EQ(reg.ReadString("", "Flag", ""), "1");
+  EXPECT_TRUE(reg.ReadBool("", "Flag", false));
+  reg.WriteString("", "Flag", "no");
+  EXPECT_TRUE(reg.ReadBool("", "Flag", true));
+  EXPECT_FALSE(reg.ReadBool("", "Flag", false));
+}
+
+TEST_F(RegistryTest, TheFileLiesWhereTheEnvironmentSays) {
+  const char* saved = getenv("DORV_REGISTRY");
+  std::string keep = saved ? saved : "";
+  unsetenv("DORV_REGISTRY");
+  setenv("XDG_CONFIG_HOME", "/cfg/home", 1);
+  EXPECT_EQ(TRegIniFile::FileName(), "/cfg/home/dorv/registry.ini");
+  setenv("XDG_CONFIG_HOME", "relative/not/used", 1);
+  setenv("HOME", "/home/someone", 1);
+  EXPECT_EQ(TRegIniFile::FileName(), "/home/someone/.config/dorv/registry.ini");
+  unsetenv("XDG_CONFIG_HOME");
+  EXPECT_EQ(TRegIniFile::FileName(), "/home/someone/.config/dorv/registry.ini");
+  setenv("DORV_REGISTRY", keep.c_str(), 1);
+  EXPECT_EQ(TRegIniFile::FileName(), keep);
+}
+
+TEST_F(RegistryTest, TheFileAndItsFoldersAreCreatedPrivate) {
+  std::string path = registry.Dir() + "/new/dorv/registry.ini";
+  setenv("DORV_REGISTRY", path.c_str(), 1);
+  {
+    TRegIniFile reg("Software\\Test");
+    reg.WriteString("", "A", "1");
+    EXPECT_TRUE(reg.Flush());
+    reg.WriteString("", "B", "2");  // rewritten through a temporary file
+  }
+  struct stat st;
+  ASSERT_EQ(stat(path.c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 0777, 0600u);
+  ASSERT_EQ(stat((registry.Dir() + "/new/dorv").c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 0777, 0700u);
+}
+
+TEST_F(RegistryTest, HandEditedValuesReadAsWritten) {
+  std::ofstream(registry.Path()) << "[Software]\nTest\\List=a,b, c\nTest\\Quoted=\"x, y\"\nTest\\Wave=\xE3\x80\x9C\n";
+  TRegIniFile reg("Software\\Test");
+  EXPECT_EQ(reg.ReadString("", "List", ""), "a,b,c");
+  EXPECT_EQ(reg.ReadString("", "Quoted", ""), "x, y");
+  EXPECT_EQ(reg.ReadString("", "Wave", ""), "～");
+  EXPECT_TRUE(reg.Refused().empty());
+}
+
+TEST_F(RegistryTest, PathsKeepTheirBytes) {
+  TRegIniFile reg("Software\\Test");
+  reg.WritePath("", "Dir", u8"/home/user/データ");
+  EXPECT_EQ(reg.ReadPath("", "Dir", ""), u8"/home/user/データ");
+  reg.WritePath("", "Bad", "/home/\xFF\xFE");  // no UTF-8: refused
+  EXPECT_FALSE(reg.ValueExists("", "Bad"));
+  ASSERT_EQ(reg.Refused().size(), 1u);
+  EXPECT_EQ(reg.Refused()[0], "Software\\Test\\Bad");
+}
+
+}  // namespace

@@ -1,0 +1,32 @@
+// The one converter between the system's code page 932 texts and the QString
+// of a widget. Every char text is code page 932; QString exists only at the
+// widget boundary.
+#pragma once
+
+#include <QString>
+#include <cstddef>
+#include <string>
+
+#include "PlatformQtApi.h"
+
+namespace cp932 {
+
+// Bytes that form no character show as U+FFFD.
+PLATFORM_QT_API QString ToQString(const char* text);
+PLATFORM_QT_API QString ToQString(const char* text, size_t length);
+PLATFORM_QT_API QString ToQString(const std::string& text);
+
+// True when the bytes are all code page 932 characters.
+PLATFORM_QT_API bool IsValidText(const std::string& text);
+
+// Replaces what Linux input methods type for the code page 932 characters
+// whose Unicode forms differ (U+301C wave dash, U+2212 minus, U+2016, U+00A2,
+// U+00A3, U+00AC) by the forms code page 932 holds.
+PLATFORM_QT_API QString MapInputChars(const QString& text);
+
+// Encodes after MapInputChars. False, with out untouched, when a character has
+// no code page 932 form; bad (when given) then holds the first such character.
+// Nothing is ever written as a stand-in.
+PLATFORM_QT_API bool FromQString(const QString& text, std::string& out, QString* bad = nullptr);
+
+}  // namespace cp932
