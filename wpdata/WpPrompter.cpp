@@ -24,7 +24,11 @@ WpPrompter* installedPrompter = nullptr;
 
 WpPrompter& CurrentPrompter() { return installedPrompter != nullptr ? *installedPrompter : *defaultPrompter; }
 
-void InstallPrompter(WpPrompter* prompter) { installedPrompter = prompter; }
+WpPrompter* InstallPrompter(WpPrompter* prompter) {
+  WpPrompter* previous = installedPrompter;
+  installedPrompter = prompter;
+  return previous;
+}
 
 void SetDefaultPrompter(WpPrompter* prompter) {
   defaultPrompter = prompter != nullptr ? prompter : &cancelPrompter;

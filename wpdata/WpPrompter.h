@@ -98,7 +98,8 @@ class WpPrompter {
 WpPrompter& CurrentPrompter();
 
 // Installs a prompter for the process; null goes back to the default.
-void InstallPrompter(WpPrompter* prompter);
+// Returns the one installed before (null for the default).
+WpPrompter* InstallPrompter(WpPrompter* prompter);
 
 // Makes `prompter` the default; a built-in implementation calls it while the
 // library loads. Null goes back to the prompter that cancels.
