@@ -8,8 +8,6 @@
 
 namespace {
 
-bool Has(const char* attrib, const char* character) { return cp932::Find(attrib, character) >= 0; }
-
 // Copies a fixed-width text field that need not hold a terminator.
 template <size_t N>
 void CopyField(const char* field, size_t width, char (&text)[N]) {
@@ -39,16 +37,49 @@ int32_t AttribBytes(const TWpData& weapon) {
   return static_cast<int32_t>(strnlen(weapon.Attrib, sizeof weapon.Attrib));
 }
 
+namespace {
+
+// The attribute characters that make up the properties.
+enum Mark { kShoots, kMelee, kThrown, kMissile, kRocket, kGrenade, kShield, kBeam, kPowerSel, kMarks };
+
+// A character of one or two bytes as one number; -1 for a longer one (a
+// build whose literals are not code page 932).
+int32_t CharCode(const char* c, size_t n) {
+  if (n == 1) return static_cast<unsigned char>(c[0]);
+  if (n == 2) return static_cast<unsigned char>(c[0]) << 8 | static_cast<unsigned char>(c[1]);
+  return -1;
+}
+
+struct MarkCodes {
+  int32_t code[kMarks];
+  MarkCodes() {
+    static const char* const kChars[kMarks] = {"射", "白", "投", "Ｍ", "Ｒ", "Ｇ", "盾", "Ｂ", "Ｐ"};
+    for (int m = 0; m < kMarks; ++m) code[m] = CharCode(kChars[m], std::strlen(kChars[m]));
+  }
+};
+
+}  // namespace
+
 WeaponTraits TraitsOf(const TWpData& weapon) {
+  // One pass over the attribute characters: filters ask this for every
+  // weapon, sorts for both weapons of every comparison.
+  static const MarkCodes marks;
+  bool has[kMarks] = {};
   char a[kAttribTextSize];
   AttribText(weapon, a);
+  for (size_t i = 0; a[i] != '\0';) {
+    const size_t n = cp932::CharLen(a + i);
+    const int32_t code = CharCode(a + i, n);
+    for (int m = 0; m < kMarks; ++m) has[m] = has[m] || code == marks.code[m];
+    i += n;
+  }
   WeaponTraits t{};
-  bool hand = weapon.MountKind[0] < wmArm;
-  t.spareMag = hand && Has(a, "射") && !cp932::ContainsAnyChar(a, "白投ＭＲＧ");
-  t.fend = Has(a, "白") && !cp932::ContainsAnyChar(a, "盾Ｂ");
-  t.powerSel = Has(a, "Ｐ");
-  t.shield = Has(a, "盾");
-  t.ammoScaled = cp932::ContainsAnyChar(a, "ＭＧＲ");
+  const bool hand = weapon.MountKind[0] < wmArm;
+  t.ammoScaled = has[kMissile] || has[kRocket] || has[kGrenade];
+  t.spareMag = hand && has[kShoots] && !has[kMelee] && !has[kThrown] && !t.ammoScaled;
+  t.fend = has[kMelee] && !has[kShield] && !has[kBeam];
+  t.powerSel = has[kPowerSel];
+  t.shield = has[kShield];
   return t;
 }
 
