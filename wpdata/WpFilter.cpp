@@ -186,28 +186,26 @@ int32_t AutoFireNoTest(const TWpData* w) { return w->AutoAmmo <= w->AttackCount;
 // candidate k chosen when flag k is set. Each test stops at the first chosen
 // candidate that decides.
 
-bool AnyChosenAttrib(const TWpData& w) {
+// True at the first chosen candidate for which `decides` (given whether the
+// attribute text holds the candidate) is true; false when none is.
+template <class Decides>
+bool FirstChosenAttribDecides(const TWpData& w, Decides decides) {
   char attrib[kAttribTextSize];
   AttribText(w, attrib);
   const size_t length = strnlen(WpAttribChars, sizeof WpAttribChars);
   for (size_t k = 0; 2 * k < length && k < sizeof Settings().AttribFlags; ++k) {
     if (Settings().AttribFlags[k] == 0) continue;
     const char candidate[3] = {WpAttribChars[2 * k], WpAttribChars[2 * k + 1], '\0'};
-    if (cp932::Find(attrib, candidate) >= 0) return true;
+    if (decides(cp932::Find(attrib, candidate) >= 0)) return true;
   }
   return false;
 }
 
+bool AnyChosenAttrib(const TWpData& w) {
+  return FirstChosenAttribDecides(w, [](bool contained) { return contained; });
+}
 bool AllChosenAttribs(const TWpData& w) {
-  char attrib[kAttribTextSize];
-  AttribText(w, attrib);
-  const size_t length = strnlen(WpAttribChars, sizeof WpAttribChars);
-  for (size_t k = 0; 2 * k < length && k < sizeof Settings().AttribFlags; ++k) {
-    if (Settings().AttribFlags[k] == 0) continue;
-    const char candidate[3] = {WpAttribChars[2 * k], WpAttribChars[2 * k + 1], '\0'};
-    if (cp932::Find(attrib, candidate) < 0) return false;
-  }
-  return true;
+  return !FirstChosenAttribDecides(w, [](bool contained) { return !contained; });
 }
 
 int32_t AttribAnyTest(const TWpData* w) { return AnyChosenAttrib(*w); }

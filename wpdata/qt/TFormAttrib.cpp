@@ -74,14 +74,10 @@ TFormAttrib::TFormAttrib(QWidget* owner, const QStringList& chars, const QString
   connect(StringGridAttrib, &QTableWidget::cellPressed, this,
           [this](int row, int column) { StringGridAttribSelectCell(column, row); });
 
-  auto* buttons = new QHBoxLayout;
-  buttons->addStretch();
-  buttons->addWidget(ButtonOk);
-  buttons->addWidget(ButtonCancel);
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(StringGridAttrib, 0, Qt::AlignHCenter);
   layout->addWidget(StaticTextAttrib, 1);
-  layout->addLayout(buttons);
+  layout->addLayout(ButtonRow());
 
   FormCreate();
 }

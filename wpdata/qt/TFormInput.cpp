@@ -19,15 +19,11 @@ TFormInput::TFormInput(QWidget* owner, int maxBytes, const QString& prompt, cons
   EditText->setObjectName(QStringLiteral("EditText"));
   LimitCp932Bytes(EditText, maxBytes);
 
-  auto* buttons = new QHBoxLayout;
-  buttons->addStretch();
-  buttons->addWidget(ButtonOk);
-  buttons->addWidget(ButtonCancel);
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(StaticTextPrompt);
   layout->addWidget(EditText);
   layout->addStretch();
-  layout->addLayout(buttons);
+  layout->addLayout(ButtonRow());
   EditText->setFocus();
 }
 

@@ -41,14 +41,10 @@ TFormPlace::TFormPlace(QWidget* owner) : WpDialogBase(owner, 328, 217, true) {
   holds->addWidget(CheckBoxBoth);
   holds->addWidget(CheckBox2Hand);
 
-  auto* buttons = new QHBoxLayout;
-  buttons->addStretch();
-  buttons->addWidget(ButtonOk);
-  buttons->addWidget(ButtonCancel);
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(GroupBoxPlace);
   layout->addWidget(GroupBoxHand, 1);
-  layout->addLayout(buttons);
+  layout->addLayout(ButtonRow());
 
   connect(CheckBoxHand, &QCheckBox::clicked, this, &TFormPlace::CheckBoxHandClick);
   CheckBoxHandClick();

@@ -43,14 +43,10 @@ TFormRange::TFormRange(QWidget* owner) : WpDialogBase(owner, 327, 131, false) {
   grid->addWidget(EditLow, 0, 1);
   grid->addWidget(PanelHigh, 1, 0);
   grid->addWidget(EditHigh, 1, 1);
-  auto* buttons = new QHBoxLayout;
-  buttons->addStretch();
-  buttons->addWidget(ButtonOk);
-  buttons->addWidget(ButtonCancel);
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(grid);
   layout->addStretch();
-  layout->addLayout(buttons);
+  layout->addLayout(ButtonRow());
   setTabOrder(EditLow, EditHigh);
   EditLow->setFocus();
 }

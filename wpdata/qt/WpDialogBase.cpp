@@ -1,5 +1,6 @@
 #include "WpDialogBase.h"
 
+#include <QHBoxLayout>
 #include <QPushButton>
 
 WpDialogBase::WpDialogBase(QWidget* owner, int clientWidth, int clientHeight, bool systemButtons)
@@ -25,4 +26,12 @@ void WpDialogBase::reject() { done(mrCancel); }
 
 void WpDialogBase::ButtonOkClick() {
   if (InputAcceptable()) done(mrOk);
+}
+
+QHBoxLayout* WpDialogBase::ButtonRow() {
+  auto* row = new QHBoxLayout;
+  row->addStretch();
+  row->addWidget(ButtonOk);
+  row->addWidget(ButtonCancel);
+  return row;
 }

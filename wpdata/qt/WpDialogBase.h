@@ -5,6 +5,7 @@
 
 #include <QDialog>
 
+class QHBoxLayout;
 class QPushButton;
 
 class WpDialogBase : public QDialog {
@@ -22,6 +23,9 @@ class WpDialogBase : public QDialog {
  protected:
   // `systemButtons` false leaves the title bar without a close box.
   WpDialogBase(QWidget* owner, int clientWidth, int clientHeight, bool systemButtons);
+
+  // OK and Cancel side by side at the right, for the bottom of a form.
+  QHBoxLayout* ButtonRow();
 
   // Called on OK before the dialog closes; false keeps it open (after the
   // form has told the user why).

@@ -14,14 +14,6 @@ namespace {
 
 using namespace wptest;
 
-struct Modes {
-  int32_t spareMag = 0;
-  int32_t powerSel = 0;
-  int32_t fend = 0;
-  int32_t attack = 0;
-  int32_t damage = 0;
-};
-
 // The weapons of the new list: exactly these, or every mountable one but these.
 struct Expect {
   bool allBut;
@@ -245,18 +237,6 @@ Script Attribs(std::vector<const char*> chars) {
 
 class FilterTest : public StandardWeaponsTest {
  protected:
-  // A fresh first list and settings with these modes.
-  void Restart(const Modes& m) {
-    std::memset(&settings_, 0, sizeof settings_);
-    settings_.SortAscending = 1;
-    settings_.SpareMagMode = m.spareMag;
-    settings_.PowerSelMode = m.powerSel;
-    settings_.FendMode = m.fend;
-    settings_.AttackMode = m.attack;
-    settings_.DamageMode = m.damage;
-    InitWeaponBuffer(table_, &buf_, &settings_);
-    prompter_.Clear();
-  }
   std::vector<int> Expected(const Expect& e) const { return e.allBut ? AllBut(e.weapons) : InListOrder(e.weapons); }
 };
 

@@ -17,14 +17,6 @@ namespace {
 
 using namespace wptest;
 
-struct Modes {
-  int32_t spareMag = 0;
-  int32_t powerSel = 0;
-  int32_t fend = 0;
-  int32_t attack = 0;
-  int32_t damage = 0;
-};
-
 using Keys = std::vector<int64_t>;  // by weapon index; the unmountable weapon's never counts
 
 struct SortCase {
@@ -103,18 +95,10 @@ class SortTest : public StandardWeaponsTest {
   // The first list, set up afresh in an order no key gives, as the shop's
   // own lists may be.
   void Restart(const Modes& m, bool ascending) {
-    std::memset(&settings_, 0, sizeof settings_);
-    settings_.SortAscending = ascending ? 1 : 0;
-    settings_.SpareMagMode = m.spareMag;
-    settings_.PowerSelMode = m.powerSel;
-    settings_.FendMode = m.fend;
-    settings_.AttackMode = m.attack;
-    settings_.DamageMode = m.damage;
-    InitWeaponBuffer(table_, &buf_, &settings_);
+    StandardWeaponsTest::Restart(m, ascending);
     const int scrambled[] = {kGatling, kKnife, kCannon, kSmoke, kHandgun, kShield, kBazooka,
                              kLetters, kSaber, kHandShield, kRifle, kGrenade, kMissile};
     for (size_t i = 0; i < std::size(scrambled); ++i) buf_.List[0][i] = static_cast<int16_t>(scrambled[i]);
-    prompter_.Clear();
   }
 
   // True when the current list holds the first list's weapons, ordered by

@@ -75,17 +75,11 @@ inline const std::vector<WeaponSpec>& Specs() {
   return specs;
 }
 
-inline void Put16(std::string& rec, size_t at, int16_t v) {
-  rec[at] = static_cast<char>(v & 0xFF);
-  rec[at + 1] = static_cast<char>((v >> 8) & 0xFF);
-}
-
-inline void PutText(std::string& rec, size_t at, size_t width, const std::string& text) {
-  for (size_t i = 0; i < width; ++i) rec[at + i] = i < text.size() ? text[i] : ' ';
-}
-
 // The 180 bytes of a weapon record as the weapon data file holds it.
 inline std::string RecordBytes(const WeaponSpec& w) {
+  using loadertest::WeaponBytes;
+  const auto& Put16 = WeaponBytes::Put16;
+  const auto& PutText = WeaponBytes::PutText;
   std::string rec(180, '\0');
   PutText(rec, 2, 30, w.name);
   rec[32] = w.mount[0];
@@ -103,6 +97,15 @@ inline std::string RecordBytes(const WeaponSpec& w) {
   PutText(rec, 120, 60, w.comment);
   return rec;
 }
+
+// The shop's modes that change what filters test and sorts compare.
+struct Modes {
+  int32_t spareMag = 0;
+  int32_t powerSel = 0;
+  int32_t fend = 0;
+  int32_t attack = 0;
+  int32_t damage = 0;
+};
 
 // The standard set loaded, its attribute block read, the selection buffer set
 // up (sorts ascending, every mode off) and a scripted prompter installed.
@@ -130,6 +133,19 @@ class StandardWeaponsTest : public loadertest::LoaderTest {
     WpAttribInfoRef = nullptr;
     DialogOwner = nullptr;
     LoaderTest::TearDown();
+  }
+
+  // A fresh first list, settings with these modes, and no dialog asked yet.
+  void Restart(const Modes& m, bool ascending = true) {
+    std::memset(&settings_, 0, sizeof settings_);
+    settings_.SortAscending = ascending ? 1 : 0;
+    settings_.SpareMagMode = m.spareMag;
+    settings_.PowerSelMode = m.powerSel;
+    settings_.FendMode = m.fend;
+    settings_.AttackMode = m.attack;
+    settings_.DamageMode = m.damage;
+    InitWeaponBuffer(table_, &buf_, &settings_);
+    prompter_.Clear();
   }
 
   std::vector<int> List(int32_t k) const {
