@@ -1,7 +1,8 @@
 // The exported interface of vela_wp, the weapon shop's engine: the weapon
-// selection buffer with its undo lists, weapon selection files, the parts
-// document, the dialog owner, and its own copy of the parts-data loader
-// (PartsData.h; its state is separate from vela_ak's).
+// selection buffer with its undo lists, the weapon filters and sorts with
+// their dialogs, weapon list and detail texts, weapon selection files, the
+// parts document, and its own copy of the parts-data loader (PartsData.h;
+// its state is separate from vela_ak's).
 //
 // Flat C functions over the records of Records.h, 32-bit integers and
 // caller-owned buffers; no export takes a buffer length.

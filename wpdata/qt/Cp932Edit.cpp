@@ -44,7 +44,11 @@ QValidator::State Cp932LengthValidator::validate(QString& input, int& pos) const
   return Acceptable;
 }
 
-void LimitCp932Bytes(QLineEdit* edit, int maxBytes) { edit->setValidator(new Cp932LengthValidator(maxBytes, edit)); }
+void LimitCp932Bytes(QLineEdit* edit, int maxBytes) {
+  const QValidator* previous = edit->validator();
+  edit->setValidator(new Cp932LengthValidator(maxBytes, edit));
+  if (previous != nullptr && previous->parent() == edit) delete previous;
+}
 
 bool EditTextCp932(QWidget* dialog, QLineEdit* edit, std::string& out) {
   QString bad;
