@@ -35,6 +35,10 @@ int32_t AttribBytes(const TWpData& weapon);
 
 int32_t Saturate(int64_t value);
 
+// The first two bytes of a text as one code, first byte × 256 + second
+// (unsigned): 0 for an empty text, its byte × 256 for a one-byte text.
+int32_t TwoByteCode(const char* text);
+
 // The six sums over the distances DistLow .. DistHigh (clamped to the nine
 // distances a record holds), with their mode factors.
 enum TDistanceSum : int32_t {

@@ -38,10 +38,9 @@ int32_t SpareMagWeight(const TWpData& w) { return 2 * w.Weight; }
 // ---------------------------------------------------------------------------
 // Tests on texts
 
-int32_t FirstCharTest(const TWpData* w) {
-  int32_t code = static_cast<unsigned char>(w->Name[0]) * 256 + static_cast<unsigned char>(w->Name[1]);
-  return InRange(code);
-}
+// Read as the typed bounds are: an empty name is 0, not whatever byte
+// follows its end.
+int32_t FirstCharTest(const TWpData* w) { return InRange(TwoByteCode(w->Name)); }
 
 int32_t NameContainsTest(const TWpData* w) {
   char name[kNameTextSize];

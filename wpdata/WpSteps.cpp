@@ -14,6 +14,7 @@
 #include "KanaConv.h"
 #include "LoaderState.h"
 #include "VelaWp.h"
+#include "WeaponValues.h"
 #include "WpPrompter.h"
 
 namespace {
@@ -35,14 +36,6 @@ std::string Narrow(const std::string& text, size_t size) {
 
 int32_t Clamp16(int32_t value) {
   return std::clamp<int32_t>(value, std::numeric_limits<int16_t>::min(), std::numeric_limits<int16_t>::max());
-}
-
-// The first two bytes of a text as one code (an empty text gives 0, a
-// one-byte text its byte × 256).
-int32_t TwoByteCode(const char* text) {
-  auto first = static_cast<unsigned char>(text[0]);
-  auto second = first != 0 ? static_cast<unsigned char>(text[1]) : 0;
-  return first * 256 + second;
 }
 
 void MakeList(TWpSelectBuffer* buffer, TWpPredicate test) {
