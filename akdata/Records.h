@@ -458,6 +458,95 @@ struct TWpAttribInfo {
   char* Docs[64];
 };
 
+// Filter codes of the weapon shop's controls, passed to SelectWpData.
+enum TWpFilterTag : int32_t {
+  wfReset = 0,
+  wfUndo,
+  wfNameFirstChar,
+  wfNameContains,
+  wfPrice,
+  wfWeight,
+  wfDamage,
+  wfHitRate,
+  wfDestruct,
+  wfAttackCount,
+  wfTotalAmmo,
+  wfDefenceRate,
+  wfHitTaken,
+  wfArmor,
+  wfExplosion,
+  wfAttackDown,
+  wfEvasionDown,
+  wfMoveDown,
+  wfComputerDown,
+  wfSensorDown,
+  wfPlace,
+  wfAttribAny,
+  wfAttribAll,
+  wfAttribNotAny,
+  wfAttribNotAll,
+  wfNameLength,
+  wfHand,
+  wfArm,
+  wfShoulder,
+  wfSpareMagYes,
+  wfSpareMagNo,
+  wfFendYes,
+  wfFendNo,
+  wfBeamCoatYes,
+  wfBeamCoatNo,
+  wfDamageTimesHit,
+  wfDamageHitSum,
+  wfExpectedPower,
+  wfExpectedHit,
+  wfAutoFireYes,
+  wfAutoFireNo,
+  wfCharClassAny,
+  wfCharClassAll,
+  wfCharClassNotAny,
+  wfCharClassNotAll,
+  wfAttribLength,
+  wfPriceDivisible,
+  wfPriceNotDivisible,
+  wfWeightDivisible,
+  wfWeightNotDivisible,
+  wfDefenceAndHitTaken,
+  wfCount
+};
+
+// Sort codes of the weapon shop's controls, passed to SortWpData and stored
+// in the multi-sort keys.
+enum TWpSortTag : int32_t {
+  wsName = 0,
+  wsPrice,
+  wsWeight,
+  wsNo,
+  wsDamage,
+  wsHitRate,
+  wsDestruct,
+  wsAttackCount,
+  wsTotalAmmo,
+  wsDefenceRate,
+  wsHitTaken,
+  wsArmor,
+  wsExplosion,
+  wsAttackDown,
+  wsEvasionDown,
+  wsMoveDown,
+  wsComputerDown,
+  wsSensorDown,
+  wsNameLength,
+  wsDamageTimesHit,
+  wsDamageHitSum,
+  wsExpectedPower,
+  wsExpectedHit,
+  wsMultiKey,
+  wsAttribLength,
+  wsDefenceAndHitTaken,
+  wsCount
+};
+static_assert(wfCount == 51 && wsCount == 26, "51 filter codes and 26 sort codes");
+
 #pragma pack(pop)
 
 // ---------------------------------------------------------------------------

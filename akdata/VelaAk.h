@@ -14,7 +14,6 @@
 
 // Buffer sizes of the callers.
 constexpr int kDetailTextSize = 2049;
-constexpr int kShopDetailTextSize = 1025;
 constexpr int kCheckReportSize = 4096;
 constexpr int kDigestTextSize = 80;
 

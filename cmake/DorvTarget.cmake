@@ -46,22 +46,30 @@ function(dorv_shared_library target core)
 endfunction()
 
 # One GoogleTest executable per folder, registered with CTest. Its main()
-# (testing/TestMain.cpp) sets the variables the tests read: the sample
-# database the build makes, its full-size twin, the folder's fixtures, the
-# build folder, and the suite's own ENVIRONMENT entries (NAME=value). (A list
-# of variables in the ENVIRONMENT property does not survive test discovery,
-# hence the compile definitions.)
+# (testing/TestMain.cpp) sets the data folders the tests read: the sample
+# database the build makes, its full-size twin, the folder's fixtures and the
+# build folder. ENVIRONMENT adds variables (NAME=value) that main() sets as
+# well. (A list of variables in the ENVIRONMENT property does not survive test
+# discovery, hence the compile definitions and the generated list.)
 function(dorv_test_suite name)
   cmake_parse_arguments(ARG "" "" "SOURCES;LIBS;ENVIRONMENT" ${ARGN})
-  add_executable(${name} ${ARG_SOURCES} ${PROJECT_SOURCE_DIR}/testing/TestMain.cpp)
+  set(env_source ${CMAKE_CURRENT_BINARY_DIR}/${name}_environment.cpp)
+  set(env_entries "")
+  foreach(entry IN LISTS ARG_ENVIRONMENT)
+    string(REPLACE "\\" "\\\\" entry "${entry}")
+    string(REPLACE "\"" "\\\"" entry "${entry}")
+    string(APPEND env_entries "    u8\"${entry}\",\n")
+  endforeach()
+  file(CONFIGURE OUTPUT ${env_source} CONTENT
+    "// Generated: the environment of ${name}.\nextern const char* const kTestSuiteEnvironment[] = {\n${env_entries}    nullptr};\n"
+    @ONLY)
+  add_executable(${name} ${ARG_SOURCES} ${PROJECT_SOURCE_DIR}/testing/TestMain.cpp ${env_source})
   dorv_target_defaults(${name})
-  string(JOIN "\\n" extra_env ${ARG_ENVIRONMENT})
   target_compile_definitions(${name} PRIVATE
     "DORV_SAMPLE_DIR_DEFAULT=u8\"${CMAKE_BINARY_DIR}/sample\""
     "DORV_SAMPLE_FULL_DIR_DEFAULT=u8\"${CMAKE_BINARY_DIR}/sample-full\""
     "DORV_TEST_DATA_DEFAULT=u8\"${CMAKE_CURRENT_SOURCE_DIR}/tests/data\""
-    "DORV_BUILD_DIR_DEFAULT=u8\"${CMAKE_BINARY_DIR}\""
-    "DORV_EXTRA_ENV=u8\"${extra_env}\"")
+    "DORV_BUILD_DIR_DEFAULT=u8\"${CMAKE_BINARY_DIR}\"")
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest)
   gtest_discover_tests(${name}
     WORKING_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR}

@@ -107,25 +107,6 @@ bool AtomicFile::Write(const void* data, size_t size) {
 
 bool AtomicFile::Puts(const char* text) { return Write(text, std::char_traits<char>::length(text)); }
 
-bool AtomicFile::Printf(const char* format, ...) {
-  va_list ap;
-  va_start(ap, format);
-  va_list copy;
-  va_copy(copy, ap);
-  int n = std::vsnprintf(nullptr, 0, format, copy);
-  va_end(copy);
-  bool ok = false;
-  if (n >= 0) {
-    std::vector<char> buf(static_cast<size_t>(n) + 1);
-    std::vsnprintf(buf.data(), buf.size(), format, ap);
-    ok = Write(buf.data(), static_cast<size_t>(n));
-  } else {
-    good_ = false;
-  }
-  va_end(ap);
-  return ok;
-}
-
 bool AtomicFile::Commit() {
   if (file_ == nullptr) return false;
   bool ok = good_;

@@ -2,7 +2,6 @@
 // atomically so that a failed save never damages the previous file.
 #pragma once
 
-#include <cstdarg>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -34,7 +33,6 @@ class PLATFORM_API AtomicFile {
   bool Open();
   bool Write(const void* data, size_t size);
   bool Puts(const char* text);
-  bool Printf(const char* format, ...) __attribute__((format(printf, 2, 3)));
   // True when no write has failed so far.
   bool Good() const { return good_; }
   // Flushes, syncs, closes and renames; false (old file kept) on any failure.

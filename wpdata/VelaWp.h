@@ -1,7 +1,8 @@
 // The exported interface of vela_wp, the weapon shop's engine: the weapon
-// selection buffer with its undo lists, weapon selection files, the parts
-// document, the dialog owner, and its own copy of the parts-data loader
-// (PartsData.h; its state is separate from vela_ak's).
+// selection buffer with its undo lists, the weapon filters and sorts with
+// their dialogs, weapon list and detail texts, weapon selection files, the
+// parts document, and its own copy of the parts-data loader (PartsData.h;
+// its state is separate from vela_ak's).
 //
 // Flat C functions over the records of Records.h, 32-bit integers and
 // caller-owned buffers; no export takes a buffer length.
@@ -41,10 +42,21 @@ VELA_WP_API int32_t SaveWpSelectData(const char* path, const TWpSelectFile* imag
 VELA_WP_API int32_t SetDialogHandle(void* owner);
 VELA_WP_API int32_t ResetDialogHandle();
 
-// Filters, sorts, texts and dialogs (TWpFilterTag, TWpSortTag).
+// Filters and sorts. SelectWpData runs filter `tag` (TWpFilterTag) on the
+// current list, SortWpData sort `tag` (TWpSortTag); most ask the user first
+// through the library's dialogs. 0 done (the shop redraws), 1 cancelled,
+// refused or an unknown code (nothing changed).
 VELA_WP_API int32_t SelectWpData(int32_t tag, TWpSelectBuffer* buffer);
 VELA_WP_API int32_t SortWpData(int32_t tag, TWpSelectBuffer* buffer);
+// Asks for the distance range of the distance keys: 1 stored, 2 cancelled
+// or a distance outside 1 to 9.
 VELA_WP_API int32_t DispRangeSelect();
+
+// Weapon texts. The detail of weapon `index` (its number − 1) into a buffer
+// of at least 1025 bytes (an empty text for an index that names no loaded
+// weapon); returns 0.
 VELA_WP_API int32_t LoadWpDetail(int32_t index, char* text);
+// The names, or the details, of the current list as a text file. 0 written,
+// 1 when the file cannot be created or written (a previous file is kept).
 VELA_WP_API int32_t SaveWeaponList(const char* path, TWpSelectBuffer* buffer);
 VELA_WP_API int32_t SaveWeaponDetail(const char* path, TWpSelectBuffer* buffer);

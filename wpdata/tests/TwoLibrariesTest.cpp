@@ -143,4 +143,36 @@ TEST(TwoLibraries, KeepTheirLoadedDataApart) {
   EXPECT_STREQ(static_cast<TFrameData*>(wpFrames.Entry[2])->Doc, "o");
 }
 
+// The built library in a process without windows: its dialogs (the Qt ones
+// where the build has Qt) cancel at once, and the filters and sorts that
+// need no dialog run.
+TEST(TwoLibraries, TheBuiltLibraryCancelsItsDialogsWithoutAnApplication) {
+  Library wp("libvela_wp.so");
+  ASSERT_TRUE(wp.Bound()) << wp.Problem();
+  int32_t (*init)(TWpData**, TWpSelectBuffer*, TWpSelectSettings*) = nullptr;
+  int32_t (*select)(int32_t, TWpSelectBuffer*) = nullptr;
+  int32_t (*sort)(int32_t, TWpSelectBuffer*) = nullptr;
+  int32_t (*distances)() = nullptr;
+  wp.Bind(init, "InitWeaponBuffer");
+  wp.Bind(select, "SelectWpData");
+  wp.Bind(sort, "SortWpData");
+  wp.Bind(distances, "DispRangeSelect");
+  ASSERT_TRUE(wp.Bound()) << wp.Problem();
+
+  ScratchDir dir;
+  TWpTable table{};
+  ASSERT_EQ(wp.LoadWpData(dir.Write("w.dat", Weapons({"A", "B"})).c_str(), table), 0);
+  TWpSelectSettings settings{};
+  TWpSelectBuffer buffer{};
+  init(table, &buffer, &settings);
+  EXPECT_EQ(select(wfPrice, &buffer), 1);
+  EXPECT_EQ(select(wfPlace, &buffer), 1);
+  EXPECT_EQ(sort(wsDamage, &buffer), 1);
+  EXPECT_EQ(distances(), 2);
+  EXPECT_EQ(Field(buffer.Cur), 0);
+  EXPECT_EQ(select(wfHand, &buffer), 0);
+  EXPECT_EQ(sort(wsName, &buffer), 0);
+  EXPECT_EQ(Field(buffer.Cur), 1);
+}
+
 }  // namespace

@@ -1,0 +1,59 @@
+// The quantities that the weapon filters test and the sorts order by,
+// computed from one weapon record under the shop's settings. Filters and
+// sorts share them, so a weapon ranks by the value its filter tests.
+//
+// Record fields are signed 16-bit; sums and products are computed wide and
+// saturated to 32 bits, so no weapon data, however edited, can overflow.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+#include "Records.h"
+
+// The properties of a weapon that its attribute text gives.
+struct WeaponTraits {
+  bool spareMag;    // hand weapon that fires (射) and is no melee, throwing or missile weapon
+  bool fend;        // melee weapon (白) that is no shield and no (Ｂ)
+  bool powerSel;    // power selector (Ｐ)
+  bool shield;      // 盾
+  bool ammoScaled;  // explosion grows with the ammunition (Ｍ, Ｇ, Ｒ)
+};
+WeaponTraits TraitsOf(const TWpData& weapon);
+
+// The attribute text, at most 18 bytes, zero-terminated.
+constexpr size_t kAttribTextSize = 19;
+void AttribText(const TWpData& weapon, char (&text)[kAttribTextSize]);
+
+// The name as the record holds it, at most 30 bytes, zero-terminated.
+constexpr size_t kNameTextSize = 31;
+void NameText(const TWpData& weapon, char (&text)[kNameTextSize]);
+
+// Byte lengths of the name (at most 30) and of the attribute text (at most 18).
+int32_t NameBytes(const TWpData& weapon);
+int32_t AttribBytes(const TWpData& weapon);
+
+int32_t Saturate(int64_t value);
+
+// The first two bytes of a text as one code, first byte × 256 + second
+// (unsigned): 0 for an empty text, its byte × 256 for a one-byte text.
+int32_t TwoByteCode(const char* text);
+
+// The six sums over the distances DistLow .. DistHigh (clamped to the nine
+// distances a record holds), with their mode factors.
+enum TDistanceSum : int32_t {
+  dsDamage,
+  dsHitRate,
+  dsDamageTimesHit,
+  dsDamageHitSum,
+  dsExpectedPower,
+  dsExpectedHit,
+};
+int32_t DistanceSum(const TWpData& weapon, const TWpSelectSettings& settings, TDistanceSum kind);
+
+// Attack count: AutoAmmo under auto attack (AttackMode 2), else AttackCount.
+int32_t AttackCountValue(const TWpData& weapon, const TWpSelectSettings& settings);
+
+// Explosion value of an ammunition count: count × Explosion for an
+// ammunition-scaled weapon, else Explosion.
+int32_t ExplosionValue(const TWpData& weapon, const WeaponTraits& traits, int64_t ammo);

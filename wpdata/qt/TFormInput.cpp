@@ -1,0 +1,35 @@
+#include "TFormInput.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "Cp932Edit.h"
+
+TFormInput::TFormInput(QWidget* owner, int maxBytes, const QString& prompt, const QString& caption)
+    : WpDialogBase(owner, 365, 126, false) {
+  setObjectName(QStringLiteral("FormInput"));
+  setWindowTitle(caption);
+  StaticTextPrompt = new QLabel(prompt, this);
+  StaticTextPrompt->setObjectName(QStringLiteral("StaticTextPrompt"));
+  StaticTextPrompt->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+  EditText = new QLineEdit(this);
+  EditText->setObjectName(QStringLiteral("EditText"));
+  LimitCp932Bytes(EditText, maxBytes);
+
+  auto* layout = new QVBoxLayout(this);
+  layout->addWidget(StaticTextPrompt);
+  layout->addWidget(EditText);
+  layout->addStretch();
+  layout->addLayout(ButtonRow());
+  EditText->setFocus();
+}
+
+bool TFormInput::InputAcceptable() { return EditTextCp932(this, EditText, Text); }
+
+void TFormInput::showEvent(QShowEvent* event) {
+  EditText->setFocus();
+  WpDialogBase::showEvent(event);
+}

@@ -1,0 +1,33 @@
+// Two bounds: a label and a one-line edit for each. The distance, range and
+// first-character steps fill the labels and edits before showing it.
+#pragma once
+
+#include <string>
+
+#include "WpDialogBase.h"
+
+class QLabel;
+class QLineEdit;
+
+class TFormRange : public WpDialogBase {
+  Q_OBJECT
+
+ public:
+  explicit TFormRange(QWidget* owner);
+
+  QLabel* PanelLow;
+  QLabel* PanelHigh;
+  QLineEdit* EditLow;
+  QLineEdit* EditHigh;
+
+  // Longest text of each edit, in code page 932 bytes.
+  void SetMaxBytes(int maxBytes);
+
+  // After OK: the two texts in code page 932.
+  std::string LowText;
+  std::string HighText;
+
+ protected:
+  bool InputAcceptable() override;
+  void showEvent(QShowEvent* event) override;
+};
