@@ -10,7 +10,9 @@
 #include "DynamicLibrary.h"
 #include "ModulePath.h"
 
-// Helpers for the import lists (X-macros of export names).
+// Helpers for the import lists (X-macros of export names). A pointer takes
+// the type of the library's own declaration of the export.
+#define DORV_IMPORT_DECLARE(name) decltype(&::name) name = nullptr;
 #define DORV_IMPORT_NAME(name) #name,
 #define DORV_IMPORT_ASSIGN(name) name = reinterpret_cast<decltype(name)>(symbols[i++]);
 

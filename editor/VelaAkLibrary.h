@@ -30,9 +30,7 @@
 struct VelaAkImports {
   static constexpr char kFileName[] = "libvela_ak.so";
 
-#define DORV_DECLARE_IMPORT(name) decltype(&::name) name = nullptr;
-  DORV_VELA_AK_IMPORTS(DORV_DECLARE_IMPORT)
-#undef DORV_DECLARE_IMPORT
+  DORV_VELA_AK_IMPORTS(DORV_IMPORT_DECLARE)
 
   static std::vector<const char*> Names() { return {DORV_VELA_AK_IMPORTS(DORV_IMPORT_NAME)}; }
   void Assign(const std::vector<void*>& symbols) {
