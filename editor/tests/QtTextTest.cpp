@@ -62,6 +62,27 @@ TEST(QtText, BytesThatAreNoCharacterShowAsReplacement) {
   EXPECT_EQ(s.left(2), QStringLiteral("ab"));
   EXPECT_EQ(s.size(), 3);
   EXPECT_EQ(s[2], QChar(0xFFFD));
+
+  // Single bytes without a character and broken pairs inside a text: never a
+  // character that would store back as some other byte (a 0x1A would end a
+  // design file early), so the text cannot go back unnoticed.
+  struct Case {
+    const char* bytes;
+    QString shown;
+  } cases[] = {
+      {"a\x80" "b", QStringLiteral("a\uFFFDb")},
+      {"\xA0", QStringLiteral("\uFFFD")},
+      {"x\xFD\xFFy", QStringLiteral("x\uFFFD\uFFFDy")},
+      {"\x85\x40" "c", QStringLiteral("\uFFFDc")},
+      {"表\x81\x7F", QStringLiteral("表\uFFFD")},
+  };
+  for (const auto& c : cases) {
+    EXPECT_FALSE(cp932::IsValidText(c.bytes)) << c.bytes;
+    EXPECT_EQ(cp932::ToQString(c.bytes), c.shown) << c.bytes;
+    std::string back = "untouched";
+    EXPECT_FALSE(cp932::FromQString(cp932::ToQString(c.bytes), back)) << c.bytes;
+    EXPECT_EQ(back, "untouched");
+  }
 }
 
 using MessageBoxTest = WidgetTest;

@@ -12,24 +12,40 @@ namespace {
 
 constexpr char kCodecName[] = "windows-31j";
 
-// Length of the text without a first byte of a two-byte character left
-// alone at its end (the converter would drop it silently).
-size_t WholeLength(const char* text, size_t length) {
+// The converter shows bytes that form no character as a control character,
+// which would encode back as other bytes (0x1A, 0x7F) without an error. Each
+// such character (a single byte, a lead byte with the byte after it, or a lead
+// byte alone at the end) shows as U+FFFD instead, which has no code page 932
+// form, so such a text can never be stored back unnoticed.
+QString DecodeEach(const char* text, size_t length) {
+  QString s;
+  for (size_t i = 0; i < length;) {
+    size_t len = (IsLeadByte(text[i]) && i + 1 < length) ? 2 : 1;
+    QStringDecoder one(kCodecName, QStringConverter::Flag::Stateless);
+    QString c = one.decode(QByteArrayView(text + i, static_cast<qsizetype>(len)));
+    bool bad = one.hasError() || (len == 1 && IsLeadByte(text[i]));
+    s += bad ? QString(QChar(QChar::ReplacementCharacter)) : c;
+    i += len;
+  }
+  return s;
+}
+
+// A lead byte alone at the end is dropped silently by the converter.
+bool EndsWhole(const char* text, size_t length) {
   size_t i = 0;
   while (i < length) {
-    if (IsLeadByte(text[i]) && i + 1 == length) return i;
+    if (IsLeadByte(text[i]) && i + 1 == length) return false;
     i += IsLeadByte(text[i]) ? 2 : 1;
   }
-  return length;
+  return true;
 }
 
 QString Decode(const char* text, size_t length, bool* ok) {
-  size_t whole = WholeLength(text, length);
   QStringDecoder decoder(kCodecName, QStringConverter::Flag::Stateless);
-  QString s = decoder.decode(QByteArrayView(text, static_cast<qsizetype>(whole)));
-  if (ok) *ok = !decoder.hasError() && whole == length;
-  if (whole < length) s += QChar(QChar::ReplacementCharacter);
-  return s;
+  QString s = decoder.decode(QByteArrayView(text, static_cast<qsizetype>(length)));
+  bool valid = !decoder.hasError() && EndsWhole(text, length);
+  if (ok) *ok = valid;
+  return valid ? s : DecodeEach(text, length);
 }
 
 bool EncodeChecked(const QString& text, QByteArray& out) {
