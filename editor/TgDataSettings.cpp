@@ -114,6 +114,29 @@ void StorePath(TRegIniFile& reg, const char* section, const char* ident, char* f
   TextBuilder(field, kPathSize).Append(path.c_str());
 }
 
+// A stored value that the load refused (and replaced by def) is kept while
+// its field still holds def: writing def back would lose what the user had
+// there for good.
+bool KeepsRefused(TRegIniFile& reg, const char* section, const char* ident, const std::string& value,
+                  const std::string& def, bool isPath) {
+  if (value != def || !reg.ValueExists(section, ident)) return false;
+  return isPath ? reg.ReadPath(section, ident, def).size() > static_cast<size_t>(kPathSize - 1)
+                : !reg.TextReadable(section, ident);
+}
+
+std::string FieldText(const char* field, size_t size) { return std::string(field, strnlen(field, size)); }
+
+void WriteText(TRegIniFile& reg, const char* section, const char* ident, const char* field, size_t size) {
+  std::string value = FieldText(field, size);
+  if (!KeepsRefused(reg, section, ident, value, "", false)) reg.WriteString(section, ident, value);
+}
+
+void WritePath(TRegIniFile& reg, const char* section, const char* ident, const char* field,
+               const std::string& def = "") {
+  std::string value = FieldText(field, kPathSize);
+  if (!KeepsRefused(reg, section, ident, value, def, true)) reg.WritePath(section, ident, value);
+}
+
 std::string DisplayPath(const std::string& path) { return cp932::ForMessage(QFile::decodeName(path.c_str())); }
 
 // Says once which values could not be carried between the program and the
@@ -207,15 +230,13 @@ bool TgData::SaveSettings() {
     for (int32_t team = 1; team < kTeamCount; ++team) {
       std::string section = Number4("Team\\", team);
       const char* record = reinterpret_cast<const char*>(&Teams[team]);
-      for (const auto& t : kTeamTexts) {
-        reg.WriteString(section.c_str(), t.ident, std::string(record + t.offset, strnlen(record + t.offset, t.size)));
-      }
+      for (const auto& t : kTeamTexts) WriteText(reg, section.c_str(), t.ident, record + t.offset, t.size);
     }
     for (int32_t i = 0; i < kFileListSize; ++i) {
       std::string file = Number4("File", i);
       std::string index = Number4("Index", i);
-      reg.WritePath("File List\\Regist", file.c_str(), std::string(RegistFiles[i], strnlen(RegistFiles[i], kPathSize)));
-      reg.WritePath("File List\\Recent", file.c_str(), std::string(RecentFiles[i], strnlen(RecentFiles[i], kPathSize)));
+      WritePath(reg, "File List\\Regist", file.c_str(), RegistFiles[i]);
+      WritePath(reg, "File List\\Recent", file.c_str(), RecentFiles[i]);
       reg.WriteInteger("File List\\Regist", index.c_str(), FileTeamIdx[i]);
       reg.WriteInteger("File List\\Recent", index.c_str(), FileTeamIdx[kFileListSize + i]);
     }
@@ -226,8 +247,8 @@ bool TgData::SaveSettings() {
     TRegIniFile reg(kDataKey);
     for (int32_t team = 0; team < kTeamCount; ++team) {
       std::string ident = Number4("", team);
-      reg.WritePath("AK", ident.c_str(), std::string(Teams[team].AkDir, strnlen(Teams[team].AkDir, kPathSize)));
-      reg.WritePath("Weapon", ident.c_str(), std::string(Teams[team].WpDir, strnlen(Teams[team].WpDir, kPathSize)));
+      WritePath(reg, "AK", ident.c_str(), Teams[team].AkDir, team == 0 ? "" : FieldText(Teams[0].AkDir, kPathSize));
+      WritePath(reg, "Weapon", ident.c_str(), Teams[team].WpDir, team == 0 ? "" : FieldText(Teams[0].WpDir, kPathSize));
     }
     written = reg.Flush() && written;
     Append(refused, reg.Refused());
@@ -261,10 +282,8 @@ bool TgData::WriteWpFileList(int32_t team) {
     TRegIniFile reg(kSelectionFilesKey);
     std::string section = Number4("", team);
     for (int32_t k = 0; k < kSelectionFiles; ++k) {
-      reg.WritePath(section.c_str(), Number4("File ", k).c_str(),
-                    std::string(WpFileNames[k], strnlen(WpFileNames[k], kPathSize)));
-      reg.WriteString(section.c_str(), Number4("Title", k).c_str(),
-                      std::string(WpFileTitles[k], strnlen(WpFileTitles[k], kPathSize)));
+      WritePath(reg, section.c_str(), Number4("File ", k).c_str(), WpFileNames[k]);
+      WriteText(reg, section.c_str(), Number4("Title", k).c_str(), WpFileTitles[k], kPathSize);
     }
     written = reg.Flush();
     refused = reg.Refused();

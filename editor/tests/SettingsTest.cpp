@@ -316,6 +316,43 @@ TEST_F(SettingsTest, TextsWithoutAShiftJisFormAreRefused) {
   EXPECT_EQ(reg.ReadString("Team\\0003", "Owner", ""), "before");
 }
 
+TEST_F(SettingsTest, ValuesTheLoadRefusedStayStoredUntilTheUserChangesThem) {
+  const std::string longPath = "/" + std::string(299, 'd');
+  {
+    QSettings ini(QString::fromStdString(registry.Path()), QSettings::IniFormat);
+    ini.setValue(QStringLiteral("Software/Mossgate/BrannockIntegrated/Team/0002/Owner"), QStringLiteral("A\U0001F600"));
+    ini.setValue(QStringLiteral("Software/Mossgate/BrannockIntegrated/Team/0003/Owner"), QStringLiteral("B\U0001F600"));
+    ini.setValue(QStringLiteral("Software/Tessarine/Weapon/0001/Title0002"), QStringLiteral("C\U0001F600"));
+  }
+  StorePath(kG, "AK", "0000", "/data/ak");
+  StorePath(kG, "AK", "0002", longPath);
+  StorePath(kP, "File List\\Recent", "File0003", longPath);
+  StorePath(kP, "File List\\Regist", "File0004", longPath);
+
+  auto d = Loaded();
+  d->TeamInfIdx = 1;
+  d->ReadWpFileList(1);
+  ASSERT_STREQ(d->Teams[2].Owner, "");
+  ASSERT_STREQ(d->Teams[2].AkDir, "/data/ak");
+  ASSERT_STREQ(d->RecentFiles[3], "");
+  ASSERT_STREQ(d->WpFileTitles[2], "");
+  std::strcpy(d->Teams[3].Owner, "新しい");         // changed by the user: written
+  std::strcpy(d->RegistFiles[4], "/chosen.dat");
+  boxes.Clear();
+  EXPECT_TRUE(d->SaveSettings());
+  EXPECT_TRUE(boxes.Boxes().empty());
+
+  QSettings ini(QString::fromStdString(registry.Path()), QSettings::IniFormat);
+  auto stored = [&](const char* key) { return ini.value(QString::fromLatin1(key)).toString(); };
+  EXPECT_EQ(stored("Software/Mossgate/BrannockIntegrated/Team/0002/Owner"), QStringLiteral("A\U0001F600"));
+  EXPECT_EQ(stored("Software/Mossgate/BrannockIntegrated/Team/0003/Owner"), QStringLiteral("新しい"));
+  EXPECT_EQ(stored("Software/Tessarine/Weapon/0001/Title0002"), QStringLiteral("C\U0001F600"));
+  EXPECT_EQ(stored("Software/Tessarine/AK/0002").toStdString(), longPath);
+  EXPECT_EQ(stored("Software/Mossgate/BrannockIntegrated/File List/Recent/File0003").toStdString(), longPath);
+  EXPECT_EQ(stored("Software/Mossgate/BrannockIntegrated/File List/Regist/File0004"), QStringLiteral("/chosen.dat"));
+  EXPECT_EQ(stored("Software/Tessarine/AK/0001"), QStringLiteral("/data/ak"));  // readable values as before
+}
+
 TEST_F(SettingsTest, AStoreThatCannotBeWrittenIsReported) {
   std::string blocker = registry.Dir() + "/plain-file";
   std::ofstream(blocker) << "x";

@@ -86,6 +86,13 @@ bool TRegIniFile::ValueExists(const char* section, const char* ident) const {
   return ReadRaw(section, ident, ignored);
 }
 
+bool TRegIniFile::TextReadable(const char* section, const char* ident) const {
+  std::string utf8;
+  std::string text;
+  return !ReadRaw(section, ident, utf8) ||
+         cp932::FromQString(QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size())), text);
+}
+
 std::string TRegIniFile::ReadString(const char* section, const char* ident, const std::string& def) {
   std::string utf8;
   if (!ReadRaw(section, ident, utf8)) return def;

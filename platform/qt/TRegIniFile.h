@@ -40,6 +40,9 @@ class PLATFORM_QT_API TRegIniFile {
   // A value that is missing differs from one that is stored empty.
   bool ValueExists(const char* section, const char* ident) const;
 
+  // False when a value is stored that ReadString refuses.
+  bool TextReadable(const char* section, const char* ident) const;
+
   // Texts in code page 932; the default when the value is missing.
   std::string ReadString(const char* section, const char* ident, const std::string& def);
   void WriteString(const char* section, const char* ident, const std::string& value);
