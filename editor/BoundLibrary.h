@@ -1,20 +1,32 @@
 // A library of the system bound by name into a table of function pointers.
-// Imports supplies the table: its pointers, kFileName, Names() (the export
-// names in table order) and Assign(symbols) (fills the pointers in that
-// order); VelaAkImports and VelaWpImports are the two.
+// Imports supplies the table (see DORV_IMPORT_TABLE): its pointers, kFileName,
+// Names() (the export names in table order) and Assign(symbols) (fills the
+// pointers in that order); VelaAkImports and VelaWpImports are the two.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
 #include "DynamicLibrary.h"
 #include "ModulePath.h"
 
-// Helpers for the import lists (X-macros of export names). A pointer takes
-// the type of the library's own declaration of the export.
+// An import table: for each export of list (an X-macro of export names) a
+// pointer typed after the library's own declaration, the library's file name,
+// and the Names() and Assign() that BoundLibrary needs.
 #define DORV_IMPORT_DECLARE(name) decltype(&::name) name = nullptr;
 #define DORV_IMPORT_NAME(name) #name,
 #define DORV_IMPORT_ASSIGN(name) name = reinterpret_cast<decltype(name)>(symbols[i++]);
+#define DORV_IMPORT_TABLE(Table, fileName, list)                                  \
+  struct Table {                                                                  \
+    static constexpr char kFileName[] = fileName;                                 \
+    list(DORV_IMPORT_DECLARE)                                                     \
+    static std::vector<const char*> Names() { return {list(DORV_IMPORT_NAME)}; } \
+    void Assign(const std::vector<void*>& symbols) {                              \
+      size_t i = 0;                                                               \
+      list(DORV_IMPORT_ASSIGN)                                                    \
+    }                                                                             \
+  }
 
 template <typename Imports>
 class BoundLibrary : public Imports {

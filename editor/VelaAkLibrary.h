@@ -2,9 +2,6 @@
 // table of function pointers filled by name.
 #pragma once
 
-#include <cstddef>
-#include <vector>
-
 #include "BoundLibrary.h"
 #include "VelaAk.h"
 
@@ -27,16 +24,6 @@
   X(CalcHakuhei)                \
   X(CnvHan2Zen)
 
-struct VelaAkImports {
-  static constexpr char kFileName[] = "libvela_ak.so";
-
-  DORV_VELA_AK_IMPORTS(DORV_IMPORT_DECLARE)
-
-  static std::vector<const char*> Names() { return {DORV_VELA_AK_IMPORTS(DORV_IMPORT_NAME)}; }
-  void Assign(const std::vector<void*>& symbols) {
-    size_t i = 0;
-    DORV_VELA_AK_IMPORTS(DORV_IMPORT_ASSIGN)
-  }
-};
+DORV_IMPORT_TABLE(VelaAkImports, "libvela_ak.so", DORV_VELA_AK_IMPORTS);
 
 using VelaAkLibrary = BoundLibrary<VelaAkImports>;

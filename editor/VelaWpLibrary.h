@@ -4,9 +4,6 @@
 // declaration.
 #pragma once
 
-#include <cstddef>
-#include <vector>
-
 #include "BoundLibrary.h"
 #include "VelaWp.h"
 
@@ -37,16 +34,6 @@
   X(LoadTurboData)              \
   X(UnloadWpData)
 
-struct VelaWpImports {
-  static constexpr char kFileName[] = "libvela_wp.so";
-
-  DORV_VELA_WP_IMPORTS(DORV_IMPORT_DECLARE)
-
-  static std::vector<const char*> Names() { return {DORV_VELA_WP_IMPORTS(DORV_IMPORT_NAME)}; }
-  void Assign(const std::vector<void*>& symbols) {
-    size_t i = 0;
-    DORV_VELA_WP_IMPORTS(DORV_IMPORT_ASSIGN)
-  }
-};
+DORV_IMPORT_TABLE(VelaWpImports, "libvela_wp.so", DORV_VELA_WP_IMPORTS);
 
 using VelaWpLibrary = BoundLibrary<VelaWpImports>;
