@@ -110,7 +110,11 @@ void TPanelButton::mouseReleaseEvent(QMouseEvent* event) {
 }
 
 void TPanelButton::mouseDoubleClickEvent(QMouseEvent* event) {
-  mousePressEvent(event);
+  // The second press of a double click shows the pressed look but arms no
+  // click: a double click runs the click once (at the first release) and the
+  // double click once, so a command never runs twice.
+  QPoint p = event->position().toPoint();
+  MouseDown(event->button(), event->modifiers(), p.x(), p.y());
   if (event->button() == Qt::LeftButton) emit doubleClicked();
 }
 

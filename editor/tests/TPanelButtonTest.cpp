@@ -61,6 +61,23 @@ TEST_F(PanelButtonTest, TheLeftButtonClicksAndShowsThePressedLook) {
   EXPECT_EQ(button.Bevel(), TPanelButton::bvNone);
 }
 
+TEST_F(PanelButtonTest, ADoubleClickRunsTheClickOnceAndTheDoubleClickOnce) {
+  QSignalSpy clicks(&button, &TPanelButton::clicked);
+  QSignalSpy doubles(&button, &TPanelButton::doubleClicked);
+  QSignalSpy downs(&button, &TPanelButton::mouseDown);
+  // What the system delivers for a double click: press, release, the
+  // double-click press, release.
+  QTest::mousePress(&button, Qt::LeftButton, Qt::NoModifier, QPoint(10, 10));
+  QTest::mouseRelease(&button, Qt::LeftButton, Qt::NoModifier, QPoint(10, 10));
+  QTest::mouseDClick(&button, Qt::LeftButton, Qt::NoModifier, QPoint(10, 10));
+  EXPECT_EQ(button.Bevel(), TPanelButton::bvLowered);
+  QTest::mouseRelease(&button, Qt::LeftButton, Qt::NoModifier, QPoint(10, 10));
+  EXPECT_EQ(clicks.count(), 1);
+  EXPECT_EQ(doubles.count(), 1);
+  EXPECT_EQ(downs.count(), 2);  // both presses reach the handlers
+  EXPECT_EQ(button.Bevel(), TPanelButton::bvNone);
+}
+
 TEST_F(PanelButtonTest, TheRightButtonNeitherPressesNorClicks) {
   QSignalSpy clicks(&button, &TPanelButton::clicked);
   QSignalSpy ups(&button, &TPanelButton::mouseUp);
