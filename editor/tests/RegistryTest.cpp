@@ -1,5 +1,7 @@
+#include <sys/resource.h>
 #include <sys/stat.h>
 
+#include <csignal>
 #include <fstream>
 #include <string>
 
@@ -83,6 +85,37 @@ TEST_F(RegistryTest, HandEditedValuesReadAsWritten) {
   EXPECT_EQ(reg.ReadString("", "Quoted", ""), "x, y");
   EXPECT_EQ(reg.ReadString("", "Wave", ""), "～");
   EXPECT_TRUE(reg.Refused().empty());
+}
+
+TEST_F(RegistryTest, AFileWithAHandBrokenLineIsStillWrittenAndSaysSo) {
+  std::ofstream(registry.Path()) << "[Software]\nTest\\A=1\n[Broken\nB=2\n";
+  {
+    TRegIniFile reg("Software\\Test");
+    EXPECT_EQ(reg.ReadInteger("", "A", 0), 1);
+    EXPECT_TRUE(reg.Flush());  // nothing to write
+    reg.WriteInteger("", "A", 5);
+    EXPECT_TRUE(reg.Flush());
+  }
+  {
+    TRegIniFile reg("Software\\Test");
+    EXPECT_EQ(reg.ReadInteger("", "A", 0), 5);
+  }
+
+  // The same file when the write fails (here: files may not grow past a few
+  // bytes): the broken line must not hide the failure.
+  std::ofstream(registry.Path()) << "[Software]\nTest\\A=1\n[Broken\nB=2\n";
+  TRegIniFile reg("Software\\Test");
+  reg.WriteString("", "Long", std::string(4096, 'x'));
+  rlimit old;
+  ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &old), 0);
+  rlimit small = old;
+  small.rlim_cur = 64;
+  auto oldHandler = signal(SIGXFSZ, SIG_IGN);
+  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+  bool flushed = reg.Flush();
+  setrlimit(RLIMIT_FSIZE, &old);
+  signal(SIGXFSZ, oldHandler);
+  EXPECT_FALSE(flushed);
 }
 
 TEST_F(RegistryTest, PathsKeepTheirBytes) {

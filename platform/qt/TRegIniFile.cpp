@@ -79,6 +79,7 @@ bool TRegIniFile::ReadRaw(const char* section, const char* ident, std::string& u
 void TRegIniFile::WriteRaw(const char* section, const char* ident, const std::string& utf8) {
   QString key = QString::fromLatin1(Slashed(FullName(section, ident)).c_str());
   settings_->setValue(key, QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size())));
+  pending_ = true;
 }
 
 bool TRegIniFile::ValueExists(const char* section, const char* ident) const {
@@ -168,7 +169,25 @@ void TRegIniFile::WriteBool(const char* section, const char* ident, bool value) 
 }
 
 bool TRegIniFile::Flush() {
+  struct stat before;
+  bool existed = stat(fileName_.c_str(), &before) == 0;
   settings_->sync();
   chmod(fileName_.c_str(), kFileMode);
-  return settings_->status() == QSettings::NoError;
+  bool pending = pending_;
+  pending_ = false;
+  switch (settings_->status()) {
+    case QSettings::NoError:
+      return true;
+    case QSettings::FormatError: {
+      // A line broken by hand was met when the file was read. QSettings keeps
+      // only that first error, so the file tells whether the write went
+      // through: a written file is a new one (written aside, then renamed).
+      if (!pending) return true;
+      struct stat after;
+      return stat(fileName_.c_str(), &after) == 0 &&
+             (!existed || after.st_ino != before.st_ino || after.st_dev != before.st_dev);
+    }
+    default:
+      return false;
+  }
 }

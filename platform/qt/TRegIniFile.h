@@ -61,7 +61,8 @@ class PLATFORM_QT_API TRegIniFile {
   void WriteBool(const char* section, const char* ident, bool value);
 
   // Writes what is pending to the file; false when the file could not be
-  // written.
+  // written. A file with a line broken by hand is read as far as it goes and
+  // rewritten whole.
   bool Flush();
 
   // Full names ("Software\Tessarine\Weapon\0003\Title0000") of the values
@@ -82,4 +83,5 @@ class PLATFORM_QT_API TRegIniFile {
   std::string fileName_;
   std::unique_ptr<QSettings> settings_;
   std::vector<std::string> refused_;
+  bool pending_ = false;  // written since the last Flush
 };
