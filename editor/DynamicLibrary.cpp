@@ -7,7 +7,6 @@ DynamicLibrary::~DynamicLibrary() { Close(); }
 void DynamicLibrary::Close() {
   if (handle_ != nullptr) dlclose(handle_);
   handle_ = nullptr;
-  path_.clear();
 }
 
 bool DynamicLibrary::Bind(const std::string& path, const std::vector<const char*>& names,
@@ -32,7 +31,6 @@ bool DynamicLibrary::Bind(const std::string& path, const std::vector<const char*
     found.push_back(symbol);
   }
   handle_ = handle;
-  path_ = path;
   symbols = std::move(found);
   return true;
 }

@@ -23,9 +23,7 @@ class DynamicLibrary {
 
   void Close();
   bool IsOpen() const { return handle_ != nullptr; }
-  const std::string& Path() const { return path_; }
 
  private:
   void* handle_ = nullptr;
-  std::string path_;
 };
