@@ -89,6 +89,9 @@ WeaponTraits TraitsOf(const TWpData& weapon) {
   return t;
 }
 
+int32_t SpareMagPrice(const TWpData& weapon) { return weapon.Price + weapon.Price / 2; }
+int32_t SpareMagWeight(const TWpData& weapon) { return 2 * weapon.Weight; }
+
 int32_t AttackCountValue(const TWpData& weapon, const TWpSelectSettings& settings) {
   return settings.AttackMode == 2 ? weapon.AutoAmmo : weapon.AttackCount;
 }

@@ -51,6 +51,11 @@ enum TDistanceSum : int32_t {
 };
 int32_t DistanceSum(const TWpData& weapon, const TWpSelectSettings& settings, TDistanceSum kind);
 
+// Price and weight of a spare-magazine capable weapon that carries its
+// spare magazine: half the price again, twice the weight.
+int32_t SpareMagPrice(const TWpData& weapon);
+int32_t SpareMagWeight(const TWpData& weapon);
+
 // Attack count: AutoAmmo under auto attack (AttackMode 2), else AttackCount.
 int32_t AttackCountValue(const TWpData& weapon, const TWpSelectSettings& settings);
 

@@ -32,9 +32,6 @@ bool ModeRule(int32_t mode, bool property, int32_t value, int32_t alternative, C
   return pass(alternative) || pass(value);
 }
 
-int32_t SpareMagPrice(const TWpData& w) { return w.Price + w.Price / 2; }
-int32_t SpareMagWeight(const TWpData& w) { return 2 * w.Weight; }
-
 // ---------------------------------------------------------------------------
 // Tests on texts
 

@@ -69,7 +69,7 @@ void BuildDetail(int32_t index, char* text, size_t capacity) {
 
   const WeaponTraits traits = TraitsOf(w);
   const int32_t hitTaken = traits.shield ? w.HitTaken / 2 : w.HitTaken;
-  const int32_t explosion = traits.ammoScaled ? w.TotalAmmo * w.Explosion : w.Explosion;
+  const int32_t explosion = ExplosionValue(w, traits, w.TotalAmmo);
   const char* coating = w.BeamCoat != 0 ? "有" : "無";
 
   char piece[kPieceCapacity];
