@@ -8,15 +8,6 @@
 
 namespace {
 
-// Copies a fixed-width text field that need not hold a terminator.
-template <size_t N>
-void CopyField(const char* field, size_t width, char (&text)[N]) {
-  static_assert(N > 0);
-  size_t n = strnlen(field, std::min(width, N - 1));
-  std::memcpy(text, field, n);
-  text[n] = '\0';
-}
-
 int64_t Clamp32(int64_t v) {
   return std::clamp<int64_t>(v, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max());
 }

@@ -6,10 +6,22 @@
 // saturated to 32 bits, so no weapon data, however edited, can overflow.
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 
 #include "Records.h"
+
+// Copies a fixed-width text field that need not hold a terminator: the
+// bytes before its first 0, at most `width` and at most N − 1, then a 0.
+template <size_t N>
+void CopyField(const char* field, size_t width, char (&text)[N]) {
+  static_assert(N > 0);
+  size_t n = strnlen(field, std::min(width, N - 1));
+  std::memcpy(text, field, n);
+  text[n] = '\0';
+}
 
 // The properties of a weapon that its attribute text gives.
 struct WeaponTraits {

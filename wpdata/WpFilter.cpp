@@ -43,9 +43,7 @@ int32_t NameContainsTest(const TWpData* w) {
   char name[kNameTextSize];
   NameText(*w, name);
   char text[sizeof Settings().SearchText];
-  size_t n = strnlen(Settings().SearchText, sizeof text - 1);
-  std::memcpy(text, Settings().SearchText, n);
-  text[n] = '\0';
+  CopyField(Settings().SearchText, sizeof Settings().SearchText, text);
   return cp932::Find(name, text) >= 0;
 }
 
