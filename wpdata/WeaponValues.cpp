@@ -16,9 +16,9 @@ int64_t Clamp32(int64_t v) {
 
 int32_t Saturate(int64_t value) { return static_cast<int32_t>(Clamp32(value)); }
 
-int32_t TwoByteCode(const char* text) {
+int32_t FirstCharCode(const char* text) {
   const auto first = static_cast<unsigned char>(text[0]);
-  const auto second = first != 0 ? static_cast<unsigned char>(text[1]) : 0;
+  const auto second = cp932::CharLen(text) == 2 ? static_cast<unsigned char>(text[1]) : 0;
   return first * 256 + second;
 }
 

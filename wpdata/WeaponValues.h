@@ -47,9 +47,11 @@ int32_t AttribBytes(const TWpData& weapon);
 
 int32_t Saturate(int64_t value);
 
-// The first two bytes of a text as one code, first byte × 256 + second
-// (unsigned): 0 for an empty text, its byte × 256 for a one-byte text.
-int32_t TwoByteCode(const char* text);
+// The code of the first character of a text: lead byte × 256 + trail byte
+// for a two-byte character, the byte × 256 for a one-byte one, 0 for an
+// empty text. Names and typed bounds are read alike, so a name that starts
+// with a one-byte character lies within a range that ends at that character.
+int32_t FirstCharCode(const char* text);
 
 // The six sums over the distances DistLow .. DistHigh (clamped to the nine
 // distances a record holds), with their mode factors.

@@ -36,8 +36,8 @@ bool ModeRule(int32_t mode, bool property, int32_t value, int32_t alternative, C
 // Tests on texts
 
 // Read as the typed bounds are: an empty name is 0, not whatever byte
-// follows its end.
-int32_t FirstCharTest(const TWpData* w) { return InRange(TwoByteCode(w->Name)); }
+// follows its end, and a one-byte first character is that byte × 256.
+int32_t FirstCharTest(const TWpData* w) { return InRange(FirstCharCode(w->Name)); }
 
 int32_t NameContainsTest(const TWpData* w) {
   char name[kNameTextSize];
