@@ -8,15 +8,6 @@
 
 namespace {
 
-// Copies a fixed-width text field that need not hold a terminator.
-template <size_t N>
-void CopyField(const char* field, size_t width, char (&text)[N]) {
-  static_assert(N > 0);
-  size_t n = strnlen(field, std::min(width, N - 1));
-  std::memcpy(text, field, n);
-  text[n] = '\0';
-}
-
 int64_t Clamp32(int64_t v) {
   return std::clamp<int64_t>(v, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max());
 }
@@ -25,9 +16,9 @@ int64_t Clamp32(int64_t v) {
 
 int32_t Saturate(int64_t value) { return static_cast<int32_t>(Clamp32(value)); }
 
-int32_t TwoByteCode(const char* text) {
+int32_t FirstCharCode(const char* text) {
   const auto first = static_cast<unsigned char>(text[0]);
-  const auto second = first != 0 ? static_cast<unsigned char>(text[1]) : 0;
+  const auto second = cp932::CharLen(text) == 2 ? static_cast<unsigned char>(text[1]) : 0;
   return first * 256 + second;
 }
 
@@ -88,6 +79,9 @@ WeaponTraits TraitsOf(const TWpData& weapon) {
   t.shield = has[kShield];
   return t;
 }
+
+int32_t SpareMagPrice(const TWpData& weapon) { return weapon.Price + weapon.Price / 2; }
+int32_t SpareMagWeight(const TWpData& weapon) { return 2 * weapon.Weight; }
 
 int32_t AttackCountValue(const TWpData& weapon, const TWpSelectSettings& settings) {
   return settings.AttackMode == 2 ? weapon.AutoAmmo : weapon.AttackCount;

@@ -6,10 +6,22 @@
 // saturated to 32 bits, so no weapon data, however edited, can overflow.
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 
 #include "Records.h"
+
+// Copies a fixed-width text field that need not hold a terminator: the
+// bytes before its first 0, at most `width` and at most N − 1, then a 0.
+template <size_t N>
+void CopyField(const char* field, size_t width, char (&text)[N]) {
+  static_assert(N > 0);
+  size_t n = strnlen(field, std::min(width, N - 1));
+  std::memcpy(text, field, n);
+  text[n] = '\0';
+}
 
 // The properties of a weapon that its attribute text gives.
 struct WeaponTraits {
@@ -35,9 +47,11 @@ int32_t AttribBytes(const TWpData& weapon);
 
 int32_t Saturate(int64_t value);
 
-// The first two bytes of a text as one code, first byte × 256 + second
-// (unsigned): 0 for an empty text, its byte × 256 for a one-byte text.
-int32_t TwoByteCode(const char* text);
+// The code of the first character of a text: lead byte × 256 + trail byte
+// for a two-byte character, the byte × 256 for a one-byte one, 0 for an
+// empty text. Names and typed bounds are read alike, so a name that starts
+// with a one-byte character lies within a range that ends at that character.
+int32_t FirstCharCode(const char* text);
 
 // The six sums over the distances DistLow .. DistHigh (clamped to the nine
 // distances a record holds), with their mode factors.
@@ -50,6 +64,11 @@ enum TDistanceSum : int32_t {
   dsExpectedHit,
 };
 int32_t DistanceSum(const TWpData& weapon, const TWpSelectSettings& settings, TDistanceSum kind);
+
+// Price and weight of a spare-magazine capable weapon that carries its
+// spare magazine: half the price again, twice the weight.
+int32_t SpareMagPrice(const TWpData& weapon);
+int32_t SpareMagWeight(const TWpData& weapon);
 
 // Attack count: AutoAmmo under auto attack (AttackMode 2), else AttackCount.
 int32_t AttackCountValue(const TWpData& weapon, const TWpSelectSettings& settings);

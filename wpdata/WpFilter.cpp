@@ -32,23 +32,18 @@ bool ModeRule(int32_t mode, bool property, int32_t value, int32_t alternative, C
   return pass(alternative) || pass(value);
 }
 
-int32_t SpareMagPrice(const TWpData& w) { return w.Price + w.Price / 2; }
-int32_t SpareMagWeight(const TWpData& w) { return 2 * w.Weight; }
-
 // ---------------------------------------------------------------------------
 // Tests on texts
 
 // Read as the typed bounds are: an empty name is 0, not whatever byte
-// follows its end.
-int32_t FirstCharTest(const TWpData* w) { return InRange(TwoByteCode(w->Name)); }
+// follows its end, and a one-byte first character is that byte × 256.
+int32_t FirstCharTest(const TWpData* w) { return InRange(FirstCharCode(w->Name)); }
 
 int32_t NameContainsTest(const TWpData* w) {
   char name[kNameTextSize];
   NameText(*w, name);
   char text[sizeof Settings().SearchText];
-  size_t n = strnlen(Settings().SearchText, sizeof text - 1);
-  std::memcpy(text, Settings().SearchText, n);
-  text[n] = '\0';
+  CopyField(Settings().SearchText, sizeof Settings().SearchText, text);
   return cp932::Find(name, text) >= 0;
 }
 

@@ -21,11 +21,11 @@ namespace {
 bool On(int32_t mode) { return mode != 0; }
 
 int32_t PriceKey(const TWpData& w, const TWpSelectSettings& s) {
-  return On(s.SpareMagMode) && TraitsOf(w).spareMag ? w.Price + w.Price / 2 : w.Price;
+  return On(s.SpareMagMode) && TraitsOf(w).spareMag ? SpareMagPrice(w) : w.Price;
 }
 
 int32_t WeightKey(const TWpData& w, const TWpSelectSettings& s) {
-  return On(s.SpareMagMode) && TraitsOf(w).spareMag ? 2 * w.Weight : w.Weight;
+  return On(s.SpareMagMode) && TraitsOf(w).spareMag ? SpareMagWeight(w) : w.Weight;
 }
 
 int32_t AttackCountKey(const TWpData& w, const TWpSelectSettings& s) { return AttackCountValue(w, s); }

@@ -81,8 +81,8 @@ int32_t AskFirstChar(TWpSelectBuffer* buffer, TWpPredicate test) {
   const std::string high = answer.highText.size() > 2 ? "黑" : answer.highText;
   cp932::CopyText(s.LowText, low.c_str(), sizeof s.LowText - 1);
   cp932::CopyText(s.HighText, high.c_str(), sizeof s.HighText - 1);
-  int32_t lo = TwoByteCode(s.LowText);
-  int32_t hi = TwoByteCode(s.HighText);
+  int32_t lo = FirstCharCode(s.LowText);
+  int32_t hi = FirstCharCode(s.HighText);
   if (hi >= lo) {
     s.RangeLow = lo;
     s.RangeHigh = hi;

@@ -44,10 +44,7 @@ void TableName(const TWpData& w, char (&name)[kNameTextSize]) {
     NameText(w, name);
     return;
   }
-  const char* stored = (*WpNames)[entry];
-  size_t n = strnlen(stored, kNameTextSize - 1);
-  std::memcpy(name, stored, n);
-  name[n] = '\0';
+  CopyField((*WpNames)[entry], sizeof (*WpNames)[entry], name);
 }
 
 // The detail text of weapon `index` into a buffer of `capacity` bytes; an
@@ -63,13 +60,11 @@ void BuildDetail(int32_t index, char* text, size_t capacity) {
   char attrib[kAttribTextSize];
   AttribText(w, attrib);
   char comment[sizeof w.Comment + 1];
-  size_t commentLength = strnlen(w.Comment, sizeof w.Comment);
-  std::memcpy(comment, w.Comment, commentLength);
-  comment[commentLength] = '\0';
+  CopyField(w.Comment, sizeof w.Comment, comment);
 
   const WeaponTraits traits = TraitsOf(w);
   const int32_t hitTaken = traits.shield ? w.HitTaken / 2 : w.HitTaken;
-  const int32_t explosion = traits.ammoScaled ? w.TotalAmmo * w.Explosion : w.Explosion;
+  const int32_t explosion = ExplosionValue(w, traits, w.TotalAmmo);
   const char* coating = w.BeamCoat != 0 ? "有" : "無";
 
   char piece[kPieceCapacity];

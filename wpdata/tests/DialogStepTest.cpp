@@ -155,7 +155,7 @@ TEST_F(DialogStepTest, DistancesAreStoredZeroBasedOnlyWhenBothLieIn1To9) {
   EXPECT_EQ(DispRangeSelect(), 3);
 }
 
-TEST_F(DialogStepTest, TheFirstCharacterRangeTakesTwoByteCodes) {
+TEST_F(DialogStepTest, TheFirstCharacterRangeTakesCharacterCodes) {
   prompter_.Range("ア", "オ");
   EXPECT_EQ(SelectWpData(wfNameFirstChar, &buf_), 0);
   EXPECT_EQ(Field(settings_.RangeLow), 0x8341);
@@ -170,6 +170,7 @@ TEST_F(DialogStepTest, TheFirstCharacterRangeTakesTwoByteCodes) {
   } cases[] = {
       {"アイ", "黑黑", 0x824F, 0xFC4B},  // longer than one character: the defaults
       {"", "A", 0, 0x4100},              // empty is 0, one byte its byte × 256
+      {"AB", "ｽﾓ", 0x4100, 0xBD00},      // one-byte characters: the first, × 256
   };
   for (const Case& c : cases) {
     prompter_.Range(c.low, c.high);

@@ -88,6 +88,8 @@ std::vector<FilterCase> Cases() {
       {"a start longer than one character is ０", wfNameFirstChar, none, Bounds("アa", "オ"),
        Only({kMissile, kBazooka, kHandShield, kLetters})},
       {"an end before the start makes no list", wfNameFirstChar, none, Bounds("オ", "ア"), kNone, false},
+      {"a one-byte first character up to itself", wfNameFirstChar, none, Bounds("ｽ", "ｽ"), Only({kSmoke})},
+      {"one-byte first characters up to the next", wfNameFirstChar, none, Bounds("ｱ", "ｿ"), Only({kSmoke})},
       {"name contains 砲", wfNameContains, none, Typed("砲"), Only({kMissile, kGatling})},
       {"name contains the empty text", wfNameContains, none, Typed(""), kAll},
       {"name contains a trail byte", wfNameContains, none, Typed("A"), kNone},

@@ -7,6 +7,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QDialog>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -45,15 +46,31 @@ QApplication& TestApplication() {
 
 QString Q(const char* cp932) { return cp932::ToQString(cp932); }
 
+// Cancels every dialog still showing: a user's actions that stopped half-way
+// (a failed assertion) fail the test instead of leaving its modal loop
+// waiting for ever.
+void CancelDialogsLeftOpen() {
+  for (QWidget* widget : QApplication::topLevelWidgets()) {
+    auto* dialog = qobject_cast<QDialog*>(widget);
+    if (dialog == nullptr || !dialog->isVisible()) continue;
+    ADD_FAILURE() << "a dialog was left open: " << dialog->objectName().toStdString();
+    dialog->reject();
+  }
+}
+
 // Runs `user` on the dialog once its modal loop has started, as a user
 // would act on it.
 template <class Form>
 void WhenShown(std::function<void(Form*)> user) {
   QTimer::singleShot(0, [user] {
     auto* form = qobject_cast<Form*>(QApplication::activeModalWidget());
-    ASSERT_NE(form, nullptr) << "the dialog is not showing";
-    EXPECT_TRUE(QTest::qWaitForWindowActive(form));
-    user(form);
+    if (form != nullptr) {
+      EXPECT_TRUE(QTest::qWaitForWindowActive(form));
+      user(form);
+    } else {
+      ADD_FAILURE() << "the dialog is not showing";
+    }
+    CancelDialogsLeftOpen();
   });
 }
 
