@@ -167,7 +167,13 @@ const CatalogFormat kTurboFormat = FORMAT(ckTurbo, 23, TTurboData, kTurboFields)
 
 #undef FORMAT
 
+const CatalogFormat* const kFormats[ckCount] = {&kFrameFormat, &kEngineFormat, &kArmorFormat,
+                                                &kCompFormat,  &kDiskFormat,   &kSenFormat,
+                                                &kMoveFormat,  &kEscFormat,    &kTurboFormat};
+
 }  // namespace
+
+int32_t CatalogNameWidth(TCatalogKind kind) { return kFormats[kind]->fields[0].width; }
 
 int32_t ExtractFields(const unsigned char* source, unsigned char* record, const TFieldSpec* fields) {
   for (const TFieldSpec* f = fields; f->kind != fkEnd; ++f) {

@@ -44,6 +44,10 @@ struct TCatalogFile {
 };
 extern const TCatalogFile kCatalogFiles[ckCount];
 
+// Width of a catalogue's name field in its file (the parts document pads
+// part names to it).
+int32_t CatalogNameWidth(TCatalogKind kind);
+
 // String ids of the loader's messages; both libraries hold these texts under
 // the same ids.
 constexpr int32_t kMsgNoMemory = 41007;

@@ -3,6 +3,7 @@
 // statistics.
 #include <algorithm>
 #include <cstdio>
+#include <cstddef>
 #include <cstring>
 
 #include "FileUtil.h"
@@ -11,16 +12,16 @@
 
 namespace {
 
-// Byte offsets in the 180-byte record.
-constexpr int kOffNo = 0;
-constexpr int kOffName = 2;
-constexpr int kNameLen = 30;
-constexpr int kOffMount = 32;
-constexpr int kOffAttrib = 34;
-constexpr int kAttribLen = 18;
-constexpr int kOffHandUse = 56;
-constexpr int kOffComment = 120;
-constexpr int kCommentLen = 60;
+// Byte offsets in the 180-byte record, from its layout in the records header.
+constexpr int kOffNo = offsetof(TWpData, No);
+constexpr int kOffName = offsetof(TWpData, Name);
+constexpr int kNameLen = sizeof(TWpData::Name);
+constexpr int kOffMount = offsetof(TWpData, MountKind);
+constexpr int kOffAttrib = offsetof(TWpData, Attrib);
+constexpr int kAttribLen = sizeof(TWpData::Attrib);
+constexpr int kOffHandUse = offsetof(TWpData, HandUse);
+constexpr int kOffComment = offsetof(TWpData, Comment);
+constexpr int kCommentLen = sizeof(TWpData::Comment);
 
 // One attribute character and how often it occurs.
 struct AttribCount {

@@ -98,8 +98,9 @@ namespace {
 // table; the description starts where the catalogue's name field ends. The
 // table's entries are read byte-wise (see CatalogEntry).
 template <class Record>
-void AttachDocs(const PartsDocument& document, void** table, TCatalogKind kind, size_t nameWidth) {
+void AttachDocs(const PartsDocument& document, void** table, TCatalogKind kind) {
   if (table == nullptr) return;
+  const size_t nameWidth = static_cast<size_t>(CatalogNameWidth(kind));
   int32_t count = CatalogCount[kind];
   for (int32_t i = 0; i < count && i < kMaxCatalogRecords; ++i) {
     auto* record = static_cast<Record*>(CatalogEntry(table, i));
@@ -120,14 +121,14 @@ VELA_WP_API int32_t ReadPartsDocAll(const char* path, void** frames, void** engi
   if (RecordPool.State != TMemPool::Locked) return 0;
   PartsDocument document;
   if (!document.Read(path)) return 0;
-  AttachDocs<TFrameData>(document, frames, ckFrame, 14);
-  AttachDocs<TEngineData>(document, engines, ckEngine, 10);
-  AttachDocs<TArmorData>(document, armors, ckArmor, 20);
-  AttachDocs<TCompData>(document, comps, ckComp, 14);
-  AttachDocs<TDiskData>(document, disks, ckDisk, 18);
-  AttachDocs<TSenData>(document, sensors, ckSensor, 22);
-  AttachDocs<TMoveData>(document, moves, ckMove, 24);
-  AttachDocs<TEscData>(document, escs, ckEsc, 18);
-  AttachDocs<TTurboData>(document, turbos, ckTurbo, 16);
+  AttachDocs<TFrameData>(document, frames, ckFrame);
+  AttachDocs<TEngineData>(document, engines, ckEngine);
+  AttachDocs<TArmorData>(document, armors, ckArmor);
+  AttachDocs<TCompData>(document, comps, ckComp);
+  AttachDocs<TDiskData>(document, disks, ckDisk);
+  AttachDocs<TSenData>(document, sensors, ckSensor);
+  AttachDocs<TMoveData>(document, moves, ckMove);
+  AttachDocs<TEscData>(document, escs, ckEsc);
+  AttachDocs<TTurboData>(document, turbos, ckTurbo);
   return 0;
 }
