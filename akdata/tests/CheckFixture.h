@@ -29,6 +29,7 @@
 
 #include "AkText.h"
 #include "Cp932.h"
+#include "DesignFixture.h"
 #include "DesignCheck.h"
 #include "LoaderState.h"
 #include "PartsData.h"
@@ -51,14 +52,7 @@ inline std::string Edit(std::string text, const std::string& from, const std::st
 
 // True when every character of the text is whole: no lead byte without its
 // second byte at the end.
-inline bool WholeCharacters(const char* text) {
-  size_t i = 0;
-  while (text[i] != '\0') {
-    if (cp932::IsLeadByte(text[i]) && text[i + 1] == '\0') return false;
-    i += cp932::CharLen(text + i);
-  }
-  return true;
-}
+inline bool WholeCharacters(const char* text) { return fixture::IsWholeShiftJis(text, std::strlen(text)); }
 
 // The slot that buying `rec` without options on `mount` gives.
 inline TAkWeapon Bought(const TWpData& rec, const char* mount) {
