@@ -23,18 +23,18 @@ bool OnSomeScreen(const QPoint& p) { return QGuiApplication::screenAt(p) != null
 
 }  // namespace
 
-void SaveWindowPos(const char* name, int32_t top, int32_t left, int32_t height) {
+void SaveWindowPosTo(const char* key, const char* name, int32_t top, int32_t left, int32_t height) {
   std::string n = name ? name : "";
-  TRegIniFile reg(kDorvSettingsKey);
+  TRegIniFile reg(key);
   reg.WriteInteger(kSection, (n + "Top").c_str(), top);
   reg.WriteInteger(kSection, (n + "Left").c_str(), left);
   reg.WriteInteger(kSection, (n + "Height").c_str(), height);
 }
 
-void RestoreWindowPos(const char* name, QWidget* form) {
+void RestoreWindowPosFrom(const char* key, const char* name, QWidget* form) {
   if (form == nullptr) return;
   std::string n = name ? name : "";
-  TRegIniFile reg(kDorvSettingsKey);
+  TRegIniFile reg(key);
   int32_t top = reg.ReadInteger(kSection, (n + "Top").c_str(), -1);
   int32_t left = reg.ReadInteger(kSection, (n + "Left").c_str(), -1);
   int32_t height = reg.ReadInteger(kSection, (n + "Height").c_str(), -1);

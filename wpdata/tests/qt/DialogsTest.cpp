@@ -21,6 +21,7 @@
 #include <QTimer>
 #include <functional>
 
+#include "QtTestHarness.h"
 #include "QtText.h"
 #include "QtWpPrompter.h"
 #include "ScriptedPresenter.h"
@@ -33,68 +34,9 @@
 
 namespace {
 
-QApplication& TestApplication() {
-  static QApplication* app = [] {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    static int argc = 1;
-    static char name[] = "wpdata_qt_tests";
-    static char* argv[] = {name, nullptr};
-    return new QApplication(argc, argv);
-  }();
-  return *app;
-}
-
 QString Q(const char* cp932) { return cp932::ToQString(cp932); }
 
-// Cancels every dialog still showing: a user's actions that stopped half-way
-// (a failed assertion) fail the test instead of leaving its modal loop
-// waiting for ever.
-void CancelDialogsLeftOpen() {
-  for (QWidget* widget : QApplication::topLevelWidgets()) {
-    auto* dialog = qobject_cast<QDialog*>(widget);
-    if (dialog == nullptr || !dialog->isVisible()) continue;
-    ADD_FAILURE() << "a dialog was left open: " << dialog->objectName().toStdString();
-    dialog->reject();
-  }
-}
-
-// Runs `user` on the dialog once its modal loop has started, as a user
-// would act on it.
-template <class Form>
-void WhenShown(std::function<void(Form*)> user) {
-  QTimer::singleShot(0, [user] {
-    auto* form = qobject_cast<Form*>(QApplication::activeModalWidget());
-    if (form != nullptr) {
-      EXPECT_TRUE(QTest::qWaitForWindowActive(form));
-      user(form);
-    } else {
-      ADD_FAILURE() << "the dialog is not showing";
-    }
-    CancelDialogsLeftOpen();
-  });
-}
-
-// Types over the edit's text one character at a time, as a keyboard or an
-// input method delivers it (QTest::keyClicks knows ASCII keys only).
-void Type(QLineEdit* edit, const QString& text) {
-  edit->setFocus();
-  edit->selectAll();
-  for (qsizetype i = 0; i < text.size(); ++i) {
-    qsizetype n = text[i].isHighSurrogate() && i + 1 < text.size() ? 2 : 1;
-    QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, text.mid(i, n));
-    QCoreApplication::sendEvent(edit, &press);
-    QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, text.mid(i, n));
-    QCoreApplication::sendEvent(edit, &release);
-    i += n - 1;
-  }
-}
-
-// A base that makes the application exist before any widget member is built.
-struct WithApplication {
-  WithApplication() { TestApplication(); }
-};
-
-class QtDialogs : public WithApplication, public ::testing::Test {
+class QtDialogs : public WidgetTest {
  protected:
   QtWpPrompter& prompter_ = QtWpPrompter::Instance();
   QWidget owner_;

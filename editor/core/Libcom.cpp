@@ -9,9 +9,11 @@
 #include "MessageBox.h"
 #include "ModulePath.h"
 #include "QtText.h"
+#include "RegistryKeys.h"
 #include "TRegIniFile.h"
 #include "Captions.h"
 #include "TgData.h"
+#include "WindowPos.h"
 
 namespace {
 
@@ -95,6 +97,12 @@ bool BrowseForFolder(QWidget* owner, const char* title, char* path) {
   path[bytes.size()] = '\0';
   return true;
 }
+
+void SaveWindowPos(const char* name, int32_t top, int32_t left, int32_t height) {
+  SaveWindowPosTo(kDorvSettingsKey, name, top, left, height);
+}
+
+void RestoreWindowPos(const char* name, QWidget* form) { RestoreWindowPosFrom(kDorvSettingsKey, name, form); }
 
 std::unique_ptr<TIniFile> OpenThemeIni() {
   TRegIniFile reg(kDorvSettingsKey);

@@ -1,6 +1,6 @@
 // The small routines many windows of the editor share: path and blank
 // handling of texts, the mount-place and message-mode vocabularies, the
-// folder chooser, the theme file, and (from platform/qt) window positions.
+// folder chooser, the theme file and the window positions.
 // Texts are code page 932; paths are the file system's bytes.
 #pragma once
 
@@ -9,7 +9,6 @@
 #include <string>
 
 #include "TIniFile.h"
-#include "WindowPos.h"
 
 class QWidget;
 
@@ -37,6 +36,12 @@ const char* MsgModeName(int32_t code);
 // when cancelled, or when the chosen folder does not fit the buffer (told to
 // the user; path then keeps its start folder).
 bool BrowseForFolder(QWidget* owner, const char* title, char* path);
+
+// Window positions under the editor's key (see platform/qt/WindowPos.h):
+// each window saves its place when it closes (height -1 where the height is
+// not kept) and restores it when it is created.
+void SaveWindowPos(const char* name, int32_t top, int32_t left, int32_t height);
+void RestoreWindowPos(const char* name, QWidget* form);
 
 // The theme file: the settings value ThemeFile (default "def") when a file of
 // that name exists, else Themes/default.ini in the program's folder.

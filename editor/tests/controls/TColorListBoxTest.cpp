@@ -1,7 +1,7 @@
 #include <QImage>
 #include <QPainter>
 
-#include "EditorTestHarness.h"
+#include "QtTestHarness.h"
 #include "TColorListBox.h"
 
 namespace {

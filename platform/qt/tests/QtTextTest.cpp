@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "EditorTestHarness.h"
+#include "QtTestHarness.h"
 #include "MessageBox.h"
 #include "QtMessageBox.h"
 #include "QtText.h"

@@ -12,16 +12,13 @@
 #include "MessageBox.h"
 #include "QtText.h"
 #include "RcVersion.h"
+#include "RegistryKeys.h"
 #include "SharedTables.h"
 #include "TRegIniFile.h"
 #include "TextBuilder.h"
 #include "TgData.h"
-#include "WindowPos.h"
 
 namespace {
-
-constexpr char kDataKey[] = "Software\\Tessarine";
-constexpr char kSelectionFilesKey[] = "Software\\Tessarine\\Weapon";
 
 // Registry values that index something are brought into range: a value
 // outside falls back to the default (MsgColumns alone is clamped).

@@ -1,16 +1,24 @@
-// What a headless test of the editor needs: one QApplication on the offscreen
-// platform, a temporary settings store, the scripted message-box presenter
-// and a scripted folder chooser. Derive a fixture from EditorTest, or use the
-// pieces one by one.
+// What a headless test of Qt code needs (the editor's, vela_wp's dialogs',
+// platform/qt's): one QApplication on the offscreen platform, a temporary
+// settings store, the scripted message-box presenter, a scripted folder
+// chooser, and the hands that act on a modal dialog while its loop runs.
+// Derive a fixture from ScriptedQtTest (or WidgetTest), or use the pieces one
+// by one.
 #pragma once
 
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
 #include <QApplication>
+#include <QDialog>
+#include <QKeyEvent>
+#include <QLineEdit>
 #include <QString>
 #include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
 #include <deque>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -24,7 +32,7 @@ inline QApplication& TestApplication() {
   static QApplication* app = [] {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     static int argc = 1;
-    static char name[] = "editor_tests";
+    static char name[] = "dorv_qt_tests";
     static char* argv[] = {name, nullptr};
     return new QApplication(argc, argv);
   }();
@@ -100,20 +108,65 @@ class ScriptedFolderBrowser : public FolderBrowser {
   std::vector<Request> requests_;
 };
 
-// A fixture whose members may be widgets: the application exists before
-// they are built.
-class WidgetTest : public ::testing::Test {
- protected:
-  WidgetTest() { TestApplication(); }
+// A first base that makes the application exist before any widget member of
+// the fixture is built (for fixtures with a base of their own).
+struct WithApplication {
+  WithApplication() { TestApplication(); }
 };
+
+// A fixture whose members may be widgets.
+class WidgetTest : public WithApplication, public ::testing::Test {};
 
 // A fixture with all of it: every message box recorded (answered from
 // boxes.Answer(), else by its default button), every folder request scripted,
 // the settings in a store of its own.
-class EditorTest : public WidgetTest {
+class ScriptedQtTest : public WidgetTest {
  protected:
-
   TempRegistry registry;
   ScriptedPresenter boxes;
   ScriptedFolderBrowser folders;
 };
+
+// Cancels every dialog still showing: a user's actions that stopped half-way
+// (a failed assertion) fail the test instead of leaving its modal loop
+// waiting for ever.
+inline void CancelDialogsLeftOpen() {
+  for (QWidget* widget : QApplication::topLevelWidgets()) {
+    auto* dialog = qobject_cast<QDialog*>(widget);
+    if (dialog == nullptr || !dialog->isVisible()) continue;
+    ADD_FAILURE() << "a dialog was left open: " << dialog->objectName().toStdString();
+    dialog->reject();
+  }
+}
+
+// Runs `user` on the dialog of class Form once its modal loop has started,
+// as a user would act on it; call it just before the code that opens the
+// dialog. Whatever the user leaves open is cancelled (and fails the test).
+template <class Form>
+void WhenShown(std::function<void(Form*)> user) {
+  QTimer::singleShot(0, [user] {
+    auto* form = qobject_cast<Form*>(QApplication::activeModalWidget());
+    if (form != nullptr) {
+      EXPECT_TRUE(QTest::qWaitForWindowActive(form));
+      user(form);
+    } else {
+      ADD_FAILURE() << "the dialog is not showing";
+    }
+    CancelDialogsLeftOpen();
+  });
+}
+
+// Types over the edit's text one character at a time, as a keyboard or an
+// input method delivers it (QTest::keyClicks knows ASCII keys only).
+inline void Type(QLineEdit* edit, const QString& text) {
+  edit->setFocus();
+  edit->selectAll();
+  for (qsizetype i = 0; i < text.size(); ++i) {
+    qsizetype n = text[i].isHighSurrogate() && i + 1 < text.size() ? 2 : 1;
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, text.mid(i, n));
+    QCoreApplication::sendEvent(edit, &press);
+    QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, text.mid(i, n));
+    QCoreApplication::sendEvent(edit, &release);
+    i += n - 1;
+  }
+}

@@ -5,12 +5,12 @@
 #include <fstream>
 #include <string>
 
-#include "EditorTestHarness.h"
+#include "QtTestHarness.h"
 #include "TRegIniFile.h"
 
 namespace {
 
-using RegistryTest = EditorTest;
+using RegistryTest = ScriptedQtTest;
 
 TEST_F(RegistryTest, AMissingValueDiffersFromAnEmptyOne) {
   {

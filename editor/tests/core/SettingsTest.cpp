@@ -8,7 +8,7 @@
 #include <sstream>
 #include <string>
 
-#include "EditorTestHarness.h"
+#include "QtTestHarness.h"
 #include "TRegIniFile.h"
 #include "TgData.h"
 
@@ -40,7 +40,7 @@ std::string ReadAll(const std::string& path) {
   return ss.str();
 }
 
-using SettingsTest = EditorTest;
+using SettingsTest = ScriptedQtTest;
 
 TEST_F(SettingsTest, AFreshObjectIsZeroUntilTheSettingsAreLoaded) {
   auto d = std::make_unique<TgData>();

@@ -5,7 +5,7 @@
 #include <fstream>
 #include <string>
 
-#include "EditorTestHarness.h"
+#include "QtTestHarness.h"
 #include "Libcom.h"
 #include "ModulePath.h"
 #include "QtText.h"
@@ -72,7 +72,7 @@ TEST(Libcom, ResolutionRowsOutsideTheTableReadTheDefaultRow) {
   EXPECT_STREQ(kMemoTitles[14], kMemoTitles[3]);
 }
 
-using BrowseForFolderTest = EditorTest;
+using BrowseForFolderTest = ScriptedQtTest;
 
 TEST_F(BrowseForFolderTest, StartsAtTheFolderWithoutItsSeparatorAndReturnsTheChoice) {
   char path[kPathSize] = "/data/old/";
@@ -101,7 +101,7 @@ TEST_F(BrowseForFolderTest, AChoiceTooLongForTheFieldIsRefused) {
   EXPECT_EQ(boxes.Boxes()[0].caption, "ＤＯＲＶ警告メッセージ");
 }
 
-using ThemeTest = EditorTest;
+using ThemeTest = ScriptedQtTest;
 
 TEST_F(ThemeTest, TheStoredThemeFileWinsWhenItExists) {
   std::string theme = registry.Dir() + "/mine.ini";
@@ -121,7 +121,7 @@ TEST_F(ThemeTest, TheStoredThemeFileWinsWhenItExists) {
   EXPECT_EQ(OpenThemeIni()->FileName(), ProgramDir() + "/Themes/default.ini");
 }
 
-using WindowPosTest = EditorTest;
+using WindowPosTest = ScriptedQtTest;
 
 TEST_F(WindowPosTest, AStoredPlaceIsRestoredAndNoneCentres) {
   QWidget form;

@@ -1,7 +1,7 @@
 #include <QSignalSpy>
 #include <QTest>
 
-#include "EditorTestHarness.h"
+#include "QtTestHarness.h"
 #include "TPanelButton.h"
 
 namespace {
