@@ -55,7 +55,7 @@ int32_t QtWpPrompter::AskRange(void* owner, const WpRangeRequest& request, WpRan
   form->EditLow->setText(Text(request.lowText));
   form->EditHigh->setText(Text(request.highText));
   const int32_t result = form->exec();
-  if (result == WpDialogBase::mrOk) answer = WpRangeAnswer{form->LowText, form->HighText};
+  if (result == DialogBase::mrOk) answer = WpRangeAnswer{form->LowText, form->HighText};
   return result;
 }
 
@@ -72,7 +72,7 @@ int32_t QtWpPrompter::AskPlaces(void* owner, const WpPlaceRequest& request, WpPl
   form->CheckBox2Hand->setChecked(start.twoHands);
   form->CheckBoxHandClick();
   const int32_t result = form->exec();
-  if (result == WpDialogBase::mrOk) {
+  if (result == DialogBase::mrOk) {
     answer.hand = form->CheckBoxHand->isChecked();
     answer.arm = form->CheckBoxArm->isChecked();
     answer.shoulder = form->CheckBoxShoulder->isChecked();
@@ -90,7 +90,7 @@ int32_t QtWpPrompter::AskAttribs(void* owner, const WpAttribRequest& request, Wp
   form->setWindowTitle(Text(request.caption));
   std::memcpy(form->Flags, request.initial, sizeof form->Flags);
   const int32_t result = form->exec();
-  if (result == WpDialogBase::mrOk) std::memcpy(answer.flags, form->Flags, sizeof answer.flags);
+  if (result == DialogBase::mrOk) std::memcpy(answer.flags, form->Flags, sizeof answer.flags);
   return result;
 }
 
@@ -100,7 +100,7 @@ int32_t QtWpPrompter::AskText(void* owner, const WpTextRequest& request, WpTextA
       std::make_unique<TFormInput>(OwnerWidget(owner), request.maxBytes, Text(request.prompt), Text(request.caption));
   form->EditText->setText(Text(request.text));
   const int32_t result = form->exec();
-  if (result == WpDialogBase::mrOk) answer.text = form->Text;
+  if (result == DialogBase::mrOk) answer.text = form->Text;
   return result;
 }
 
@@ -110,7 +110,7 @@ int32_t QtWpPrompter::AskChoices(void* owner, const WpChoiceRequest& request, Wp
   form->setWindowTitle(Text(request.caption));
   for (size_t i = 0; i < request.initial.size(); ++i) form->SetTicked(static_cast<int>(i), request.initial[i]);
   const int32_t result = form->exec();
-  if (result == WpDialogBase::mrOk) {
+  if (result == DialogBase::mrOk) {
     answer.ticked.assign(request.items.size(), false);
     for (size_t i = 0; i < request.items.size(); ++i) answer.ticked[i] = form->Ticked(static_cast<int>(i));
   }

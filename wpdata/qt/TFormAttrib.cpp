@@ -28,7 +28,7 @@ class AttribCellDelegate : public QStyledItemDelegate {
 }  // namespace
 
 TFormAttrib::TFormAttrib(QWidget* owner, const QStringList& chars, const QStringList& docs, const QString& hint)
-    : WpDialogBase(owner, 352, 335, true), chars_(chars), docs_(docs) {
+    : DialogBase(owner, 352, 335, true), chars_(chars), docs_(docs) {
   setObjectName(QStringLiteral("FormAttrib"));
   setWindowTitle(QStringLiteral("武装の属性を指定します"));
   while (chars_.size() > kColumns * kRows) chars_.removeLast();
@@ -135,7 +135,7 @@ bool TFormAttrib::eventFilter(QObject* watched, QEvent* event) {
     const QPoint at = static_cast<QMouseEvent*>(event)->position().toPoint();
     StringGridAttribMouseMove(at.x(), at.y());
   }
-  return WpDialogBase::eventFilter(watched, event);
+  return DialogBase::eventFilter(watched, event);
 }
 
 void TFormAttrib::Repaint() { StringGridAttrib->viewport()->update(); }

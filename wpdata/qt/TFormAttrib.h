@@ -7,14 +7,14 @@
 #include <QStringList>
 #include <cstdint>
 
-#include "WpDialogBase.h"
+#include "DialogBase.h"
 
 class QAction;
 class QLabel;
 class QPainter;
 class QTableWidget;
 
-class TFormAttrib : public WpDialogBase {
+class TFormAttrib : public DialogBase {
   Q_OBJECT
 
  public:

@@ -5,7 +5,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-TFormCode::TFormCode(QWidget* owner, const QStringList& items) : WpDialogBase(owner, 265, 201, true) {
+TFormCode::TFormCode(QWidget* owner, const QStringList& items) : DialogBase(owner, 265, 201, true) {
   setObjectName(QStringLiteral("FormCode"));
   setWindowTitle(QStringLiteral("文字コードの種別を指定してください"));
   CheckListBoxCode = new QListWidget(this);
@@ -37,5 +37,5 @@ void TFormCode::SetTicked(int item, bool ticked) {
 void TFormCode::showEvent(QShowEvent* event) {
   CheckListBoxCode->setFocus();
   if (CheckListBoxCode->currentRow() < 0 && CheckListBoxCode->count() > 0) CheckListBoxCode->setCurrentRow(0);
-  WpDialogBase::showEvent(event);
+  DialogBase::showEvent(event);
 }

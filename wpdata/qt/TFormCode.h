@@ -3,11 +3,11 @@
 
 #include <QStringList>
 
-#include "WpDialogBase.h"
+#include "DialogBase.h"
 
 class QListWidget;
 
-class TFormCode : public WpDialogBase {
+class TFormCode : public DialogBase {
   Q_OBJECT
 
  public:

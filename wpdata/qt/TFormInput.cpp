@@ -9,7 +9,7 @@
 #include "Cp932Edit.h"
 
 TFormInput::TFormInput(QWidget* owner, int maxBytes, const QString& prompt, const QString& caption)
-    : WpDialogBase(owner, 365, 126, false) {
+    : DialogBase(owner, 365, 126, false) {
   setObjectName(QStringLiteral("FormInput"));
   setWindowTitle(caption);
   StaticTextPrompt = new QLabel(prompt, this);
@@ -31,5 +31,5 @@ bool TFormInput::InputAcceptable() { return EditTextCp932(this, EditText, Text);
 
 void TFormInput::showEvent(QShowEvent* event) {
   EditText->setFocus();
-  WpDialogBase::showEvent(event);
+  DialogBase::showEvent(event);
 }

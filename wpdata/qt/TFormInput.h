@@ -4,12 +4,12 @@
 
 #include <string>
 
-#include "WpDialogBase.h"
+#include "DialogBase.h"
 
 class QLabel;
 class QLineEdit;
 
-class TFormInput : public WpDialogBase {
+class TFormInput : public DialogBase {
   Q_OBJECT
 
  public:

@@ -17,7 +17,7 @@ QCheckBox* Box(QWidget* parent, const char* name, const QString& text, bool tick
 
 }  // namespace
 
-TFormPlace::TFormPlace(QWidget* owner) : WpDialogBase(owner, 328, 217, true) {
+TFormPlace::TFormPlace(QWidget* owner) : DialogBase(owner, 328, 217, true) {
   setObjectName(QStringLiteral("FormPlace"));
   setWindowTitle(QStringLiteral("武装を装備する位置を選んでください"));
 

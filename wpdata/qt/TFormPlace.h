@@ -2,12 +2,12 @@
 // while the hand is ticked).
 #pragma once
 
-#include "WpDialogBase.h"
+#include "DialogBase.h"
 
 class QCheckBox;
 class QGroupBox;
 
-class TFormPlace : public WpDialogBase {
+class TFormPlace : public DialogBase {
   Q_OBJECT
 
  public:

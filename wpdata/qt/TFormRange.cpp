@@ -29,7 +29,7 @@ QLineEdit* Edit(QWidget* parent, const char* name) {
 
 }  // namespace
 
-TFormRange::TFormRange(QWidget* owner) : WpDialogBase(owner, 327, 131, false) {
+TFormRange::TFormRange(QWidget* owner) : DialogBase(owner, 327, 131, false) {
   setObjectName(QStringLiteral("FormRange"));
   setWindowTitle(QStringLiteral("範囲を入力してください"));
   PanelLow = Panel(this, "PanelLow");
@@ -67,5 +67,5 @@ void TFormRange::showEvent(QShowEvent* event) {
     move(area.center() - rect().center());
   }
   EditLow->setFocus();
-  WpDialogBase::showEvent(event);
+  DialogBase::showEvent(event);
 }

@@ -1,14 +1,17 @@
-// What the library's dialogs share: a fixed client size, the OK button
-// (modal result 1, the default button) and the Cancel button (modal result
-// 2, also for Escape and the close box), never Qt's own 0.
+// What the modal dialogs of vela_wp and of the editor share: a fixed client
+// size, the OK button (modal result 1, the default button) and the Cancel
+// button (modal result 2, also for Escape and the close box), never Qt's
+// own 0.
 #pragma once
 
 #include <QDialog>
 
+#include "PlatformQtApi.h"
+
 class QHBoxLayout;
 class QPushButton;
 
-class WpDialogBase : public QDialog {
+class PLATFORM_QT_API DialogBase : public QDialog {
   Q_OBJECT
 
  public:
@@ -22,7 +25,7 @@ class WpDialogBase : public QDialog {
 
  protected:
   // `systemButtons` false leaves the title bar without a close box.
-  WpDialogBase(QWidget* owner, int clientWidth, int clientHeight, bool systemButtons);
+  DialogBase(QWidget* owner, int clientWidth, int clientHeight, bool systemButtons);
 
   // OK and Cancel side by side at the right, for the bottom of a form.
   QHBoxLayout* ButtonRow();

@@ -8,17 +8,19 @@
 #include <QValidator>
 #include <string>
 
+#include "PlatformQtApi.h"
+
 class QLineEdit;
 class QWidget;
 
 // Code page 932 bytes of a text (a character the code page lacks counts 2).
-int Cp932Bytes(const QString& text);
+PLATFORM_QT_API int Cp932Bytes(const QString& text);
 
 // Keeps an edit's text within `maxBytes`: of a change that does not fit,
 // the characters just typed or pasted (those before the cursor) are cut
 // until it fits. Input-method forms of wave dash, minus and the like become
 // the code page's forms as they are typed.
-class Cp932LengthValidator : public QValidator {
+class PLATFORM_QT_API Cp932LengthValidator : public QValidator {
   Q_OBJECT
 
  public:
@@ -30,8 +32,8 @@ class Cp932LengthValidator : public QValidator {
 };
 
 // Sets a Cp932LengthValidator on the edit.
-void LimitCp932Bytes(QLineEdit* edit, int maxBytes);
+PLATFORM_QT_API void LimitCp932Bytes(QLineEdit* edit, int maxBytes);
 
 // The edit's text in code page 932. False, after a message owned by
 // `dialog` that names the character, when a character has no form there.
-bool EditTextCp932(QWidget* dialog, QLineEdit* edit, std::string& out);
+PLATFORM_QT_API bool EditTextCp932(QWidget* dialog, QLineEdit* edit, std::string& out);

@@ -1,9 +1,9 @@
-#include "WpDialogBase.h"
+#include "DialogBase.h"
 
 #include <QHBoxLayout>
 #include <QPushButton>
 
-WpDialogBase::WpDialogBase(QWidget* owner, int clientWidth, int clientHeight, bool systemButtons)
+DialogBase::DialogBase(QWidget* owner, int clientWidth, int clientHeight, bool systemButtons)
     : QDialog(owner) {
   Qt::WindowFlags flags = Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint;
   if (!systemButtons) flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint;
@@ -18,17 +18,17 @@ WpDialogBase::WpDialogBase(QWidget* owner, int clientWidth, int clientHeight, bo
   ButtonCancel = new QPushButton(QStringLiteral("キャンセル"), this);
   ButtonCancel->setObjectName(QStringLiteral("ButtonCancel"));
   ButtonCancel->setAutoDefault(false);
-  connect(ButtonOk, &QPushButton::clicked, this, &WpDialogBase::ButtonOkClick);
-  connect(ButtonCancel, &QPushButton::clicked, this, &WpDialogBase::reject);
+  connect(ButtonOk, &QPushButton::clicked, this, &DialogBase::ButtonOkClick);
+  connect(ButtonCancel, &QPushButton::clicked, this, &DialogBase::reject);
 }
 
-void WpDialogBase::reject() { done(mrCancel); }
+void DialogBase::reject() { done(mrCancel); }
 
-void WpDialogBase::ButtonOkClick() {
+void DialogBase::ButtonOkClick() {
   if (InputAcceptable()) done(mrOk);
 }
 
-QHBoxLayout* WpDialogBase::ButtonRow() {
+QHBoxLayout* DialogBase::ButtonRow() {
   auto* row = new QHBoxLayout;
   row->addStretch();
   row->addWidget(ButtonOk);
