@@ -7,7 +7,9 @@
 #include <string>
 #include <vector>
 
-class DynamicLibrary {
+#include "PlatformApi.h"
+
+class PLATFORM_API DynamicLibrary {
  public:
   DynamicLibrary() = default;
   ~DynamicLibrary();

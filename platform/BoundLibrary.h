@@ -1,7 +1,8 @@
 // A library of the system bound by name into a table of function pointers.
 // Imports supplies the table (see DORV_IMPORT_TABLE): its pointers, kFileName,
 // Names() (the export names in table order) and Assign(symbols) (fills the
-// pointers in that order); VelaAkImports and VelaWpImports are the two.
+// pointers in that order); the editor's VelaAkImports and VelaWpImports
+// (editor/core) are the two, and the settings stand-in binds them the same way.
 #pragma once
 
 #include <cstddef>
