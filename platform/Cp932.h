@@ -4,6 +4,8 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "PlatformApi.h"
+
 namespace cp932 {
 
 // A byte in 0x81-0x9F or 0xE0-0xFC starts a two-byte character.
@@ -20,29 +22,29 @@ inline size_t CharLen(const char* s) { return (IsLeadByte(s[0]) && s[1] != '\0')
 
 // Length of the longest prefix of the zero-terminated text s that holds at most
 // max bytes and ends on a whole character.
-size_t FitLength(const char* s, size_t max);
+PLATFORM_API size_t FitLength(const char* s, size_t max);
 
 // Like FitLength for a byte range that need not be zero-terminated.
-size_t FitLengthN(const char* s, size_t len, size_t max);
+PLATFORM_API size_t FitLengthN(const char* s, size_t len, size_t max);
 
 // True when byte pos of the text is the second byte of a two-byte character,
 // scanning from the start of the text.
-bool IsTrailAt(const char* s, size_t pos);
+PLATFORM_API bool IsTrailAt(const char* s, size_t pos);
 
 // Cuts the zero-terminated text in place to at most max bytes on a character
 // boundary.
-void CutText(char* s, size_t max);
+PLATFORM_API void CutText(char* s, size_t max);
 
 // Copies at most max bytes of src to dst on a character boundary and ends dst
 // with a zero byte; dst must hold max + 1 bytes. Returns the bytes copied.
-size_t CopyText(char* dst, const char* src, size_t max);
+PLATFORM_API size_t CopyText(char* dst, const char* src, size_t max);
 
 // Finds needle in hay on character boundaries of hay; returns the byte offset
 // or -1.
-long Find(const char* hay, const char* needle);
+PLATFORM_API long Find(const char* hay, const char* needle);
 
 // Whether one of the characters of set (a text of one- and two-byte
 // characters) occurs in text as a character.
-bool ContainsAnyChar(const char* text, const char* set);
+PLATFORM_API bool ContainsAnyChar(const char* text, const char* set);
 
 }  // namespace cp932
