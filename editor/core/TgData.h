@@ -41,6 +41,41 @@ class TgData {
   bool WriteWpFileList(int32_t team);
   void AddRecentFile(const char* path);
 
+  // Design bookkeeping (TgDataDesign.cpp). Money arithmetic wraps as signed
+  // 32-bit values; MoneyTotal = Value + MoneyLeft holds across BuyPart and
+  // SellPart whenever it held before.
+  void RecalcAk();
+  // Fills WhatIf with the figures the design would have with a candidate
+  // part of that price and weight on an engine of that power. The other
+  // computed fields keep the candidate's values until the next RecalcAk.
+  void CalcWhatIf(int32_t price, int32_t weight, int32_t power);
+  void ResetOwner();
+  void ResetPilot();
+  void ResetFrame();
+  void ResetComputer();
+  void ResetEngine();
+  void ResetArmor();
+  void ResetSensor();
+  void ResetMove();
+  void ResetEscape();
+  void ResetWeaponSlot(int32_t slot);
+  void ResetAllWeaponSlots();
+  void ResetTurbo();
+  void ResetMechanic();
+  void ResetMessages();
+  void NewDesign();
+  // Sells every part and weapon; the crew, the plan and the messages stay.
+  void SellAllParts();
+  // Whether the weapon can be bought and fitted now: money, value ceiling,
+  // engine power and a free mount place (its plain price and weight).
+  bool CanEquipWeapon(const TWpData* weapon, const TAkData* design) const;
+  void SellAllWeapons();
+  void SwapWeaponSlots(int32_t a, int32_t b);
+  // Repairs and warnings after a design file has been read.
+  void CheckAfterLoad();
+  void BuyPart(int32_t price, int32_t weight);
+  void SellPart(int32_t price, int32_t weight);
+
   uint8_t Reserved1[4] = {};                         // not used by the editor
   void* WpListItem = nullptr;                        // item last chosen in the selection-file window
   char AkFileName[kPathSize] = {};                   // design file name without folder

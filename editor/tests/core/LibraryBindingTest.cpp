@@ -3,6 +3,7 @@
 #include <string>
 
 #include "FileUtil.h"
+#include "Libraries.h"
 #include "VelaAkLibrary.h"
 #include "VelaWpLibrary.h"
 
@@ -95,6 +96,37 @@ TEST(LibraryBinding, TheBuiltLibrariesBindAndKeepTheirStatesApart) {
   EXPECT_EQ(wp.GetWpDataInfo(&count, &table), 0);
   EXPECT_EQ(count, 0);
   EXPECT_NE(table, &names);
+}
+
+}  // namespace
+
+namespace {
+
+// The program's own tables: all three bound, or none.
+TEST(ProcessLibraries, AllThreeBindOrTheStartStopsNamingWhatIsMissing) {
+  const std::string ak = kFixtures + "/libstub_ak_one.so";
+  const std::string wp = kFixtures + "/libstub_wp.so";
+  std::string error;
+  ASSERT_TRUE(BindLibraries(ak, wp, kFixtures + "/libstub_conf.so", error)) << error;
+  EXPECT_EQ(VelaAk().CalkAkPrice(nullptr), 103);
+  EXPECT_EQ(VelaWp().UnloadWpData(), 424);
+  EXPECT_EQ(DorvConf().ConfigureDorv(nullptr, nullptr), 501);
+  EXPECT_EQ(DorvConf().SelectAkFile(nullptr, nullptr), 502);
+  EXPECT_EQ(DorvConf().DispAkDetail(nullptr, nullptr, nullptr), 503);
+
+  const struct {
+    std::string conf;
+    const char* named;
+  } failures[] = {{kFixtures + "/libstub_conf_lacking.so", "DispAkDetail"},
+                  {kFixtures + "/libdorv_conf_missing.so", "libdorv_conf_missing.so"}};
+  for (const auto& f : failures) {
+    EXPECT_FALSE(BindLibraries(ak, wp, f.conf, error));
+    EXPECT_NE(error.find(f.named), std::string::npos) << error;
+    EXPECT_FALSE(VelaAk().IsLoaded());
+    EXPECT_FALSE(VelaWp().IsLoaded());
+    EXPECT_FALSE(DorvConf().IsLoaded());
+  }
+  UnbindLibraries();
 }
 
 }  // namespace

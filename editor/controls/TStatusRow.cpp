@@ -1,0 +1,151 @@
+#include "TStatusRow.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLayout>
+#include <QTreeWidgetItem>
+
+#include "Colors.h"
+#include "QtText.h"
+#include "SharedTables.h"
+#include "TColorListBox.h"
+#include "TgData.h"
+
+namespace {
+
+constexpr int kRowHeight = 26;
+
+// Each pair's label and its value's width at the base scale: together they
+// fill the main window's 687 pixels.
+struct TPanelSpec {
+  const char16_t* caption;
+  int width;
+};
+const TPanelSpec kPanels[TStatusRow::kPanelCount] = {
+    {u"資金", 40},      {u"0", 64},     {u"機体価値", 64},     {u"0", 64},    {u"重量/出力", 70},
+    {u"0/0", 80},       {u"反応/移動力", 82}, {u"0/0", 90},   {u"攻/回/脱修正", 92}, {u"0/0/0", 0},
+};
+
+QString Q(const std::string& text) { return cp932::ToQString(text); }
+
+void ScaleFont(QWidget* w, int32_t percent) {
+  QFont font = w->font();
+  if (font.pixelSize() > 0) {
+    font.setPixelSize(std::max(1, font.pixelSize() * percent / 100));
+  } else if (font.pointSizeF() > 0) {
+    font.setPointSizeF(font.pointSizeF() * percent / 100.0);
+  }
+  w->setFont(font);
+}
+
+QSize Scaled(const QSize& size, int32_t percent) {
+  auto s = [percent](int v) { return v >= QWIDGETSIZE_MAX ? v : v * percent / 100; };
+  return QSize(s(size.width()), s(size.height()));
+}
+
+// Whether a layout of the widget's parent places it.
+bool PlacedByLayout(QWidget* w) {
+  QWidget* parent = w->parentWidget();
+  return parent != nullptr && parent->layout() != nullptr && parent->layout()->indexOf(w) >= 0;
+}
+
+}  // namespace
+
+TStatusRow::TStatusRow(QWidget* owner) : QFrame(owner) {
+  setObjectName(QStringLiteral("StatusBar1"));
+  setFixedHeight(kRowHeight);
+  auto* layout = new QHBoxLayout(this);
+  layout->setContentsMargins(1, 2, 1, 2);
+  layout->setSpacing(2);
+  for (int i = 0; i < kPanelCount; ++i) {
+    auto* panel = new QLabel(QString::fromUtf16(kPanels[i].caption), this);
+    panel->setObjectName(QStringLiteral("PanelSt%1").arg(i + 1));
+    panel->setFrameShape(QFrame::Panel);
+    panel->setFrameShadow(i % 2 == 0 ? QFrame::Raised : QFrame::Sunken);
+    panel->setAlignment(i % 2 == 0 ? Qt::AlignCenter : (Qt::AlignRight | Qt::AlignVCenter));
+    panel->setMargin(1);
+    if (kPanels[i].width > 0) {
+      panel->setMinimumWidth(kPanels[i].width);
+      layout->addWidget(panel, 0);
+    } else {
+      layout->addWidget(panel, 1);
+    }
+    panels_[static_cast<size_t>(i)] = panel;
+  }
+}
+
+void TStatusRow::Show(const TStatusTexts& texts) {
+  Panel(1)->setText(Q(texts.Money));
+  QPalette palette = Panel(1)->palette();
+  palette.setColor(QPalette::WindowText, texts.MoneyNegative ? ToQColor(clRed, palette)
+                                                             : this->palette().color(QPalette::WindowText));
+  Panel(1)->setPalette(palette);
+  Panel(3)->setText(Q(texts.Value));
+  Panel(5)->setText(Q(texts.WeightPower));
+  Panel(7)->setText(Q(texts.ReactionMove));
+  Panel(7)->setToolTip(Q(texts.ReactionMoveHint));
+  Panel(9)->setText(Q(texts.Mods));
+}
+
+void ShowAkStatus(TStatusRow* row) { row->Show(AkStatusTexts()); }
+
+void ShowWhatIf(TStatusRow* row, int32_t price, int32_t weight, int32_t power) {
+  row->Show(WhatIfTexts(price, weight, power));
+}
+
+void ShowWhatIfWeapon(TStatusRow* row, int32_t price, int32_t weight, TAkWeapon* slot, int32_t power) {
+  row->Show(WhatIfWeaponTexts(price, weight, slot, power));
+}
+
+void ScaleWidget(QWidget* form, int32_t percent) {
+  if (percent == 100 || percent <= 0) return;
+  // Children first: a font set on the form reaches only the children that
+  // set none of their own.
+  const QList<QWidget*> children = form->findChildren<QWidget*>();
+  for (QWidget* child : children) {
+    if (child->isWindow()) continue;
+    if (child->testAttribute(Qt::WA_SetFont)) ScaleFont(child, percent);
+    if (child->minimumSize() == child->maximumSize()) {
+      child->setFixedSize(Scaled(child->minimumSize(), percent));
+    } else {
+      child->setMinimumSize(Scaled(child->minimumSize(), percent));
+      child->setMaximumSize(Scaled(child->maximumSize(), percent));
+    }
+    if (!PlacedByLayout(child)) {
+      const QRect r = child->geometry();
+      child->setGeometry(r.x() * percent / 100, r.y() * percent / 100, r.width() * percent / 100,
+                         r.height() * percent / 100);
+    }
+  }
+  ScaleFont(form, percent);
+  const QSize size = Scaled(form->size(), percent);
+  if (form->minimumSize() == form->maximumSize()) {
+    form->setFixedSize(size);
+  } else {
+    form->setMinimumSize(Scaled(form->minimumSize(), percent));
+    form->setMaximumSize(Scaled(form->maximumSize(), percent));
+    form->resize(size);
+  }
+}
+
+void ScaleDialog(QWidget* form, TColorListBox* list, int32_t column, int32_t fixedHeight) {
+  if (gData->FixDialog) {
+    if (list != nullptr) list->SetItemHeight(fixedHeight);
+    return;
+  }
+  const int32_t scale = ResolutionValue(gData->Resolution, rcScale);
+  const QSize base = form->size();
+  ScaleWidget(form, scale);
+  if (list != nullptr) list->SetItemHeight(ResolutionValue(gData->Resolution, column));
+  const int width = base.width() * scale / 100;
+  form->setMinimumWidth(width);
+  form->setMaximumWidth(width);
+  form->setMinimumHeight(base.height() * scale / 100);
+}
+
+int32_t CompareListItems(const QTreeWidgetItem* item1, const QTreeWidgetItem* item2, int32_t column) {
+  std::string text1, text2;
+  cp932::FromQString(item1->text(column), text1);
+  cp932::FromQString(item2->text(column), text2);
+  return CompareListColumn(text1, text2, column);
+}

@@ -1,0 +1,59 @@
+// The status row of the main window, the part dialogs and the weapon shop:
+// five label/value pairs (money, value, weight/power, reaction/move, the
+// three modifiers). The routines below write the value panels (children 1,
+// 3, 5, 7 and 9) from the design or from the what-if figures of a
+// candidate; the hint of the reaction/move panel is its tool tip.
+#pragma once
+
+#include <QFrame>
+#include <QString>
+#include <array>
+#include <cstdint>
+
+#include "Libunit.h"
+
+class QLabel;
+class QTreeWidgetItem;
+class TColorListBox;
+
+class TStatusRow : public QFrame {
+  Q_OBJECT
+
+ public:
+  static constexpr int kPanelCount = 10;
+
+  // The labels of the main window's row: "資金", "機体価値", "重量/出力",
+  // "反応/移動力", "攻/回/脱修正"; every value "0" (the modifiers "0/0/0").
+  explicit TStatusRow(QWidget* owner = nullptr);
+
+  // Child i (0..9) in child order: even ones are labels, odd ones values.
+  QLabel* Panel(int i) const { return panels_[static_cast<size_t>(i)]; }
+  // Writes the five value panels, the money's colour and the hint.
+  void Show(const TStatusTexts& texts);
+
+ private:
+  std::array<QLabel*, kPanelCount> panels_{};
+};
+
+// The design's figures (TgData::Ak).
+void ShowAkStatus(TStatusRow* row);
+// The figures with a candidate part of that price, weight and engine power.
+void ShowWhatIf(TStatusRow* row, int32_t price, int32_t weight, int32_t power);
+// The figures with a candidate weapon as it would be fitted in slot.
+void ShowWhatIfWeapon(TStatusRow* row, int32_t price, int32_t weight, TAkWeapon* slot, int32_t power);
+
+// Scales a form built in code at its base size by percent: its size, the
+// geometry of children placed by hand, fixed sizes and every font set on it
+// or on a child. Nothing at 100.
+void ScaleWidget(QWidget* form, int32_t percent);
+
+// Scales a dialog by the resolution row (TgData::Resolution) unless
+// TgData::FixDialog is set, and sets the list's font and row height: the
+// row's value in column (rcWeaponFont or rcDialogFont), or fixedHeight when
+// dialogs are not scaled. A scaled dialog keeps its scaled width and may
+// grow only in height.
+void ScaleDialog(QWidget* form, TColorListBox* list, int32_t column, int32_t fixedHeight);
+
+// Order of two rows of the selection-file list by column (file name, title,
+// count), descending when ListSortAscending is false.
+int32_t CompareListItems(const QTreeWidgetItem* item1, const QTreeWidgetItem* item2, int32_t column);
