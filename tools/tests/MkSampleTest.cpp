@@ -114,7 +114,7 @@ TEST(MkSampleFiles, RecordsHaveTheGamesWidths) {
 
   Database db = SmallDatabase();
   EXPECT_EQ(CatalogBytes(CatalogFormats()[1], db.catalogs[1][0]), "ＺＥ−２０20001202900");
-  std::string w = WeaponBytes(db.weapons[0]);
+  std::string w = WeaponFileBytes(db.weapons[0]);
   ASSERT_EQ(w.size(), 180u);
   EXPECT_EQ(w.substr(2, 30), "ガン" + std::string(26, ' '));
   EXPECT_EQ(w.substr(32, 2), "手");
