@@ -91,7 +91,9 @@ std::string CatalogBytes(const CatalogFormat& format, const CatalogRecord& r);
 std::string SelectionBytes(const Selection& s);
 std::string TextFileBytes(const std::vector<std::string>& lines);
 
-// Writes every file of the database into `folder` (created when missing).
+// Writes every file of the database into `folder` (created when missing),
+// the designs into its subfolder kDesignFolder.
+constexpr const char* kDesignFolder = "designs";
 void WriteDatabase(const Database& db, const std::string& folder);
 
 }  // namespace mksample

@@ -27,6 +27,11 @@ void WriteFile(const std::string& path, const std::string& bytes) {
   if (!ok) FailFile(path, "cannot be written");
 }
 
+void MakeFolder(const std::string& folder) {
+  if (mkdir(folder.c_str(), 0777) != 0 && errno != EEXIST)
+    FailFile(folder, std::string("cannot be created: ") + std::strerror(errno));
+}
+
 }  // namespace
 
 std::string CatalogBytes(const CatalogFormat& format, const CatalogRecord& r) {
@@ -61,8 +66,7 @@ std::string TextFileBytes(const std::vector<std::string>& lines) {
 }
 
 void WriteDatabase(const Database& db, const std::string& folder) {
-  if (mkdir(folder.c_str(), 0777) != 0 && errno != EEXIST)
-    FailFile(folder, std::string("cannot be created: ") + std::strerror(errno));
+  MakeFolder(folder);
   auto path = [&](const std::string& name) { return folder + "/" + name; };
   WriteFile(path("wver.$$$"), TextFileBytes({db.version}));
   std::string weapons;
@@ -77,7 +81,10 @@ void WriteDatabase(const Database& db, const std::string& folder) {
   WriteFile(path("partsdoc.dat"), TextFileBytes(db.partsDoc));
   for (const TextFile& t : db.triggers) WriteFile(path(t.file), TextFileBytes(t.lines));
   for (const Selection& s : db.selections) WriteFile(path(s.file), SelectionBytes(s));
-  for (const TextFile& d : db.designs) WriteFile(path(d.file), TextFileBytes(d.lines));
+  // The designs have a folder of their own, so that a design chooser opened
+  // on it lists designs and nothing of the game's data.
+  if (!db.designs.empty()) MakeFolder(path(kDesignFolder));
+  for (const TextFile& d : db.designs) WriteFile(path(kDesignFolder) + "/" + d.file, TextFileBytes(d.lines));
 }
 
 }  // namespace mksample
