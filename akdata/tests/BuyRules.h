@@ -2,7 +2,9 @@
 // armour dialog and its weapon shop apply them: the fitted part is refunded,
 // a candidate that the dialog leaves unbuyable is refused, a bought record is
 // written into the design and its price and weight are booked. Library tests
-// use it to build designs as a player does, without the editor's windows.
+// use it to build designs as a player does, without the editor's windows
+// (the dialogs the sample's tests need: frame, engine, computer, disk, sensor,
+// armour and the weapon shop).
 //
 // A refused purchase books the fitted part again and leaves the design as it
 // was (the dialog's cancel). Every call notes what it did in `log`, so that a
@@ -207,38 +209,6 @@ class Shop {
                  ak_.SensorPrice = rec.Price;
                  ak_.SensorAttack = rec.AttackMod;
                  ak_.SensorEvasion = rec.EvasionMod;
-               });
-  }
-
-  std::string Propulsion(const TMoveData& rec) {
-    return Buy("propulsion", rec, ak_.MovePrice, ak_.MoveWeight, rec.Price, rec.Weight, ak_.EnginePower, kNoVariant,
-               [&] {
-                 StoreText(ak_.MoveName, TrimBlanks(FieldText(rec.Name)));
-                 ak_.MoveWeight = rec.Weight;
-                 ak_.MovePrice = rec.Price;
-                 ak_.MoveAttack = rec.AttackMod;
-                 ak_.MoveEvasion = rec.EvasionMod;
-                 ak_.MoveAmount = rec.MoveUp;
-               });
-  }
-
-  std::string Escape(const TEscData& rec) {
-    return Buy("escape", rec, ak_.EscPrice, ak_.EscWeight, rec.Price, rec.Weight, ak_.EnginePower, kNoVariant, [&] {
-      StoreText(ak_.EscName, TrimBlanks(FieldText(rec.Name)));
-      ak_.EscWeight = rec.Weight;
-      ak_.EscPrice = rec.Price;
-      ak_.EscRate = rec.EscapeMod;
-    });
-  }
-
-  std::string Turbo(const TTurboData& rec, int32_t startMinute) {
-    return Buy("turbo", rec, ak_.TurboPrice, ak_.TurboWeight, rec.Price, rec.Weight, ak_.EnginePower, kNoVariant,
-               [&] {
-                 StoreText(ak_.TurboName, TrimBlanks(FieldText(rec.Name)));
-                 ak_.TurboWeight = rec.Weight;
-                 ak_.TurboPrice = rec.Price;
-                 ak_.TurboAmount = rec.Amount;
-                 ak_.TurboStart = startMinute;
                });
   }
 
