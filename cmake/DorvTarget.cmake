@@ -70,6 +70,10 @@ function(dorv_test_suite name)
     "DORV_SAMPLE_FULL_DIR_DEFAULT=u8\"${CMAKE_BINARY_DIR}/sample-full\""
     "DORV_TEST_DATA_DEFAULT=u8\"${CMAKE_CURRENT_SOURCE_DIR}/tests/data\""
     "DORV_BUILD_DIR_DEFAULT=u8\"${CMAKE_BINARY_DIR}\"")
+  if(DORV_SANITIZE)
+    target_compile_definitions(${name} PRIVATE
+      "DORV_LSAN_SUPPRESSIONS=u8\"${PROJECT_SOURCE_DIR}/testing/lsan.supp\"")
+  endif()
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest)
   gtest_discover_tests(${name}
     WORKING_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR}

@@ -10,6 +10,10 @@ out=$2
 src=$3
 
 targets=(akdata digest trigger wpdata catalog wver partsdoc selectfile)
+if ! compgen -G "$sample/designs/*.dat" > /dev/null; then
+  echo "make-seeds.sh: no sample designs in $sample/designs" >&2
+  exit 1
+fi
 rm -rf "$out"
 for t in "${targets[@]}"; do mkdir -p "$out/$t"; done
 
@@ -18,9 +22,8 @@ put() {  # put TARGET FILE [NAME]
   return 0
 }
 
-# Designs: the sample's and the AK data fixtures.
-for f in "$sample"/*.dat "$src"/akdata/tests/data/*.dat; do
-  case $(basename "$f") in wepon.dat | weapon.dat | partsdoc.dat) continue ;; esac
+# Designs: the sample's (in its design folder) and the AK data fixtures.
+for f in "$sample"/designs/*.dat "$src"/akdata/tests/data/*.dat; do
   name="$(basename "$(dirname "$f")")-$(basename "$f")"
   put akdata "$f" "$name"
   put digest "$f" "$name"

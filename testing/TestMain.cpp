@@ -11,6 +11,13 @@
 // NAME=value entries of the suite, ended by a null entry.
 extern const char* const kTestSuiteEnvironment[];
 
+#if defined(DORV_LSAN_SUPPRESSIONS)
+// The sanitizer build's leak check skips the leaks of testing/lsan.supp,
+// whether ctest or a hand runs the test; LSAN_OPTIONS set by hand comes on
+// top.
+extern "C" const char* __lsan_default_options() { return "suppressions=\"" DORV_LSAN_SUPPRESSIONS "\""; }
+#endif
+
 int main(int argc, char** argv) {
   setenv("DORV_SAMPLE_DIR", DORV_SAMPLE_DIR_DEFAULT, 0);
   setenv("DORV_SAMPLE_FULL_DIR", DORV_SAMPLE_FULL_DIR_DEFAULT, 0);

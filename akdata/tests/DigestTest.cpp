@@ -2,7 +2,9 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <string>
+#include <vector>
 
 #include "AkText.h"
 #include "DesignFixture.h"
@@ -49,9 +51,13 @@ TEST_F(MakeDigestTest, FileWrittenBySaveAkData) {
 }
 
 TEST(MakeDigest, SampleDesignsAgreeWithTheReader) {
-  const std::string folder = loadertest::SampleDir() + "/";
-  ASSERT_NE(folder, "/");
-  for (const char* name : {"ok.dat", "missing.dat", "oldver.dat", "badframe.dat"}) {
+  ASSERT_FALSE(loadertest::SampleDir().empty());
+  const std::string folder = loadertest::SampleDir() + "/designs/";
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(folder)) names.push_back(entry.path().filename());
+  ASSERT_FALSE(names.empty());
+  for (const std::string& file : names) {
+    const char* name = file.c_str();
     TAkData ak;
     ASSERT_EQ(LoadAkData(&ak, (folder + name).c_str()), 0) << name;
     Digest d;

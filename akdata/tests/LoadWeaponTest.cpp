@@ -141,8 +141,8 @@ TEST_F(LoadWeaponFolder, TheSampleFolderLoadsWhole) {
   ASSERT_FALSE(loadertest::SampleDir().empty());
   EXPECT_EQ(LoadWeapon(loadertest::SampleDir().c_str()), 1);
   EXPECT_STREQ(LibWpVersion, "Ver.12 武装データ");
-  EXPECT_EQ(WpCount, 21);
-  const int32_t counts[ckCount] = {5, 5, 4, 4, 4, 5, 5, 3, 3};
+  EXPECT_EQ(WpCount, 23);
+  const int32_t counts[ckCount] = {9, 8, 5, 6, 7, 6, 5, 5, 4};
   for (int k = 0; k < ckCount; ++k) EXPECT_EQ(LibCatalogs[k].Count, counts[k]) << k;
   EXPECT_TRUE(boxes_.Boxes().empty());
 }

@@ -1,14 +1,44 @@
-// The design check on the sample database and its designs, as the editor
-// runs it after loading a team's data.
+// The sample designs: their folder, the rules of the part dialogs they keep,
+// and the design check on each, as the editor runs it after loading a
+// team's data.
 #include <algorithm>
+#include <cstdio>
+#include <filesystem>
 #include <string>
 #include <vector>
 
+#include "AkText.h"
 #include "LibWeapon.h"
 #include "VelaAk.h"
 #include "tests/LoaderFixture.h"
 
 namespace {
+
+std::string DesignFolder() { return loadertest::SampleDir() + "/designs"; }
+
+bool EndsWith(const std::string& text, const std::string& end) {
+  return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
+}
+
+// The last line of a report (without its line end, blank lines skipped).
+std::string LastLine(const std::string& report) {
+  std::string r = report;
+  while (EndsWith(r, "\r\n")) r.resize(r.size() - 2);
+  const size_t at = r.rfind("\r\n");
+  return at == std::string::npos ? r : r.substr(at + 2);
+}
+
+// What the editor charges for the repair when it opens a design: the frame's
+// price times the lost durability over the whole.
+int32_t RepairCost(const TAkData& ak) {
+  if (ak.FramePrice <= 0) return 0;
+  int32_t damage = 0, total = 0;
+  for (int i = 0; i < 6; ++i) {
+    damage += ak.FrameMaxDurability[i] - ak.FrameDurability[i];
+    total += ak.FrameMaxDurability[i];
+  }
+  return total == 0 ? 0 : ak.FramePrice * damage / total;
+}
 
 class SampleCheck : public loadertest::LoaderTest {
  protected:
@@ -18,10 +48,12 @@ class SampleCheck : public loadertest::LoaderTest {
     ASSERT_EQ(LoadWeapon(loadertest::SampleDir().c_str()), 1);
   }
 
+  void Load(const std::string& file) {
+    ASSERT_EQ(LoadAkData(&ak_, (DesignFolder() + "/" + file).c_str()), 0) << file;
+  }
   // Loads a sample design and checks it against vela_ak's own tables.
-  int32_t Check(const char* file, std::string& report) {
-    const std::string path = loadertest::SampleDir() + "/" + file;
-    EXPECT_EQ(LoadAkData(&ak_, path.c_str()), 0) << file;
+  int32_t Check(const std::string& file, std::string& report) {
+    Load(file);
     std::vector<char> buf(kCheckReportSize, '\0');
     const int32_t result = CheckAkData(&ak_, buf.data());
     report = buf.data();
@@ -31,8 +63,77 @@ class SampleCheck : public loadertest::LoaderTest {
   TAkData ak_{};
 };
 
-bool EndsWith(const std::string& text, const std::string& end) {
-  return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
+const char* const kDesigns[] = {"badframe.dat", "damaged.dat", "missing.dat", "newweapon.dat",
+                                "ok.dat",       "oldver.dat",  "value.dat"};
+
+// A design chooser opened on the folder lists designs and nothing else, and
+// every design reads.
+TEST(SampleDesignFolder, HoldsTheDesignsAndNothingElse) {
+  ASSERT_FALSE(loadertest::SampleDir().empty());
+  std::vector<std::string> files;
+  for (const auto& entry : std::filesystem::directory_iterator(DesignFolder())) {
+    files.push_back(entry.path().filename().string());
+    TAkData ak;
+    EXPECT_EQ(LoadAkData(&ak, entry.path().c_str()), 0) << entry.path();
+  }
+  std::sort(files.begin(), files.end());
+  EXPECT_EQ(files, std::vector<std::string>(std::begin(kDesigns), std::end(kDesigns)));
+  // The game's data beside it holds no design.
+  for (const auto& entry : std::filesystem::directory_iterator(loadertest::SampleDir())) {
+    const std::string name = entry.path().filename().string();
+    EXPECT_TRUE(entry.is_directory() || name == "wepon.dat" || name == "partsdoc.dat" ||
+                entry.path().extension() != ".dat")
+        << name;
+  }
+}
+
+// Every sample design keeps the rules of the part dialogs, as a design built
+// in the editor does: engine power within the frame level x 100, plates
+// within the frame level, the disk within the computer's level, the weight
+// within the engine power, and money left after the repair on opening.
+TEST_F(SampleCheck, EveryDesignKeepsTheBuyRules) {
+  for (const char* file : kDesigns) {
+    Load(file);
+    SCOPED_TRACE(file);
+    ASSERT_GT(ak_.FramePrice, 0);
+    ASSERT_GT(ak_.EnginePrice, 0);
+    EXPECT_LE(ak_.EnginePower, ak_.FrameLevel * 100);
+    for (int i = 0; i < 6; ++i) EXPECT_LE(ak_.ArmorPlates[i], ak_.FrameLevel) << "body part " << i;
+    if (ak_.DiskPrice > 0) {
+      EXPECT_LE(ak_.DiskLevel, ak_.CompLevel);
+    }
+    EXPECT_LE(ak_.Weight, ak_.EnginePower);
+    EXPECT_GE(ak_.MoneyLeft - RepairCost(ak_), 0);
+  }
+}
+
+// The check result of every sample design; the table is printed for the
+// record.
+TEST_F(SampleCheck, EachDesignGivesItsResult) {
+  const struct {
+    const char* file;
+    int32_t result;
+    const char* lastLine;  // the report's last line
+  } cases[] = {
+      {"badframe.dat", 1, "  データ　：      6  1/ 1/ 1/ 1 67/67, 4/ 4  57/57, 5/ 5"},
+      {"damaged.dat", 0, "武装　　　　　　　：スモーク発射機                 ＯＫ"},
+      {"missing.dat", 3, "アーマナイト（ＡＫ）名が設定されていない機体は試合に参加することはできません。"},
+      {"newweapon.dat", 1, "＊＊＊ カタログにない武装です ＊＊＊"},
+      {"ok.dat", 0, "武装　　　　　　　：グレネード                     ＯＫ"},
+      {"oldver.dat", 1, "  データ　：Ver.11 武装データ"},
+      {"value.dat", 0, "武装　　　　　　　：投擲ナイフ                     ＯＫ"},
+  };
+  std::string table = "design          result  last line of the report\n";
+  for (const auto& c : cases) {
+    std::string report;
+    const int32_t result = Check(c.file, report);
+    EXPECT_EQ(result, c.result) << c.file << "\n" << report;
+    EXPECT_EQ(LastLine(report), c.lastLine) << c.file << "\n" << report;
+    char row[64];
+    std::snprintf(row, sizeof row, "%-15s %6d  ", c.file, result);
+    table += row + LastLine(report) + "\n";
+  }
+  std::printf("%s", table.c_str());
 }
 
 TEST_F(SampleCheck, TheCompleteDesignPasses) {
@@ -44,7 +145,6 @@ TEST_F(SampleCheck, TheCompleteDesignPasses) {
   for (size_t at = 0; (at = report.find(" ＯＫ\r\n", at)) != std::string::npos; ++at) ++agreeing;
   EXPECT_EQ(agreeing, 15u) << report;
   EXPECT_EQ(std::count(report.begin(), report.end(), '\n'), 15) << report;
-  EXPECT_TRUE(EndsWith(report, "武装　　　　　　　：グレネード                     ＯＫ\r\n")) << report;
 
   int32_t flags[7] = {9, 9, 9, 9, 9, 9, 9};
   CheckAkWeight(&ak_, LibCatalogs[ckFrame].Entry, LibWpTable, flags);
@@ -74,13 +174,52 @@ TEST_F(SampleCheck, AnEarlierWeaponDataVersionIsNamed) {
 TEST_F(SampleCheck, AFrameOfAnotherWeightFailsTheCheckAndIsFlagged) {
   std::string report;
   EXPECT_EQ(Check("badframe.dat", report), 1);
-  EXPECT_NE(report.find("ムーバルフレーム　：ＲＶＬ−３０"), std::string::npos) << report;
-  EXPECT_NE(report.find("＊＊＊ パラメータがカタログと異なります ＊＊＊"), std::string::npos) << report;
+  EXPECT_NE(report.find("ムーバルフレーム　：ＲＶＬ−２０"), std::string::npos) << report;
+  EXPECT_NE(report.find("  カタログ：  1100  130   16"), std::string::npos) << report;
+  EXPECT_NE(report.find("  データ　：  1100  170   16"), std::string::npos) << report;
   EXPECT_TRUE(EndsWith(report, "\r\n\r\n")) << report;
 
   int32_t flags[7] = {};
   CheckAkWeight(&ak_, LibCatalogs[ckFrame].Entry, LibWpTable, flags);
   EXPECT_EQ(flags[0], 1);
+}
+
+// Opening it charges the repair of its frame; the check does not look at the
+// damage.
+TEST_F(SampleCheck, TheDamagedDesignPassesAndCostsItsRepair) {
+  std::string report;
+  EXPECT_EQ(Check("damaged.dat", report), 0) << report;
+  EXPECT_EQ(ak_.FramePrice, 1800);
+  EXPECT_EQ(RepairCost(ak_), 180);
+  EXPECT_GE(ak_.MoneyLeft, 180);
+}
+
+// Its stored value is not the price of its parts: the editor warns on opening
+// and stores the price on saving.
+TEST_F(SampleCheck, TheValueOfOneDesignIsNotItsPrice) {
+  std::string report;
+  EXPECT_EQ(Check("value.dat", report), 0) << report;
+  EXPECT_EQ(ak_.Value, 4000);
+  EXPECT_EQ(CalkAkPrice(&ak_), 3915);
+  for (const char* file : kDesigns) {
+    if (std::string(file) == "value.dat") continue;
+    Load(file);
+    EXPECT_EQ(ak_.Value, CalkAkPrice(&ak_)) << file;
+  }
+}
+
+// A weapon of a later weapon data: the check names it as not in the
+// catalogue, and the weight check passes over it.
+TEST_F(SampleCheck, AWeaponNumberBeyondTheWeaponDataIsNotInTheCatalogue) {
+  std::string report;
+  EXPECT_EQ(Check("newweapon.dat", report), 1);
+  EXPECT_GT(ak_.WeaponSlots[1].No, WpCount);
+  EXPECT_TRUE(EndsWith(report, "武装　　　　　　　：試作レールガン" + std::string(16, ' ') + "\r\n"
+                               "＊＊＊ カタログにない武装です ＊＊＊\r\n\r\n"))
+      << report;
+  int32_t flags[7] = {9, 9, 9, 9, 9, 9, 9};
+  CheckAkWeight(&ak_, LibCatalogs[ckFrame].Entry, LibWpTable, flags);
+  for (int32_t f : flags) EXPECT_EQ(f, 0);
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "LoaderState.h"
 #include "PartsData.h"
 #include "ScriptedPresenter.h"
+#include "WeaponFile.h"
 
 namespace loadertest {
 
@@ -54,37 +55,16 @@ inline const char* const kArm = "腕";
 inline const char* const kHand = "手";
 inline const char* const kNoMount = "無";
 
-// A 180-byte weapon record as the file holds it.
-struct WeaponBytes {
-  std::string name = "W";
-  std::string mount = kHand;
-  std::string attrib;
-  std::string comment;
-  int16_t fileNo = 0;
-  int16_t price = 100;
-  int16_t weight = 10;
-  int16_t handUse = 0;
-
-  static void PutText(std::string& rec, size_t at, size_t width, const std::string& text) {
-    for (size_t i = 0; i < width; ++i) rec[at + i] = i < text.size() ? text[i] : ' ';
+// A 180-byte weapon record as the file holds it: a hand weapon "W" of price
+// 100 and weight 10 unless a test says otherwise.
+struct WeaponBytes : WeaponFileRecord {
+  WeaponBytes() {
+    name = "W";
+    mount = kHand;
+    price = 100;
+    weight = 10;
   }
-  static void Put16(std::string& rec, size_t at, int16_t v) {
-    rec[at] = static_cast<char>(v & 0xFF);
-    rec[at + 1] = static_cast<char>((v >> 8) & 0xFF);
-  }
-  std::string Bytes() const {
-    std::string rec(180, '\0');
-    Put16(rec, 0, fileNo);
-    PutText(rec, 2, 30, name);
-    rec[32] = mount.size() > 0 ? mount[0] : '\0';
-    rec[33] = mount.size() > 1 ? mount[1] : '\0';
-    PutText(rec, 34, 18, attrib);
-    Put16(rec, 52, price);
-    Put16(rec, 54, weight);
-    Put16(rec, 56, handUse);
-    PutText(rec, 120, 60, comment);
-    return rec;
-  }
+  std::string Bytes() const { return WeaponFileBytes(*this); }
 };
 
 // A 23-byte turbo.cat record: the name, amount 20, weight 5, price 300.

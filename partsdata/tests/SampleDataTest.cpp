@@ -38,7 +38,7 @@ class SampleData : public LoaderTest {
 
 TEST_F(SampleData, WeaponsCarryTheirNumbersMountCodesAndCutTexts) {
   LoadAll(loadertest::SampleDir());
-  ASSERT_EQ(WpCount, 21);
+  ASSERT_EQ(WpCount, 23);
   const struct {
     int no;
     const char* name;
@@ -47,7 +47,8 @@ TEST_F(SampleData, WeaponsCarryTheirNumbersMountCodesAndCutTexts) {
       {1, "ハンドガン", wmOneHand},       {2, "アサルトライフル", wmOneOrTwoHands},
       {3, "ロングバレル砲", wmTwoHands},  {7, "ミサイルポッド", wmShoulder},
       {9, "グレネード", wmArm},           {12, "背部推進器", wmNone},
-      {21, "ビームライフル", wmOneOrTwoHands},
+      {21, "ビームライフル", wmOneOrTwoHands}, {22, "腕部機銃", wmArm},
+      {23, "肩部機銃", wmShoulder},
   };
   for (const auto& c : cases) {
     TWpData* w = weapons_[c.no - 1];
@@ -70,7 +71,7 @@ TEST_F(SampleData, WeaponsCarryTheirNumbersMountCodesAndCutTexts) {
   EXPECT_EQ(weapons_[10]->HitTaken, 50);  // the large shield's defence rate
   EXPECT_EQ(weapons_[10]->BeamCoat, 1);
   EXPECT_EQ(weapons_[16]->SensorDown, 3);
-  // 射 9 times, 白 7, 切 3, then Ｂ 盾 突 twice and the rest once, each group
+  // 射 11 times, 白 7, 切 3, then Ｂ 盾 突 twice and the rest once, each group
   // in order of first appearance.
   EXPECT_STREQ(WpAttribChars, "射白切Ｂ盾突Ｐ投ＭＲＧＸ推打受電煙叩剣");
   EXPECT_TRUE(boxes_.Boxes().empty());
@@ -78,36 +79,37 @@ TEST_F(SampleData, WeaponsCarryTheirNumbersMountCodesAndCutTexts) {
 
 TEST_F(SampleData, CataloguesHoldTheirRecords) {
   LoadAll(loadertest::SampleDir());
-  const int32_t counts[ckCount] = {5, 5, 4, 4, 4, 5, 5, 3, 3};
+  const int32_t counts[ckCount] = {9, 8, 5, 6, 7, 6, 5, 5, 4};
   for (int k = 0; k < ckCount; ++k) {
     EXPECT_EQ(tables_[k].Count, counts[k]) << k;
     EXPECT_EQ(CatalogEntry(tables_[k].Entry, counts[k]), nullptr) << k;
     EXPECT_EQ(CatalogCount[k], counts[k]) << k;
   }
-  auto* frame = Record<TFrameData>(ckFrame, 1);
+  auto* frame = Record<TFrameData>(ckFrame, 3);
   EXPECT_STREQ(frame->Name, "ＲＶＭ−４５");
   const int32_t durability[6] = {60, 70, 70, 80, 80, 120};
   for (int i = 0; i < 6; ++i) EXPECT_EQ(frame->Durability[i], durability[i]) << i;
-  EXPECT_EQ(frame->Price, 2400);
-  EXPECT_EQ(frame->Level, 2);
+  EXPECT_EQ(frame->Price, 2600);
+  EXPECT_EQ(frame->Level, 10);
   EXPECT_EQ(static_cast<char*>(frame->Doc), nullptr);
-  EXPECT_STREQ(Record<TFrameData>(ckFrame, 3)->Name, "グラディウス");  // the whole 14-byte field
+  EXPECT_STREQ(Record<TFrameData>(ckFrame, 5)->Name, "グラディウス");
+  EXPECT_EQ(Record<TFrameData>(ckFrame, 8)->Level, 16);  // two digits
 
-  EXPECT_STREQ(Record<TEngineData>(ckEngine, 1)->Name, "ＧＸ−８  ");
-  EXPECT_STREQ(Record<TEngineData>(ckEngine, 4)->Name, "V12       ");
-  EXPECT_EQ(Record<TEngineData>(ckEngine, 3)->Power, 2000);
-  EXPECT_EQ(Record<TArmorData>(ckArmor, 1)->UnitPrice, 18);
+  EXPECT_STREQ(Record<TEngineData>(ckEngine, 1)->Name, "ＧＸ−４  ");
+  EXPECT_STREQ(Record<TEngineData>(ckEngine, 6)->Name, "V14       ");
+  EXPECT_EQ(Record<TEngineData>(ckEngine, 7)->Power, 1600);
+  EXPECT_EQ(Record<TArmorData>(ckArmor, 1)->UnitPrice, 12);
   EXPECT_EQ(Record<TCompData>(ckComp, 3)->Level, 4);
   EXPECT_EQ(Record<TDiskData>(ckDisk, 1)->EvasionMod, -2);
-  EXPECT_STREQ(Record<TSenData>(ckSensor, 0)->Type, "WC");
-  EXPECT_STREQ(Record<TSenData>(ckSensor, 3)->Type, "R");
-  auto* craft = Record<TMoveData>(ckMove, 3);
+  EXPECT_STREQ(Record<TSenData>(ckSensor, 1)->Type, "WC");
+  EXPECT_STREQ(Record<TSenData>(ckSensor, 0)->Type, "R");
+  auto* craft = Record<TMoveData>(ckMove, 4);
   EXPECT_STREQ(craft->Name, "マイノウスククラフト");
   EXPECT_EQ(craft->MoveUp, 4);
   EXPECT_EQ(craft->AttackMod, -5);
-  EXPECT_EQ(Record<TEscData>(ckEsc, 2)->EscapeMod, 45);
-  EXPECT_STREQ(Record<TTurboData>(ckTurbo, 1)->Name, "ブーストＩＩ");
-  EXPECT_EQ(Record<TTurboData>(ckTurbo, 2)->Price, 950);
+  EXPECT_EQ(Record<TEscData>(ckEsc, 3)->EscapeMod, 45);
+  EXPECT_STREQ(Record<TTurboData>(ckTurbo, 2)->Name, "ブーストＩＩ");
+  EXPECT_EQ(Record<TTurboData>(ckTurbo, 3)->Price, 950);
 }
 
 TEST_F(SampleData, ATruncatedCopyLoadsItsWholeRecords) {

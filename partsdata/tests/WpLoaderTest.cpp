@@ -55,10 +55,49 @@ TEST_F(WpLoader, AShortPieceAtTheEndIsIgnored) {
   EXPECT_EQ(t_.table[5], nullptr);
 }
 
+// The writer of the sample tool and of the tests, against the loader: every
+// number of the file record lands in its own field (distinct values, some
+// negative, some above one byte).
+TEST_F(WpLoader, EveryFieldOfTheWrittenRecordLandsInItsPlace) {
+  WeaponBytes w;
+  w.name = "ＦＩＥＬＤ";
+  w.mount = loadertest::kArm;
+  w.attrib = "射Ｐ";
+  w.comment = "comment";
+  int32_t v = 300;
+  for (int32_t* f : {&w.price, &w.weight, &w.handUse, &w.totalAmmo, &w.attackCount, &w.autoAmmo}) *f = v++;
+  for (size_t k = 0; k < 9; ++k) {
+    w.hit[k] = v++;
+    w.power[k] = -v++;
+  }
+  for (int32_t* f : {&w.destruct, &w.attackDown, &w.evasionDown, &w.moveDown, &w.computerDown, &w.sensorDown,
+                     &w.beamCoat, &w.hitTaken, &w.armor, &w.explosion})
+    *f = v++;
+  ASSERT_EQ(w.Bytes().size(), sizeof(TWpData));
+  ASSERT_EQ(Load({w}), 0);
+  const TWpData& r = *t_.table[0];
+  EXPECT_STREQ(r.Name, "ＦＩＥＬＤ");
+  EXPECT_EQ(r.MountKind[0], wmArm);
+  EXPECT_STREQ(r.Attrib, "射Ｐ");
+  EXPECT_STREQ(r.Comment, "comment");
+  const int16_t head[] = {r.Price, r.Weight, r.HandUse, r.TotalAmmo, r.AttackCount, r.AutoAmmo};
+  const int32_t want[] = {w.price, w.weight, w.handUse, w.totalAmmo, w.attackCount, w.autoAmmo};
+  for (size_t i = 0; i < 6; ++i) EXPECT_EQ(head[i], want[i]) << i;
+  for (size_t k = 0; k < 9; ++k) {
+    EXPECT_EQ(r.HitRate[k], w.hit[k]) << k;
+    EXPECT_EQ(r.Power[k], w.power[k]) << k;
+  }
+  const int16_t tail[] = {r.Destruct, r.AttackDown, r.EvasionDown, r.MoveDown, r.ComputerDown,
+                          r.SensorDown, r.BeamCoat, r.HitTaken, r.Armor, r.Explosion};
+  const int32_t wantTail[] = {w.destruct,   w.attackDown, w.evasionDown, w.moveDown, w.computerDown,
+                              w.sensorDown, w.beamCoat,   w.hitTaken,    w.armor,    w.explosion};
+  for (size_t i = 0; i < 10; ++i) EXPECT_EQ(tail[i], wantTail[i]) << i;
+}
+
 TEST_F(WpLoader, NumbersAreThePositionInTheFile) {
   std::vector<WeaponBytes> w(4);
   for (size_t i = 0; i < w.size(); ++i) {
-    w[i].fileNo = 77;
+    w[i].no = 77;
     w[i].name = std::string(1, static_cast<char>('A' + i));
   }
   ASSERT_EQ(Load(w), 0);

@@ -10,20 +10,12 @@
 #include <vector>
 
 #include "Source.h"
+#include "WeaponFile.h"
 
 namespace mksample {
 
-// A weapon record of wepon.dat (180 bytes; numbers are signed 16-bit).
-struct Weapon {
-  std::string name;     // up to 30 bytes
-  std::string mount;    // the mount kanji, 2 bytes
-  std::string attrib;   // up to 18 bytes
-  std::string comment;  // up to 60 bytes
-  int32_t handUse = 0, price = 0, weight = 0, totalAmmo = 0, attackCount = 0, autoAmmo = 0;
-  std::array<int32_t, 9> hit{}, power{};
-  int32_t destruct = 0, attackDown = 0, evasionDown = 0, moveDown = 0, computerDown = 0, sensorDown = 0;
-  int32_t beamCoat = 0, hitTaken = 0, armor = 0, explosion = 0;
-};
+// A weapon record of wepon.dat.
+using Weapon = WeaponFileRecord;
 
 // The fixed-width layout of one catalogue file, its fields in file order.
 struct CatalogColumn {
@@ -95,12 +87,13 @@ std::vector<TextFile> ParseDesigns(const Database& db, const std::vector<SourceL
 Database MakeFullSizeDatabase();
 
 // File images, byte by byte.
-std::string WeaponBytes(const Weapon& w);
 std::string CatalogBytes(const CatalogFormat& format, const CatalogRecord& r);
 std::string SelectionBytes(const Selection& s);
 std::string TextFileBytes(const std::vector<std::string>& lines);
 
-// Writes every file of the database into `folder` (created when missing).
+// Writes every file of the database into `folder` (created when missing),
+// the designs into its subfolder kDesignFolder.
+constexpr const char* kDesignFolder = "designs";
 void WriteDatabase(const Database& db, const std::string& folder);
 
 }  // namespace mksample

@@ -452,7 +452,11 @@ std::vector<TextFile> ParseDesigns(const Database& db, const std::vector<SourceL
     const std::string& t = line.text;
     if (!t.empty() && t[0] == '[') {
       if (t.back() != ']' || t.size() < 3) Fail(line, "a section header is [file.dat]");
-      designs.emplace_back(db, Trim(t.substr(1, t.size() - 2)));
+      std::string file = Trim(t.substr(1, t.size() - 2));
+      // Designs are files of the design folder: a plain name ending in .dat.
+      if (file.size() < 5 || file.compare(file.size() - 4, 4, ".dat") != 0 || file.find('/') != std::string::npos)
+        Fail(line, "a design is a file name ending in .dat, not \"" + Show(file) + "\"");
+      designs.emplace_back(db, file);
       continue;
     }
     if (designs.empty()) Fail(line, "a design line before the first [file.dat] section");

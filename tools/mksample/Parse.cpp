@@ -173,10 +173,18 @@ std::vector<CatalogRecord> ParseCatalog(const CatalogFormat& format, const std::
 std::vector<std::string> ParsePartsDoc(const Database& db, const std::vector<SourceLine>& lines) {
   const auto& formats = CatalogFormats();
   std::vector<std::string> doc;
+  // The part each line describes, if any, and the source line it came from.
+  struct PartLine {
+    int kind = -1;
+    std::string name;
+    const SourceLine* source = nullptr;
+  };
+  std::vector<PartLine> lineOf;
   for (const SourceLine& line : lines) {
     if (line.text.rfind(">", 0) == 0) {
       // A line the document may hold besides descriptions (a heading).
       doc.push_back(Trim(line.text.substr(1)));
+      lineOf.push_back({-1, "", &line});
       CheckWidth(line, doc.back(), kTextLineMax, "the document line");
       continue;
     }
@@ -187,6 +195,7 @@ std::vector<std::string> ParsePartsDoc(const Database& db, const std::vector<Sou
     std::string name = Trim(rest.substr(0, bar));
     std::string text = Trim(rest.substr(bar + 1));
     std::string out;
+    lineOf.push_back({-1, "", &line});
     if (key == "attr") {
       if (!IsOneTwoByteChar(name)) Fail(line, "an attribute is one two-byte character, not \"" + Show(name) + "\"");
       out = "○" + name + " " + text;
@@ -200,9 +209,25 @@ std::vector<std::string> ParsePartsDoc(const Database& db, const std::vector<Sou
       out = name;
       out.resize(static_cast<size_t>(formats[static_cast<size_t>(k)].NameWidth()), ' ');
       out += text;
+      lineOf.back() = {k, name, &line};
     }
     CheckWidth(line, out, kTextLineMax, "the document line");
     doc.push_back(out);
+  }
+  // The game gives a part the first line that begins with its name as the
+  // catalogue holds it in memory (an engine's with its blanks): a line must
+  // not fall to another part whose name its own part's name begins with.
+  for (int k = 0; k < kCatalogs; ++k) {
+    const CatalogFormat& format = formats[static_cast<size_t>(k)];
+    for (const CatalogRecord& r : db.catalogs[static_cast<size_t>(k)]) {
+      std::string key = r.Name();
+      if (std::string(format.kind) == "engine") key.resize(static_cast<size_t>(format.NameWidth()), ' ');
+      size_t first = 0;
+      while (first < doc.size() && doc[first].compare(0, key.size(), key) != 0) ++first;
+      if (first == doc.size() || (lineOf[first].kind == k && lineOf[first].name == r.Name())) continue;
+      Fail(*lineOf[first].source,
+           "this line would describe " + std::string(format.kind) + " \"" + Show(r.Name()) + "\" as well: put its own line first");
+    }
   }
   return doc;
 }

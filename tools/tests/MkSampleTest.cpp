@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <stdlib.h>
+
+#include <filesystem>
 #include <functional>
 #include <string>
 
@@ -78,6 +81,8 @@ TEST(MkSampleSource, MalformedLinesAreRefusedWithFileAndLine) {
       {[&] { ParseDesigns(db, ParseSourceText("k.txt", u8"[a.dat]\nak.name = say \"hi\"\n")); },
        "k.txt:2: ak.name: a text holds no double quote"},
       {[&] { ParseDesigns(db, ParseSourceText("k.txt", u8"[a.dat]\nplan = 1 2\n")); }, "k.txt:2: plan takes 3"},
+      {[&] { ParseDesigns(db, ParseSourceText("k.txt", u8"[../a.dat]\n")); }, "k.txt:1: a design is a file name"},
+      {[&] { ParseDesigns(db, ParseSourceText("k.txt", u8"[a.txt]\n")); }, "k.txt:1: a design is a file name"},
       {[] { ParseSourceText("x.txt", u8"ok\n\xF0\x9F\x98\x80\n"); }, "x.txt:2: not UTF-8, or a character without"},
   };
   for (const auto& c : cases) {
@@ -108,13 +113,30 @@ TEST(MkSampleSource, ABarInsideATwoByteCharacterIsNoSeparator) {
   EXPECT_EQ(r[0].number[3], 300);
 }
 
+// The game gives a part the first line of the document that begins with its
+// name: a part whose name begins another's must have its own line first.
+TEST(MkSampleSource, APartsDocumentLineMayNotFallToAnotherPart) {
+  Database db = SmallDatabase();
+  db.catalogs[0] = ParseCatalog(CatalogFormats()[0], ParseSourceText("f.txt", u8"ＲＶ | 1 | 1 | 1 | 1 | 1 | 1 | 1 | 1\n"
+                                                                                  u8"ＲＶ２ | 1 | 1 | 1 | 1 | 1 | 1 | 1 | 1\n"));
+  auto refusal = [&](const char* doc) { return Refusal([&] { ParsePartsDoc(db, ParseSourceText("d.txt", doc)); }); };
+  EXPECT_EQ(refusal(u8"frame ＲＶ | a\nframe ＲＶ２ | b\n"), "");
+  EXPECT_NE(refusal(u8"frame ＲＶ２ | b\nframe ＲＶ | a\n").find("d.txt:1: this line would describe frame"),
+            std::string::npos);
+  // Without a line of its own, the shorter name would take the longer one's.
+  EXPECT_NE(refusal(u8"frame ＲＶ２ | b\n").find("d.txt:1: this line would describe frame"), std::string::npos);
+  // Engine names are looked up with their blanks: no clash.
+  db.catalogs[1] = ParseCatalog(CatalogFormats()[1], ParseSourceText("e.txt", u8"ＧＸ | 1 | 1 | 1\nＧＸ２ | 1 | 1 | 1\n"));
+  EXPECT_EQ(refusal(u8"engine ＧＸ２ | b\nengine ＧＸ | a\n"), "");
+}
+
 TEST(MkSampleFiles, RecordsHaveTheGamesWidths) {
   const int widths[] = {39, 21, 26, 25, 29, 35, 39, 28, 23};
   for (size_t k = 0; k < CatalogFormats().size(); ++k) EXPECT_EQ(CatalogFormats()[k].Width(), widths[k]) << k;
 
   Database db = SmallDatabase();
   EXPECT_EQ(CatalogBytes(CatalogFormats()[1], db.catalogs[1][0]), "ＺＥ−２０20001202900");
-  std::string w = WeaponBytes(db.weapons[0]);
+  std::string w = WeaponFileBytes(db.weapons[0]);
   ASSERT_EQ(w.size(), 180u);
   EXPECT_EQ(w.substr(2, 30), "ガン" + std::string(26, ' '));
   EXPECT_EQ(w.substr(32, 2), "手");
@@ -148,6 +170,24 @@ TEST(MkSampleFiles, APurchasedWeaponCarriesItsOptions) {
   EXPECT_EQ(l[41], "70,2,2");   // punch: 61 / 2 + 40, class Ｍ
   EXPECT_EQ(l[43], "60,3,2");   // kick
   EXPECT_EQ(l[45], "1,1,0,0,0,0");
+}
+
+// The designs go into a folder of their own, so that a design chooser opened
+// on it lists designs only; a database without designs has no such folder.
+TEST(MkSampleFiles, DesignsGoIntoTheirOwnFolder) {
+  std::string templ = (std::filesystem::temp_directory_path() / "dorv-mksample-XXXXXX").string();
+  ASSERT_NE(mkdtemp(&templ[0]), nullptr);
+  const std::filesystem::path dir(templ);
+  Database db = SmallDatabase();
+  db.designs = ParseDesigns(db, ParseSourceText("k.txt", u8"[a.dat]\nframe = ＲＶＭ−４５\n"));
+  WriteDatabase(db, (dir / "with").string());
+  EXPECT_TRUE(std::filesystem::is_regular_file(dir / "with" / "designs" / "a.dat"));
+  EXPECT_FALSE(std::filesystem::exists(dir / "with" / "a.dat"));
+  EXPECT_TRUE(std::filesystem::is_regular_file(dir / "with" / "wepon.dat"));
+  db.designs.clear();
+  WriteDatabase(db, (dir / "without").string());
+  EXPECT_FALSE(std::filesystem::exists(dir / "without" / "designs"));
+  std::filesystem::remove_all(dir);
 }
 
 }  // namespace

@@ -289,38 +289,39 @@ TEST_F(SamplePartsDocTest, DescriptionsReachTheirRecordsAndAttributeCharacters) 
   EXPECT_EQ(count, static_cast<int32_t>(std::strlen(WpAttribChars) / 2));
   EXPECT_EQ(ReadDoc(doc_), 0);
 
+  // The sample describes every attribute character and every part.
+  for (int i = 0; i < info_.Count; ++i) EXPECT_NE(info_.Docs[i], nullptr) << info_.Chars[i];
   EXPECT_STREQ(AttribDoc("射"), "射撃武器。距離に応じた命中率と威力を持つ");
   EXPECT_STREQ(AttribDoc("盾"), "盾。被弾率の代わりに防御率を持つ");
-  EXPECT_EQ(AttribDoc("煙"), nullptr);  // no line in the document
+  for (int k = 0; k < ckCount; ++k) {
+    for (int i = 0; i < catalogs_[k].Count; ++i) {
+      EXPECT_NE(Doc(static_cast<TCatalogKind>(k), i), nullptr) << kCatalogs[k].file << " " << i;
+    }
+  }
 
   const struct {
     TCatalogKind kind;
     const char* name;
-    const char* doc;  // null: the document has no line for it
+    const char* doc;
   } cases[] = {
       {ckFrame, "ＲＶＭ−４５", "中量級の標準フレーム"},
-      {ckFrame, "グラディウス", "重量級の高性能フレーム"},
-      {ckEngine, "ＧＸ−８Ｓ", "小型の省エネルギー機関"},
-      {ckEngine, "ＧＸ−８  ", "小型機関の標準型"},  // engine names keep their blanks
-      {ckEngine, "V12       ", nullptr},
+      {ckFrame, "グラディウス", "重量級の高性能フレーム。熟練者向け"},
+      {ckEngine, "ＧＸ−４  ", "小型の省エネルギー機関"},  // engine names keep their blanks
+      {ckEngine, "V14       ", "輸入品の大出力機関"},
       {ckArmor, "チタン合金", "軽くて丈夫な標準装甲"},
-      {ckArmor, "重装甲板", nullptr},
-      {ckComp, "ＣＰ−２改", "改良型の戦闘用コンピュータ"},
-      {ckComp, "ＣＰ−１", nullptr},
+      {ckComp, "ＣＰ−３改", "改良型の戦闘用コンピュータ"},
       {ckDisk, "射撃特化ディスク", "射撃戦闘を補助する"},
       {ckSensor, "広角カメラ", "視野の広い光学センサー"},
       {ckMove, "ブースター", "短時間だけ加速する推進器"},
       {ckEsc, "脱出ポッド", "操縦席ごと射出する"},
+      // A name that begins another: each keeps its own line.
       {ckTurbo, "ブーストＩ", "反応を一時的に高める"},
+      {ckTurbo, "ブーストＩＩ", "反応を大きく高める"},
   };
   for (const auto& c : cases) {
     const char* doc = DocNamed(c.kind, c.name);
-    if (c.doc == nullptr) {
-      EXPECT_EQ(doc, nullptr) << c.name;
-    } else {
-      ASSERT_NE(doc, nullptr) << c.name;
-      EXPECT_STREQ(doc, c.doc) << c.name;
-    }
+    ASSERT_NE(doc, nullptr) << c.name;
+    EXPECT_STREQ(doc, c.doc) << c.name;
   }
 }
 

@@ -19,6 +19,7 @@
 #include "ScriptedPrompter.h"
 #include "SelectState.h"
 #include "VelaWp.h"
+#include "WeaponFile.h"
 
 namespace wptest {
 
@@ -77,25 +78,32 @@ inline const std::vector<WeaponSpec>& Specs() {
 
 // The 180 bytes of a weapon record as the weapon data file holds it.
 inline std::string RecordBytes(const WeaponSpec& w) {
-  using loadertest::WeaponBytes;
-  const auto& Put16 = WeaponBytes::Put16;
-  const auto& PutText = WeaponBytes::PutText;
-  std::string rec(180, '\0');
-  PutText(rec, 2, 30, w.name);
-  rec[32] = w.mount[0];
-  rec[33] = w.mount[1];
-  PutText(rec, 34, 18, w.attrib);
-  const int16_t head[] = {w.price, w.weight, w.handUse, w.totalAmmo, w.attackCount, w.autoAmmo};
-  for (size_t i = 0; i < std::size(head); ++i) Put16(rec, 52 + 2 * i, head[i]);
+  WeaponFileRecord r;
+  r.name = w.name;
+  r.mount = w.mount;
+  r.attrib = w.attrib;
+  r.comment = w.comment;
+  r.price = w.price;
+  r.weight = w.weight;
+  r.handUse = w.handUse;
+  r.totalAmmo = w.totalAmmo;
+  r.attackCount = w.attackCount;
+  r.autoAmmo = w.autoAmmo;
   for (int d = 0; d < 9; ++d) {
-    Put16(rec, 64 + 2 * d, d < w.hitDistances ? w.hit : 0);
-    Put16(rec, 82 + 2 * d, d < w.powerDistances ? w.power : 0);
+    r.hit[d] = d < w.hitDistances ? w.hit : 0;
+    r.power[d] = d < w.powerDistances ? w.power : 0;
   }
-  const int16_t tail[] = {w.destruct,     w.attackDown, w.evasionDown, w.moveDown, w.computerDown,
-                          w.sensorDown,   w.beamCoat,   w.hitTaken,    w.armor,    w.explosion};
-  for (size_t i = 0; i < std::size(tail); ++i) Put16(rec, 100 + 2 * i, tail[i]);
-  PutText(rec, 120, 60, w.comment);
-  return rec;
+  r.destruct = w.destruct;
+  r.attackDown = w.attackDown;
+  r.evasionDown = w.evasionDown;
+  r.moveDown = w.moveDown;
+  r.computerDown = w.computerDown;
+  r.sensorDown = w.sensorDown;
+  r.beamCoat = w.beamCoat;
+  r.hitTaken = w.hitTaken;
+  r.armor = w.armor;
+  r.explosion = w.explosion;
+  return WeaponFileBytes(r);
 }
 
 // The shop's modes that change what filters test and sorts compare.
