@@ -1,0 +1,87 @@
+#include "TeamData.h"
+
+#include <cstring>
+
+#include "Cp932.h"
+#include "FileUtil.h"
+#include "Libcom.h"
+#include "Libraries.h"
+#include "TextReader.h"
+#include "TgData.h"
+
+namespace {
+
+// The catalogue files in the order of TgData::Catalogs.
+const char* const kCatalogFiles[ckCount] = {"mf.cat",  "engin.cat", "armer.cat", "comp.cat", "md.cat",
+                                            "sen.cat", "mover.cat", "esc.cat",   "turbo.cat"};
+
+void** CatalogEntries(int32_t kind) { return gData->Catalogs[kind].Entry; }
+
+}  // namespace
+
+std::string TeamDataDir(int32_t team) {
+  if (team < 0 || team >= kTeamCount) team = 0;
+  return AddBackslash(std::string(gData->Teams[team].WpDir, strnlen(gData->Teams[team].WpDir, kPathSize)));
+}
+
+int32_t LoadWeaponTable(const std::string& dir) {
+  int32_t result = 1;
+  for (const char* name : {"wepon.dat", "weapon.dat"}) {
+    const std::string path = dir + name;
+    if (!FileExists(ResolveDataPath(path.c_str()).c_str())) continue;
+    result = VelaWp().LoadWpData(path.c_str(), gData->Weapons);
+    VelaWp().InitWeaponBuffer(gData->Weapons, &gData->WpSelBuf, &gData->WpSelSettings);
+    break;
+  }
+  return result;
+}
+
+std::string ReadWeaponVersion(const std::string& dir) {
+  const std::string path = dir + "wver.$$$";
+  TextReader reader;
+  if (!reader.Open(path.c_str())) return std::string();
+  // One byte more than is kept, so that a character the read cuts is dropped whole.
+  char line[sizeof gData->WpVersion + 1] = {};
+  if (!reader.ReadLine(line, sizeof line)) return std::string();
+  line[std::strcspn(line, "\n")] = '\0';
+  cp932::CutText(line, sizeof gData->WpVersion - 1);
+  return line;
+}
+
+void LoadTeamCatalogues(int32_t team) {
+  if (team < 0 || team >= kTeamCount) team = 0;
+  std::memcpy(gData->WpDir, gData->Teams[team].WpDir, kPathSize);
+  const std::string dir = TeamDataDir(team);
+  std::memset(gData->WpVersion, 0, sizeof gData->WpVersion);
+  const std::string version = ReadWeaponVersion(dir);
+  std::memcpy(gData->WpVersion, version.data(), version.size());
+
+  using Loader = int32_t (*)(const char*, void**);
+  const Loader loaders[ckCount] = {VelaWp().LoadFrameData, VelaWp().LoadEngineData, VelaWp().LoadArmorData,
+                                   VelaWp().LoadCompData,  VelaWp().LoadDiskData,   VelaWp().LoadSenData,
+                                   VelaWp().LoadMoveData,  VelaWp().LoadEscData,    VelaWp().LoadTurboData};
+  for (int32_t k = 0; k < ckCount; ++k) {
+    const std::string path = dir + kCatalogFiles[k];
+    gData->Catalogs[k].Count = loaders[k](path.c_str(), CatalogEntries(k));
+  }
+  const std::string doc = dir + "partsdoc.dat";
+  VelaWp().LoadWpAttribInfo(doc.c_str(), &gData->WpAttribInfo);
+  VelaWp().ReadPartsDocAll(doc.c_str(), CatalogEntries(ckFrame), CatalogEntries(ckEngine), CatalogEntries(ckArmor),
+                           CatalogEntries(ckComp), CatalogEntries(ckDisk), CatalogEntries(ckSensor),
+                           CatalogEntries(ckMove), CatalogEntries(ckEsc), CatalogEntries(ckTurbo));
+  gData->ReadWpFileList(team);
+}
+
+void LoadTeamTriggers(int32_t team) {
+  const std::string dir = TeamDataDir(team);
+  const std::string pilot = dir + "pilot.trg", comp = dir + "comp.trg", owner = dir + "owner.trg";
+  VelaAk().LoadTrigger(pilot.c_str(), comp.c_str(), owner.c_str(), &gData->TriggerTable);
+}
+
+void UnloadWeaponData() {
+  VelaWp().UnloadWpData();
+  std::memset(gData->Weapons, 0, sizeof gData->Weapons);
+  std::memset(gData->Catalogs, 0, sizeof gData->Catalogs);
+  std::memset(&gData->WpSelBuf, 0, sizeof gData->WpSelBuf);
+  std::memset(&gData->WpAttribInfo, 0, sizeof gData->WpAttribInfo);
+}

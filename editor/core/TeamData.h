@@ -1,0 +1,32 @@
+// Loading one team's database into gData through the two libraries: the
+// weapon table and the selection buffer, the weapon-data version, the nine
+// catalogues with the parts document, the registered selection files and
+// the trigger word lists. The windows add the fallbacks that ask the user.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+// The team's data folder with a trailing "/".
+std::string TeamDataDir(int32_t team);
+
+// Loads dir + "wepon.dat", else dir + "weapon.dat", into gData->Weapons and
+// builds the selection buffer after each attempt. 0 when loaded; otherwise
+// the loader's result, or 1 when neither file exists.
+int32_t LoadWeaponTable(const std::string& dir);
+
+// The first line of dir + "wver.$$$": at most 79 bytes, cut on a whole
+// character, read as Windows text mode reads it; empty when unreadable.
+std::string ReadWeaponVersion(const std::string& dir);
+
+// What follows a loaded weapon table for team: WpDir, WpVersion, the nine
+// catalogues, the attribute descriptions and the parts document, and the
+// team's registered selection files.
+void LoadTeamCatalogues(int32_t team);
+
+// The team's three trigger word lists into gData->TriggerTable.
+void LoadTeamTriggers(int32_t team);
+
+// Frees what vela_wp loaded and clears every table and pointer that pointed
+// into it, so that nothing reads freed records.
+void UnloadWeaponData();
