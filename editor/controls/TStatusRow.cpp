@@ -15,15 +15,15 @@ namespace {
 
 constexpr int kRowHeight = 26;
 
-// Each pair's label and its value's width at the base scale: together they
-// fill the main window's 687 pixels.
+// Each label as wide as its text; the values share the rest of the row in
+// these proportions, so no text is cut in the main window's 687 pixels.
 struct TPanelSpec {
   const char16_t* caption;
-  int width;
+  int stretch;  // 0 for a label
 };
 const TPanelSpec kPanels[TStatusRow::kPanelCount] = {
-    {u"資金", 40},      {u"0", 64},     {u"機体価値", 64},     {u"0", 64},    {u"重量/出力", 70},
-    {u"0/0", 80},       {u"反応/移動力", 82}, {u"0/0", 90},   {u"攻/回/脱修正", 92}, {u"0/0/0", 0},
+    {u"資金", 0},       {u"0", 2},   {u"機体価値", 0},     {u"0", 2},   {u"重量/出力", 0},
+    {u"0/0", 3},        {u"反応/移動力", 0}, {u"0/0", 4}, {u"攻/回/脱修正", 0}, {u"0/0/0", 3},
 };
 
 QString Q(const std::string& text) { return cp932::ToQString(text); }
@@ -63,13 +63,13 @@ TStatusRow::TStatusRow(QWidget* owner) : QFrame(owner) {
     panel->setFrameShape(QFrame::Panel);
     panel->setFrameShadow(i % 2 == 0 ? QFrame::Raised : QFrame::Sunken);
     panel->setAlignment(i % 2 == 0 ? Qt::AlignCenter : (Qt::AlignRight | Qt::AlignVCenter));
-    panel->setMargin(1);
-    if (kPanels[i].width > 0) {
-      panel->setMinimumWidth(kPanels[i].width);
-      layout->addWidget(panel, 0);
+    panel->setMargin(kPanels[i].stretch == 0 ? 3 : 1);
+    if (kPanels[i].stretch == 0) {
+      panel->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
     } else {
-      layout->addWidget(panel, 1);
+      panel->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     }
+    layout->addWidget(panel, kPanels[i].stretch);
     panels_[static_cast<size_t>(i)] = panel;
   }
 }

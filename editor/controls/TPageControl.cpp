@@ -1,0 +1,228 @@
+#include "TPageControl.h"
+
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QStackedWidget>
+#include <QStyle>
+#include <QStyleOptionTab>
+#include <QStyleOptionTabWidgetFrame>
+#include <QTabBar>
+
+namespace {
+
+constexpr int kTabPadding = 10;  // left and right of a caption
+constexpr int kTabExtraHeight = 8;
+constexpr int kFrameInset = 2;  // between the frame and a page
+
+}  // namespace
+
+TPageControl::TPageControl(QWidget* owner) : QWidget(owner), stack_(new QStackedWidget(this)) {
+  // Pages on the window's colour, as the selected tab that joins them.
+  stack_->setAutoFillBackground(true);
+  setFocusPolicy(Qt::StrongFocus);
+  setMouseTracking(true);
+  setAttribute(Qt::WA_Hover);
+}
+
+int TPageControl::AddPage(QWidget* page, const QString& caption) {
+  const int index = stack_->addWidget(page);
+  captions_.append(caption);
+  LayoutTabs();
+  update();
+  return index;
+}
+
+int TPageControl::currentIndex() const { return stack_->currentIndex(); }
+
+QWidget* TPageControl::currentWidget() const { return stack_->currentWidget(); }
+
+QWidget* TPageControl::widget(int index) const { return stack_->widget(index); }
+
+int TPageControl::indexOf(const QWidget* page) const { return stack_->indexOf(page); }
+
+int TPageControl::tabAt(const QPoint& pos) const {
+  for (int i = 0; i < rects_.size(); ++i) {
+    if (rects_[i].contains(pos)) return i;
+  }
+  return -1;
+}
+
+void TPageControl::setCurrentIndex(int index) {
+  if (index < 0 || index >= count() || index == currentIndex()) return;
+  emit currentChanging(currentIndex());
+  stack_->setCurrentIndex(index);
+  PlaceRows();
+  emit currentChanged(index);
+}
+
+void TPageControl::LayoutTabs() {
+  const QFontMetrics fm = fontMetrics();
+  rowHeight_ = fm.height() + kTabExtraHeight;
+  const int width = std::max(1, this->width());
+  auto natural = [&](int i) { return fm.horizontalAdvance(captions_[i]) + 2 * kTabPadding; };
+  // Greedy rows; with several rows each is stretched to the width.
+  rows_ = QVector<QVector<int>>(1);
+  int used = 0;
+  for (int i = 0; i < captions_.size(); ++i) {
+    if (!rows_.last().isEmpty() && used + natural(i) > width) {
+      rows_.append(QVector<int>());
+      used = 0;
+    }
+    rows_.last().append(i);
+    used += natural(i);
+  }
+  rects_ = QVector<QRect>(captions_.size());
+  const bool stretch = rows_.size() > 1;
+  for (const QVector<int>& row : rows_) {
+    int sum = 0;
+    for (int i : row) sum += natural(i);
+    int extra = stretch ? std::max(0, width - sum) : 0;
+    int x = 0;
+    for (int k = 0; k < row.size(); ++k) {
+      const int share = extra / static_cast<int>(row.size() - k);
+      extra -= share;
+      const int w = natural(row[k]) + share;
+      rects_[row[k]] = QRect(x, 0, w, rowHeight_);
+      x += w;
+    }
+  }
+  stripHeight_ = captions_.isEmpty() ? 0 : static_cast<int>(rows_.size()) * rowHeight_;
+  PlaceRows();
+  stack_->setGeometry(FrameRect().adjusted(kFrameInset, kFrameInset, -kFrameInset, -kFrameInset));
+}
+
+// As on Windows, the row of the current tab lies next to the page; the
+// other rows keep their order above it.
+void TPageControl::PlaceRows() {
+  const int current = currentIndex();
+  QVector<int> order;
+  int currentRow = -1;
+  for (int r = 0; r < rows_.size(); ++r) {
+    if (rows_[r].contains(current)) {
+      currentRow = r;
+    } else {
+      order.append(r);
+    }
+  }
+  if (currentRow >= 0) order.append(currentRow);
+  for (int place = 0; place < order.size(); ++place) {
+    for (int i : rows_[order[place]]) rects_[i].moveTop(place * rowHeight_);
+  }
+  update();
+}
+
+QRect TPageControl::FrameRect() const { return QRect(0, stripHeight_, width(), std::max(0, height() - stripHeight_)); }
+
+void TPageControl::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  QStyleOptionTabWidgetFrame frame;
+  frame.initFrom(this);
+  frame.rect = FrameRect();
+  frame.shape = QTabBar::RoundedNorth;
+  frame.lineWidth = style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, this);
+  style()->drawPrimitive(QStyle::PE_FrameTabWidget, &frame, &painter, this);
+
+  // A selected tab reaches down into the pane to join it; no further than
+  // the pane's top edge, or it shows through the page.
+  painter.setClipRect(QRect(0, 0, width(), stripHeight_ + 2));
+  const int current = currentIndex();
+  auto drawTab = [&](int i) {
+    QStyleOptionTab tab;
+    tab.initFrom(this);
+    tab.state &= ~(QStyle::State_HasFocus | QStyle::State_MouseOver);
+    tab.rect = rects_[i];
+    tab.text = captions_[i];
+    tab.shape = QTabBar::RoundedNorth;
+    const bool first = rects_[i].x() == 0;
+    const bool last = rects_[i].right() >= width() - 1 || i + 1 == rects_.size() || rects_[i + 1].x() == 0;
+    tab.position = first && last ? QStyleOptionTab::OnlyOneTab
+                   : first       ? QStyleOptionTab::Beginning
+                   : last        ? QStyleOptionTab::End
+                                 : QStyleOptionTab::Middle;
+    if (i == current) tab.state |= QStyle::State_Selected;
+    if (i == hover_ && isEnabled()) tab.state |= QStyle::State_MouseOver;
+    style()->drawControl(QStyle::CE_TabBarTab, &tab, &painter, this);
+    if (i == current && hasFocus()) {
+      QStyleOptionFocusRect focus;
+      focus.initFrom(this);
+      focus.rect = rects_[i].adjusted(4, 3, -4, -3);
+      style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &painter, this);
+    }
+  };
+  for (int i = 0; i < rects_.size(); ++i) {
+    if (i != current) drawTab(i);
+  }
+  if (current >= 0 && current < rects_.size()) drawTab(current);
+}
+
+void TPageControl::mousePressEvent(QMouseEvent* event) {
+  const int index = tabAt(event->position().toPoint());
+  if (event->button() != Qt::LeftButton || index < 0) {
+    QWidget::mousePressEvent(event);
+    return;
+  }
+  setFocus(Qt::MouseFocusReason);
+  setCurrentIndex(index);
+  emit tabPressed(index);
+}
+
+void TPageControl::mouseMoveEvent(QMouseEvent* event) {
+  const int index = tabAt(event->position().toPoint());
+  if (index != hover_) {
+    hover_ = index;
+    update();
+  }
+  QWidget::mouseMoveEvent(event);
+}
+
+void TPageControl::leaveEvent(QEvent* event) {
+  if (hover_ != -1) {
+    hover_ = -1;
+    update();
+  }
+  QWidget::leaveEvent(event);
+}
+
+void TPageControl::Step(int step, bool wrap) {
+  const int n = count();
+  if (n == 0) return;
+  int index = currentIndex() + step;
+  if (wrap) index = (index + n) % n;
+  setCurrentIndex(index);
+}
+
+void TPageControl::keyPressEvent(QKeyEvent* event) {
+  const bool ctrl = event->modifiers() & Qt::ControlModifier;
+  if (ctrl && (event->key() == Qt::Key_Tab || event->key() == Qt::Key_PageDown)) {
+    Step(1, true);
+  } else if (ctrl && (event->key() == Qt::Key_Backtab || event->key() == Qt::Key_PageUp)) {
+    Step(-1, true);
+  } else if (hasFocus() && !ctrl && event->key() == Qt::Key_Left) {
+    Step(-1, false);
+  } else if (hasFocus() && !ctrl && event->key() == Qt::Key_Right) {
+    Step(1, false);
+  } else {
+    QWidget::keyPressEvent(event);
+  }
+}
+
+void TPageControl::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  LayoutTabs();
+}
+
+void TPageControl::changeEvent(QEvent* event) {
+  QWidget::changeEvent(event);
+  if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange) LayoutTabs();
+}
+
+void TPageControl::focusInEvent(QFocusEvent* event) {
+  QWidget::focusInEvent(event);
+  update();
+}
+
+void TPageControl::focusOutEvent(QFocusEvent* event) {
+  QWidget::focusOutEvent(event);
+  update();
+}

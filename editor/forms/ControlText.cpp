@@ -1,0 +1,91 @@
+#include "ControlText.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QVariant>
+#include <cstring>
+
+#include "Cp932Edit.h"
+#include "QtText.h"
+
+namespace {
+
+constexpr char kTypedLimit[] = "TypedLimit";
+constexpr char kLimit[] = "ByteLimit";
+
+void Remember(QWidget* control, int typed) { control->setProperty(kTypedLimit, typed); }
+
+// The limit that holds text: the typed one, or the text's own length (none
+// stays none).
+int Widened(QWidget* control, int bytes) {
+  const QVariant typed = control->property(kTypedLimit);
+  if (!typed.isValid()) return -1;
+  const int limit = typed.toInt() < 0 ? -1 : std::max(typed.toInt(), bytes);
+  control->setProperty(kLimit, limit);
+  return limit;
+}
+
+}  // namespace
+
+void SetTypedLimit(QLineEdit* edit, int bytes) {
+  Remember(edit, bytes);
+  LimitCp932Bytes(edit, Widened(edit, Cp932Bytes(edit->text())));
+  RefuseQuotes(edit);
+}
+
+void SetTypedLimit(QComboBox* combo, int bytes) {
+  Remember(combo, bytes);
+  LimitCp932Bytes(combo, Widened(combo, Cp932Bytes(combo->currentText())));
+  RefuseQuotes(combo);
+}
+
+void SetTypedLimit(QPlainTextEdit* memo, int bytes) {
+  Remember(memo, bytes);
+  LimitCp932Bytes(memo, Widened(memo, MemoBytes(memo->toPlainText())));
+  RefuseQuotes(memo);
+}
+
+int ByteLimit(const QWidget* control) {
+  const QVariant limit = control->property(kLimit);
+  return limit.isValid() ? limit.toInt() : -1;
+}
+
+// A wider limit comes before the text, a narrower one after it: the
+// controls cut a text over their limit, also when the limit changes.
+template <class Control, class Set>
+void Place(Control* control, int bytes, Set set) {
+  const int before = ByteLimit(control);
+  const int limit = Widened(control, bytes);
+  if (limit < 0) {
+    set();
+  } else if (limit >= before) {
+    LimitCp932Bytes(control, limit);
+    set();
+  } else {
+    set();
+    LimitCp932Bytes(control, limit);
+  }
+}
+
+void PutText(QLineEdit* edit, const QString& text) {
+  Place(edit, Cp932Bytes(text), [&] { edit->setText(text); });
+}
+
+void PutText(QComboBox* combo, const QString& text) {
+  Place(combo, Cp932Bytes(text), [&] { combo->setEditText(text); });
+}
+
+void PutText(QPlainTextEdit* memo, const QString& text) {
+  Place(memo, MemoBytes(text), [&] { memo->setPlainText(text); });
+}
+
+QString FieldText(const char* field, size_t size) { return cp932::ToQString(field, strnlen(field, size)); }
+
+int MemoBytes(const QString& text) {
+  int breaks = 0;
+  for (QChar c : text) {
+    if (c == QLatin1Char('\n') || c == QChar(QChar::ParagraphSeparator) || c == QChar(QChar::LineSeparator)) ++breaks;
+  }
+  return Cp932Bytes(text) + breaks;
+}

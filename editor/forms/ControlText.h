@@ -1,0 +1,38 @@
+// Texts of the design in text controls. A control's byte limit holds what
+// the user types; text the program puts in (a field of a loaded design, the
+// memo editor's result) is never cut by it: the limit widens to hold that
+// text, so showing a page and storing it again loses nothing. Record fields
+// are code page 932 of fixed size, possibly without a final zero.
+#pragma once
+
+#include <QString>
+#include <cstddef>
+
+class QComboBox;
+class QLineEdit;
+class QPlainTextEdit;
+class QWidget;
+
+// The limit for typing (bytes of code page 932; -1 none), with double
+// quotes refused. A text already in the control is kept whole.
+void SetTypedLimit(QLineEdit* edit, int bytes);
+void SetTypedLimit(QComboBox* combo, int bytes);
+void SetTypedLimit(QPlainTextEdit* memo, int bytes);
+// The limit in force: the typed limit, or the length of the text the
+// program last put in when that is longer; -1 for none.
+int ByteLimit(const QWidget* control);
+
+// Puts text into the control as the program does.
+void PutText(QLineEdit* edit, const QString& text);
+void PutText(QComboBox* combo, const QString& text);
+void PutText(QPlainTextEdit* memo, const QString& text);
+
+// A record field as text (up to its first zero, at most size bytes).
+QString FieldText(const char* field, size_t size);
+template <size_t N>
+QString FieldText(const char (&field)[N]) {
+  return FieldText(field, N);
+}
+
+// Bytes of a memo's text, a line break counting as CR LF.
+int MemoBytes(const QString& text);

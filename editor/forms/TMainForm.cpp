@@ -1,0 +1,935 @@
+#include "TMainForm.h"
+
+#include <QAbstractItemView>
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalBlocker>
+#include <QSpinBox>
+#include <QStyle>
+#include <QTextDocument>
+#include <QToolButton>
+#include <QVBoxLayout>
+#include <QVariant>
+
+#include "ControlText.h"
+#include "HelpService.h"
+#include "KeyPreview.h"
+#include "PageTexts.h"
+#include "QtText.h"
+#include "TPageControl.h"
+#include "TPanelButton.h"
+#include "TShape.h"
+#include "TStatusRow.h"
+
+// Controls are created with their member's name as objectName.
+#define N(member) member, #member
+
+namespace {
+
+constexpr int kToolBarHeight = 29;
+constexpr int kSpeedButtonSize = 26;
+constexpr int kCommandPanelWidth = 130;
+constexpr int kSplitWidth = 4;
+constexpr int kCommandWidth = 118;
+constexpr int kCommandHeight = 23;
+constexpr int kCommandLeft = 4;
+constexpr int kCommandTop = 4;
+constexpr int kCommandGroupGap = 16;  // before the second group (commands 11..16)
+constexpr int kRowHeight = 22;        // panels, edits, buttons of the pages
+constexpr int kWindowFontPixels = 13;
+constexpr int kCommandFontPixels = 12;
+
+// Typed limits of the page texts, in bytes.
+constexpr int kNameBytes = 30;
+constexpr int kOwnerIdBytes = 32;
+constexpr int kEmblemBytes = 6;
+constexpr int kProgramBytes = 60;
+constexpr int kMemoTypedBytes = 252;
+
+const QString kProportional = QStringLiteral("IPAPGothic");
+const QString kFixedPitch = QStringLiteral("IPAGothic");
+
+QFont PixelFont(const QString& family, int pixels) {
+  QFont font(family);
+  font.setPixelSize(pixels);
+  return font;
+}
+
+template <class W>
+W* Named(W* widget, const char* name) {
+  widget->setObjectName(QString::fromLatin1(name));
+  return widget;
+}
+
+// A panel that shows a value: lowered, on the text background.
+QLabel* Panel(QLabel*& member, const char* name, QWidget* parent) {
+  member = Named(new QLabel(parent), name);
+  member->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+  member->setAutoFillBackground(true);
+  member->setBackgroundRole(QPalette::Base);
+  member->setMargin(1);
+  member->setFixedHeight(kRowHeight);
+  member->setTextFormat(Qt::PlainText);
+  return member;
+}
+
+QLabel* Label(const char16_t* text, QWidget* parent) {
+  auto* label = new QLabel(QString::fromUtf16(text), parent);
+  label->setTextFormat(Qt::PlainText);
+  return label;
+}
+
+QPushButton* Button(QPushButton*& member, const char* name, const char16_t* caption, QWidget* parent) {
+  member = Named(new QPushButton(QString::fromUtf16(caption), parent), name);
+  member->setFixedHeight(kRowHeight + 1);
+  member->setAutoDefault(false);
+  return member;
+}
+
+TShape* Shape(TShape*& member, const char* name, QWidget* parent) {
+  return member = Named(new TShape(parent), name);
+}
+
+QLineEdit* Edit(QLineEdit*& member, const char* name, QWidget* parent) {
+  member = Named(new QLineEdit(parent), name);
+  member->setFixedHeight(kRowHeight);
+  return member;
+}
+
+QPlainTextEdit* Memo(QPlainTextEdit*& member, const char* name, QWidget* parent) {
+  member = Named(new QPlainTextEdit(parent), name);
+  member->setTabChangesFocus(true);
+  member->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+  return member;
+}
+
+// A fixed drop-down list.
+QComboBox* List(QComboBox*& member, const char* name, std::initializer_list<const char16_t*> items,
+                QWidget* parent) {
+  member = Named(new QComboBox(parent), name);
+  member->setFixedHeight(kRowHeight);
+  for (const char16_t* item : items) member->addItem(QString::fromUtf16(item));
+  member->setCurrentIndex(-1);
+  return member;
+}
+
+// A list of words the user may also type over.
+QComboBox* Talk(QComboBox*& member, const char* name, QWidget* parent) {
+  member = Named(new QComboBox(parent), name);
+  member->setFixedHeight(kRowHeight);
+  member->setEditable(true);
+  member->setInsertPolicy(QComboBox::NoInsert);
+  // What the user types is stored as typed: no completion to a list word.
+  member->setCompleter(nullptr);
+  return member;
+}
+
+QGridLayout* PageGrid(QWidget* sheet) {
+  auto* grid = new QGridLayout(sheet);
+  grid->setContentsMargins(10, 10, 10, 10);
+  grid->setHorizontalSpacing(6);
+  grid->setVerticalSpacing(5);
+  return grid;
+}
+
+// A button and a value panel with its mark, as the part rows of the pages.
+void PartRow(QGridLayout* grid, int row, QPushButton* button, QLabel* panel, TShape* mark) {
+  grid->addWidget(button, row, 0);
+  grid->addWidget(panel, row, 1, 1, mark != nullptr ? 1 : 2);
+  if (mark != nullptr) grid->addWidget(mark, row, 2, Qt::AlignCenter);
+}
+
+void SetTag(QWidget* widget, int32_t tag) { widget->setProperty("Tag", tag); }
+
+QToolButton* SpeedButton(QToolButton*& member, const char* name, const char16_t* hint, QStyle::StandardPixmap icon,
+                         QWidget* parent) {
+  member = Named(new QToolButton(parent), name);
+  member->setAutoRaise(true);
+  member->setFixedSize(kSpeedButtonSize, kSpeedButtonSize);
+  member->setIcon(parent->style()->standardIcon(icon, nullptr, member));
+  member->setToolTip(QString::fromUtf16(hint));
+  member->setFocusPolicy(Qt::NoFocus);
+  return member;
+}
+
+QFrame* Separator(QWidget* parent) {
+  auto* line = new QFrame(parent);
+  line->setFrameStyle(QFrame::VLine | QFrame::Sunken);
+  line->setFixedSize(8, kSpeedButtonSize - 4);
+  return line;
+}
+
+}  // namespace
+
+TMainForm::TMainForm(QWidget* owner) : QMainWindow(owner) {
+  setObjectName(QStringLiteral("MainForm"));
+  setWindowTitle(QStringLiteral("DORV [新規]"));
+  setFont(PixelFont(kProportional, kWindowFontPixels));
+
+  BuildMenus();
+  auto* client = new QWidget(this);
+  client->setObjectName(QStringLiteral("ClientArea"));
+  client->setFixedSize(kClientWidth, kClientHeight);
+  setCentralWidget(client);
+  auto* layout = new QVBoxLayout(client);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->setSpacing(0);
+  BuildToolBar(client);
+  layout->addWidget(PanelToolBar);
+  auto* middle = new QHBoxLayout;
+  middle->setSpacing(0);
+  BuildCommandPanel(client);
+  middle->addWidget(PanelCommand);
+  PanelSplit = Named(new QFrame(client), "PanelSplit");
+  PanelSplit->setFixedWidth(kSplitWidth);
+  middle->addWidget(PanelSplit);
+  BuildPages(client);
+  middle->addWidget(PageControlAK, 1);
+  layout->addLayout(middle, 1);
+  StatusBar1 = new TStatusRow(client);
+  SetHelpContext(StatusBar1, 5054);
+  layout->addWidget(StatusBar1);
+
+  ConnectSignals();
+  keyPreview_ = new KeyPreview(this, [this](QWidget* focused, QKeyEvent* event) { return PreviewKey(focused, event); });
+  // A fixed single border: the client area and the menu bar above it.
+  setFixedSize(kClientWidth, kClientHeight + MainMenu1->sizeHint().height());
+}
+
+TMainForm::~TMainForm() = default;
+
+// --- Menus ---------------------------------------------------------------
+
+void TMainForm::BuildMenus() {
+  MainMenu1 = Named(new QMenuBar(this), "MainMenu1");
+  setMenuBar(MainMenu1);
+  auto action = [this](QMenu* menu, QAction*& member, const char* name, const char16_t* caption) {
+    member = Named(menu->addAction(QString::fromUtf16(caption)), name);
+    return member;
+  };
+
+  MenuFile = Named(MainMenu1->addMenu(QStringLiteral("ﾌｧｲﾙ(&F)")), "MenuFile");
+  action(MenuFile, MenuNew, "MenuNew", u"新規作成(&N)");
+  action(MenuFile, MenuOpen, "MenuOpen", u"開く(&O)...");
+  MenuReOpen = Named(MenuFile->addMenu(QStringLiteral("開き直す(&R)")), "MenuReOpen");
+  action(MenuFile, MenuSave, "MenuSave", u"上書き保存(&S)");
+  action(MenuFile, MenuSaveAs, "MenuSaveAs", u"名前をつけて保存(&A)...");
+  MenuFile->addSeparator();
+  action(MenuFile, MenuExit, "MenuExit", u"終了(&X)");
+
+  MenuTool = Named(MainMenu1->addMenu(QStringLiteral("ﾂｰﾙ(&T)")), "MenuTool");
+  action(MenuTool, KE1, "KE1", u"環境設定(&X)");
+  action(MenuTool, MenuDetail, "MenuDetail", u"詳細表示(&I)");
+  action(MenuTool, MenuAkTest, "MenuAkTest", u"ＡＫデータチェック(&C)");
+  action(MenuTool, MenuPilotInf, "MenuPilotInf", u"パイロット情報出力(&P)");
+  MenuTool->addSeparator();
+  action(MenuTool, MenuSellWeapon, "MenuSellWeapon", u"武装の全売却(&W)");
+  action(MenuTool, MenuSellAll, "MenuSellAll", u"パーツの全売却(&S)");
+
+  MenuHelp = Named(MainMenu1->addMenu(QStringLiteral("ﾍﾙﾌﾟ(&H)")), "MenuHelp");
+  action(MenuHelp, MenuContents, "MenuContents", u"目次(&C)");
+  action(MenuHelp, SearchforHelpOn1, "SearchforHelpOn1", u"トピックの検索(&S)...");
+  action(MenuHelp, HowtoUseHelp1, "HowtoUseHelp1", u"ヘルプの使い方(&H)");
+  action(MenuHelp, MenuAbout, "MenuAbout", u"バージョン情報(&A)...");
+
+  PopupMenuReopen = Named(new QMenu(this), "PopupMenuReopen");
+}
+
+// --- Tool bar --------------------------------------------------------------
+
+void TMainForm::BuildToolBar(QWidget* client) {
+  PanelToolBar = Named(new QFrame(client), "PanelToolBar");
+  PanelToolBar->setFixedHeight(kToolBarHeight);
+  PanelToolBar->setFrameStyle(QFrame::Panel | QFrame::Raised);
+  SetHelpContext(PanelToolBar, 5090);
+  auto* row = new QHBoxLayout(PanelToolBar);
+  row->setContentsMargins(2, 1, 2, 1);
+  row->setSpacing(0);
+  QWidget* p = PanelToolBar;
+  row->addWidget(SpeedButton(N(SpeedButtonFileOpen), u"ファイルを読み込む", QStyle::SP_DialogOpenButton, p));
+  row->addWidget(SpeedButton(N(SpeedButtonReOpen), u"ファイルを開き直す", QStyle::SP_BrowserReload, p));
+  row->addWidget(SpeedButton(N(SpeedButtonFileSave), u"ファイルを上書き保存する", QStyle::SP_DialogSaveButton, p));
+  row->addWidget(SpeedButton(N(SpeedButtonFileName), u"名前をつけて保存する", QStyle::SP_DriveFDIcon, p));
+  row->addWidget(SpeedButton(N(SpeedButtonFileNew), u"データを新規に作成する", QStyle::SP_FileIcon, p));
+  row->addWidget(Separator(p));
+  row->addWidget(SpeedButton(N(SpeedButtonSwitchDetail), u"ＡＫデータの詳細表示を行う",
+                             QStyle::SP_FileDialogDetailedView, p));
+  row->addWidget(SpeedButton(N(SpeedButtonScrSwitch), u"環境設定を行う", QStyle::SP_ComputerIcon, p));
+  row->addWidget(SpeedButton(N(SpeedButtonAkTest), u"ＡＫのデータチェック", QStyle::SP_DialogApplyButton, p));
+  row->addWidget(SpeedButton(N(SpeedButtonPilot), u"パイロット情報出力", QStyle::SP_FileDialogInfoView, p));
+  row->addWidget(SpeedButton(N(SpeedButtonSellWeapon), u"武装の全売却", QStyle::SP_DialogDiscardButton, p));
+  row->addWidget(SpeedButton(N(SpeedButtonSellAll), u"パーツの全売却", QStyle::SP_TrashIcon, p));
+  row->addWidget(Separator(p));
+  ComboBoxMecha = Named(new QComboBox(p), "ComboBoxMecha");
+  ComboBoxMecha->setToolTip(QStringLiteral("登録したネットの設定を選択します。"));
+  ComboBoxMecha->setFocusPolicy(Qt::ClickFocus);  // no tab stop
+  ComboBoxMecha->setFixedSize(200, kSpeedButtonSize - 4);
+  SetHelpContext(ComboBoxMecha, 4034);
+  row->addWidget(ComboBoxMecha);
+  row->addSpacing(4);
+  row->addWidget(SpeedButton(N(SpeedButtonHelp2), u"ヘルプ表示", QStyle::SP_TitleBarContextHelpButton, p));
+  row->addWidget(SpeedButton(N(SpeedButtonHelp), u"ヘルプ表示", QStyle::SP_DialogHelpButton, p));
+  row->addStretch(1);
+  SpeedButtonFileSave->setEnabled(false);
+}
+
+// --- Command panel -----------------------------------------------------------
+
+void TMainForm::BuildCommandPanel(QWidget* client) {
+  PanelCommand = Named(new QFrame(client), "PanelCommand");
+  PanelCommand->setFixedWidth(kCommandPanelWidth);
+  PanelCommand->setFrameStyle(QFrame::Box | QFrame::Plain);
+  PanelCommand->setLineWidth(1);
+  PanelCommand->setAutoFillBackground(true);
+  QPalette black = PanelCommand->palette();
+  black.setColor(QPalette::Window, QColor(0, 0, 0));
+  black.setColor(QPalette::WindowText, QColor(0x80, 0x80, 0x80));
+  PanelCommand->setPalette(black);
+
+  struct TCommandSpec {
+    TPanelButton* TMainForm::*member;
+    const char* name;
+    const char16_t* caption;
+    int32_t help;
+  };
+  static const TCommandSpec kCommands[kCommandCount] = {
+      {&TMainForm::PCmdDetail, "PCmdDetail", u"メイン", 3001},
+      {&TMainForm::PCmdFrame, "PCmdFrame", u"フレーム", 3002},
+      {&TMainForm::PCmdEngine, "PCmdEngine", u"エンジン", 3003},
+      {&TMainForm::PCmdComp, "PCmdComp", u"コンピュータ", 3004},
+      {&TMainForm::PCmdMDisk, "PCmdMDisk", u"ミッションディスク", 3005},
+      {&TMainForm::PCmdSensor, "PCmdSensor", u"センサー", 3006},
+      {&TMainForm::PCmdMoval, "PCmdMoval", u"補助推進装置", 3007},
+      {&TMainForm::PCmdEscape, "PCmdEscape", u"脱出装置", 3008},
+      {&TMainForm::PCmdTurbo, "PCmdTurbo", u"反応増幅装置", 3009},
+      {&TMainForm::PCmdArmor, "PCmdArmor", u"装甲材/装甲値", 3010},
+      {&TMainForm::PCmdWp, "PCmdWp", u"武装", 3011},
+      {&TMainForm::PCmdPilot, "PCmdPilot", u"パイロット", 3012},
+      {&TMainForm::PCmdTeam, "PCmdTeam", u"オーナー/チーム", 3013},
+      {&TMainForm::PCmdMsg1, "PCmdMsg1", u"試合メッセージ", 3014},
+      {&TMainForm::PCmdMsg2, "PCmdMsg2", u"各種メッセージ", 3015},
+      {&TMainForm::PCmdMsg3, "PCmdMsg3", u"武装メッセージ", 3016},
+      {&TMainForm::PCmdEnd, "PCmdEnd", u"ＤＯＲＶ終了", 3017},
+  };
+  const int frame = PanelCommand->frameWidth();
+  for (int32_t i = 0; i < kCommandCount; ++i) {
+    auto* button = Named(new TPanelButton(PanelCommand), kCommands[i].name);
+    this->*kCommands[i].member = button;
+    CommandButtons[static_cast<size_t>(i)] = button;
+    button->SetTag(i);
+    button->SetCaption(QString::fromUtf16(kCommands[i].caption));
+    button->SetAlignment(Qt::AlignLeft);
+    button->SetBorderWidth(10);
+    button->SetColorActive(clTeal);
+    button->SetColorBack(clBlack);
+    button->setFont(PixelFont(kProportional, kCommandFontPixels));
+    QPalette palette = button->palette();
+    for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+      palette.setColor(group, QPalette::WindowText, QColor(255, 255, 255));
+    }
+    button->setPalette(palette);
+    SetHelpContext(button, kCommands[i].help);
+    const int top = kCommandTop + i * kCommandHeight + (i >= cmPilot ? kCommandGroupGap : 0);
+    button->setGeometry(frame + kCommandLeft, frame + top, kCommandWidth, kCommandHeight);
+  }
+}
+
+// --- Pages -----------------------------------------------------------------
+
+void TMainForm::BuildPages(QWidget* client) {
+  PageControlAK = Named(new TPageControl(client), "PageControlAK");
+  struct TSheetSpec {
+    QWidget* TMainForm::*member;
+    const char* name;
+    const char16_t* caption;
+    int32_t help;
+  };
+  static const TSheetSpec kSheets[kPageCount] = {
+      {&TMainForm::TabSheetMain, "TabSheetMain", u"メイン", 1011},
+      {&TMainForm::TabSheetFrame, "TabSheetFrame", u"フレーム", 1011},
+      {&TMainForm::TabSheetComp, "TabSheetComp", u"コンピュータ", 1011},
+      {&TMainForm::TabSheetOpt, "TabSheetOpt", u"各種装備", 1011},
+      {&TMainForm::TabSheetWP, "TabSheetWP", u"武装購入/設定", 1011},
+      {&TMainForm::TabSheetPilot, "TabSheetPilot", u"パイロット", 1011},
+      {&TMainForm::TabSheetTeam, "TabSheetTeam", u"オーナー/チーム", 1011},
+      {&TMainForm::TabSheetMsg1, "TabSheetMsg1", u"試合メッセージ", 5036},
+      {&TMainForm::TabSheetMsg2, "TabSheetMsg2", u"各種メッセージ", 5037},
+      {&TMainForm::TabSheetMsg3, "TabSheetMsg3", u"武装メッセージ", 5038},
+  };
+  for (const TSheetSpec& spec : kSheets) {
+    QWidget* sheet = Named(new QWidget, spec.name);
+    this->*spec.member = sheet;
+    SetHelpContext(sheet, spec.help);
+    PageControlAK->AddPage(sheet, QString::fromUtf16(spec.caption));
+  }
+  CommandPages = {TabSheetPilot, TabSheetTeam, TabSheetMsg1, TabSheetMsg2, TabSheetMsg3};
+
+  BuildMainPage();
+  BuildFramePage();
+  BuildCompPage();
+  BuildOptPage();
+  // The weapon page is built on TabSheetWP by its own code.
+  BuildWeaponPage();
+  BuildPilotPage();
+  BuildTeamPage();
+  BuildMsg1Page();
+  BuildMsg2Page();
+  BuildMsg3Page();
+
+  MemoTable = {MemoAkProfile, MemoCompProfile, MemoPilotProfile, MemoMechaProfile, MemoGame1, MemoGame2, MemoGame3,
+               MemoGame4,     MemoCmtEscape,   MemoCmtTurbo,     MemoCmtPunchR,    MemoCmtPunchL, MemoCmtKickR,
+               MemoCmtKickL,  nullptr,         MemoWp1,          MemoWp2,          MemoWp3,   MemoWp4,
+               MemoWp5,       MemoWp6};
+}
+
+void TMainForm::BuildMainPage() {
+  QWidget* s = TabSheetMain;
+  QGridLayout* grid = PageGrid(s);
+  grid->setVerticalSpacing(4);
+  struct TRow {
+    const char16_t* label;
+    QLabel* TMainForm::*panel;
+    const char* name;
+  };
+  static const TRow kLeft[] = {
+      {u"機体価値", &TMainForm::PanelMainCr, "PanelMainCr"},
+      {u"所持金額", &TMainForm::PanelMainCrAll, "PanelMainCrAll"},
+      {u"ムーバルフレーム", &TMainForm::PanelMainFrame, "PanelMainFrame"},
+      {u"エンジン", &TMainForm::PanelMainEngine, "PanelMainEngine"},
+      {u"コンピュータ", &TMainForm::PanelMainComp, "PanelMainComp"},
+      {u"ミッションディスク", &TMainForm::PanelMainMd, "PanelMainMd"},
+      {u"センサー", &TMainForm::PanelMainSensor, "PanelMainSensor"},
+      {u"補助推進装置", &TMainForm::PanelMainMoveDev, "PanelMainMoveDev"},
+      {u"脱出装置", &TMainForm::PanelMainEscape, "PanelMainEscape"},
+      {u"反応増幅装置", &TMainForm::PanelMainBoost, "PanelMainBoost"},
+      {u"総重量", &TMainForm::PanelMainWeight, "PanelMainWeight"},
+      {u"最大出力", &TMainForm::PanelMainEngPow, "PanelMainEngPow"},
+  };
+  static const TRow kRight[] = {
+      {u"反応性能", &TMainForm::PanelMainResponse, "PanelMainResponse"},
+      {u"移動力", &TMainForm::PanelMainMove, "PanelMainMove"},
+      {u"攻撃修正", &TMainForm::PanelMainAttack, "PanelMainAttack"},
+      {u"回避修正", &TMainForm::PanelMainDefence, "PanelMainDefence"},
+      {u"脱出修正", &TMainForm::PanelMainEsc, "PanelMainEsc"},
+      {u"武装バージョン", &TMainForm::PanelMainVer, "PanelMainVer"},
+      {u"パイロット名", &TMainForm::PanelMainPilot, "PanelMainPilot"},
+      {u"オーナー名", &TMainForm::PanelMainOwner, "PanelMainOwner"},
+      {u"オーナーＩＤ", &TMainForm::PanelMainID, "PanelMainID"},
+      {u"チーム名", &TMainForm::PanelMainTeam, "PanelMainTeam"},
+      {u"ファイル名", &TMainForm::PanelFile, "PanelFile"},
+  };
+  int row = 0;
+  for (const TRow& r : kLeft) {
+    grid->addWidget(Label(r.label, s), row, 0);
+    grid->addWidget(Panel(this->*r.panel, r.name, s), row, 1);
+    ++row;
+  }
+  row = 0;
+  for (const TRow& r : kRight) {
+    grid->addWidget(Label(r.label, s), row, 3);
+    grid->addWidget(Panel(this->*r.panel, r.name, s), row, 4);
+    ++row;
+  }
+  for (QLabel* figure : {PanelMainCr, PanelMainCrAll, PanelMainWeight, PanelMainEngPow, PanelMainResponse,
+                         PanelMainMove, PanelMainAttack, PanelMainDefence, PanelMainEsc}) {
+    figure->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  }
+  grid->setColumnMinimumWidth(2, 6);
+  grid->setColumnStretch(1, 1);
+  grid->setColumnStretch(4, 1);
+  grid->setRowStretch(static_cast<int>(std::size(kLeft)), 1);
+}
+
+void TMainForm::BuildFramePage() {
+  QWidget* s = TabSheetFrame;
+  QGridLayout* grid = PageGrid(s);
+  PartRow(grid, 0, Button(N(ButtonFrameBody), u"ムーバルフレーム", s), Panel(N(PanelFrameBody), s),
+          Shape(N(ShapeFrame), s));
+  PartRow(grid, 1, Button(N(ButtonFrameEng), u"エンジン", s), Panel(N(PanelFrameEng), s), Shape(N(ShapeEng), s));
+  PartRow(grid, 2, Button(N(ButtonFrameArmor), u"装甲材", s), Panel(N(PanelFrameArmor), s), nullptr);
+
+  auto* armour = new QHBoxLayout;
+  armour->addWidget(Panel(N(PanelFrameArmor2), s), 1);
+  armour->addWidget(Button(N(ButtonFrameArmor2), u"装甲値", s));
+  armour->addWidget(Button(N(ButtonFrameArmor3), u"装甲の初期化", s));
+  grid->addLayout(armour, 3, 1, 1, 2);
+
+  // The armour table is laid out by byte columns: a fixed-pitch font.
+  auto* table = new QVBoxLayout;
+  table->setSpacing(0);
+  QLabel* header = Label(u"　　部位　　　耐久力　　装甲値", s);
+  header->setFont(PixelFont(kFixedPitch, kWindowFontPixels));
+  table->addWidget(header);
+  for (auto [member, name] : {std::pair{&PanelArmorHead, "PanelArmorHead"}, {&PanelArmorBody, "PanelArmorBody"},
+                              {&PanelArmorArmR, "PanelArmorArmR"}, {&PanelArmorArmL, "PanelArmorArmL"},
+                              {&PanelArmorLegR, "PanelArmorLegR"}, {&PanelArmorLegL, "PanelArmorLegL"}}) {
+    QLabel* panel = Panel(*member, name, s);
+    panel->setFont(PixelFont(kFixedPitch, kWindowFontPixels));
+    table->addWidget(panel);
+  }
+  table->addStretch(1);
+  grid->addLayout(table, 4, 0, 1, 2);
+
+  auto* ak = new QGridLayout;
+  ak->setVerticalSpacing(5);
+  ak->addWidget(Label(u"ＡＫ名称", s), 0, 0);
+  ak->addWidget(Edit(N(EditAkName), s), 0, 1);
+  ak->addWidget(Shape(N(ShapeAkName), s), 0, 2, Qt::AlignCenter);
+  ak->addWidget(Button(N(ButtonAkProf), u"ＡＫプロフィール", s), 1, 0, 1, 3, Qt::AlignLeft);
+  ak->addWidget(Memo(N(MemoAkProfile), s), 2, 0, 1, 3);
+  ak->setRowStretch(2, 1);
+  grid->addLayout(ak, 4, 2, 1, 1);
+  grid->setColumnStretch(1, 1);
+  grid->setColumnStretch(2, 1);
+  grid->setRowStretch(4, 1);
+  SetTag(ButtonAkProf, 0);
+}
+
+void TMainForm::BuildCompPage() {
+  QWidget* s = TabSheetComp;
+  QGridLayout* grid = PageGrid(s);
+  PartRow(grid, 0, Button(N(ButtonCompMachine), u"コンピュータ", s), Panel(N(PanelCompMachine), s),
+          Shape(N(ShapeComp), s));
+  PartRow(grid, 1, Button(N(ButtonCompDisk), u"ミッションディスク", s), Panel(N(PanelCompDisk), s), nullptr);
+  grid->addWidget(Label(u"コンピュータ愛称", s), 2, 0);
+  grid->addWidget(Edit(N(EditCompName), s), 2, 1);
+  grid->addWidget(Shape(N(ShapeCompName), s), 2, 2, Qt::AlignCenter);
+  grid->addWidget(Label(u"マスター呼称", s), 3, 0);
+  grid->addWidget(Edit(N(EditCompMaster), s), 3, 1);
+  grid->addWidget(Label(u"コンピュータ口調", s), 4, 0);
+  grid->addWidget(Talk(N(ComboBoxCompTalk), s), 4, 1);
+  grid->addWidget(Label(u"プログラムコマンド", s), 5, 0);
+  grid->addWidget(Edit(N(EditCompProg), s), 5, 1);
+  // Program commands are typed in half-width letters.
+  EditCompProg->setAttribute(Qt::WA_InputMethodEnabled, false);
+
+  auto* plan = new QHBoxLayout;
+  plan->setSpacing(4);
+  plan->addWidget(Label(u"移動攻撃", s));
+  plan->addWidget(Panel(N(PanelCompAttack), s), 1);
+  plan->addSpacing(6);
+  plan->addWidget(Label(u"静止攻撃", s));
+  plan->addWidget(Panel(N(PanelCompStop), s), 1);
+  plan->addSpacing(6);
+  plan->addWidget(Label(u"防御移動", s));
+  plan->addWidget(Panel(N(PanelCompDefence), s), 1);
+  grid->addWidget(Button(N(ButtonCompPlan), u"基本行動計画", s), 6, 0);
+  grid->addLayout(plan, 6, 1);
+  grid->addWidget(Shape(N(ShapePlan), s), 6, 2, Qt::AlignCenter);
+  for (QLabel* panel : {PanelCompAttack, PanelCompStop, PanelCompDefence}) {
+    panel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  }
+
+  grid->addWidget(Button(N(ButtonCompProf), u"プロフィール", s), 7, 0, Qt::AlignTop);
+  grid->addWidget(Memo(N(MemoCompProfile), s), 7, 1, 1, 2);
+  grid->setColumnStretch(1, 1);
+  grid->setRowStretch(7, 1);
+  SetTag(ButtonCompProf, 1);
+}
+
+void TMainForm::BuildOptPage() {
+  QWidget* s = TabSheetOpt;
+  QGridLayout* grid = PageGrid(s);
+  PartRow(grid, 0, Button(N(ButtonOtherSensor), u"センサ", s), Panel(N(PanelOtherSensor), s), nullptr);
+  PartRow(grid, 1, Button(N(ButtonOtherMove), u"補助推進装置", s), Panel(N(PanelOtherMove), s), nullptr);
+  PartRow(grid, 2, Button(N(ButtonOtherEsc), u"脱出装置", s), Panel(N(PanelOtherEscape), s), nullptr);
+  PartRow(grid, 3, Button(N(ButtonOtherTurbo), u"反応増幅装置", s), Panel(N(PanelOtherTurbo), s), nullptr);
+  auto* time = new QHBoxLayout;
+  time->addWidget(Label(u"増幅開始時間(分)", s));
+  time->addWidget(Panel(N(PanelOtherTime), s));
+  PanelOtherTime->setFixedWidth(80);
+  PanelOtherTime->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  time->addStretch(1);
+  grid->addLayout(time, 4, 1);
+  grid->setColumnStretch(1, 1);
+  grid->setRowStretch(5, 1);
+}
+
+void TMainForm::BuildPilotPage() {
+  QWidget* s = TabSheetPilot;
+  QGridLayout* grid = PageGrid(s);
+  grid->addWidget(Label(u"パイロット名", s), 0, 0);
+  grid->addWidget(Edit(N(EditPilotName), s), 0, 1);
+  grid->addWidget(Shape(N(ShapePilotName), s), 0, 2, Qt::AlignCenter);
+  grid->addWidget(Label(u"一人称", s), 1, 0);
+  grid->addWidget(Edit(N(EditPilotSelf), s), 1, 1);
+
+  auto* sex = new QHBoxLayout;
+  RadioButtonPilotSex1 = Named(new QRadioButton(QStringLiteral("男"), s), "RadioButtonPilotSex1");
+  RadioButtonPilotSex2 = Named(new QRadioButton(QStringLiteral("女"), s), "RadioButtonPilotSex2");
+  RadioButtonPilotSex3 = Named(new QRadioButton(QStringLiteral("その他"), s), "RadioButtonPilotSex3");
+  for (int32_t i = 0; i < 3; ++i) {
+    QRadioButton* radio = std::array{RadioButtonPilotSex1, RadioButtonPilotSex2, RadioButtonPilotSex3}[i];
+    SetTag(radio, i);
+    sex->addWidget(radio);
+  }
+  sex->addWidget(Talk(N(ComboBoxPilotSex), s), 1);
+  grid->addWidget(Label(u"性別", s), 2, 0);
+  grid->addLayout(sex, 2, 1);
+  grid->addWidget(Shape(N(ShapePilotSex), s), 2, 2, Qt::AlignCenter);
+
+  SpinEditPilotAge = Named(new QSpinBox(s), "SpinEditPilotAge");
+  SpinEditPilotAge->setRange(0, 999);
+  SpinEditPilotAge->setFixedSize(70, kRowHeight);
+  grid->addWidget(Label(u"年齢", s), 3, 0);
+  grid->addWidget(SpinEditPilotAge, 3, 1, Qt::AlignLeft);
+  grid->addWidget(Shape(N(ShapePilotAge), s), 3, 2, Qt::AlignCenter);
+  ShapePilotAge->SetPresent(true);
+  grid->addWidget(Label(u"エンブレム", s), 4, 0);
+  grid->addWidget(Edit(N(EditPilotEmblem), s), 4, 1, Qt::AlignLeft);
+  EditPilotEmblem->setFixedWidth(70);
+  grid->addWidget(Label(u"パイロット口調", s), 5, 0);
+  grid->addWidget(Talk(N(ComboBoxPilotTalk), s), 5, 1);
+  grid->addWidget(Label(u"戦歴・称号", s), 6, 0);
+  grid->addWidget(Panel(N(PanelPilotTitle), s), 6, 1, 1, 2);
+  grid->addWidget(Button(N(ButtonPilotProf), u"プロフィール", s), 7, 0, Qt::AlignTop);
+  grid->addWidget(Memo(N(MemoPilotProfile), s), 7, 1, 1, 2);
+  auto* crew = new QHBoxLayout;
+  crew->addWidget(Button(N(ButtonPilotNew), u"パイロット新規採用", s));
+  crew->addWidget(Button(N(ButtonPilotInf), u"パイロット情報出力", s));
+  crew->addStretch(1);
+  grid->addLayout(crew, 8, 1, 1, 2);
+  grid->setColumnStretch(1, 1);
+  grid->setRowStretch(7, 1);
+  SetTag(ButtonPilotProf, 2);
+}
+
+void TMainForm::BuildTeamPage() {
+  QWidget* s = TabSheetTeam;
+  QGridLayout* grid = PageGrid(s);
+  grid->addWidget(Label(u"オーナー名", s), 0, 0);
+  grid->addWidget(Edit(N(EditOwnerName), s), 0, 1);
+  grid->addWidget(Shape(N(ShapeOwnerName), s), 0, 2, Qt::AlignCenter);
+  grid->addWidget(Label(u"ＩＤ", s), 1, 0);
+  grid->addWidget(Edit(N(EditOwnerID), s), 1, 1);
+  grid->addWidget(Shape(N(ShapeOwnerID), s), 1, 2, Qt::AlignCenter);
+  grid->addWidget(Label(u"オーナー口調", s), 2, 0);
+  grid->addWidget(Talk(N(ComboBoxOwnerTalk), s), 2, 1);
+  grid->addWidget(Button(N(ButtonOwnerRead), u"オーナー情報のロード", s), 3, 1, Qt::AlignLeft);
+  ButtonOwnerRead->setEnabled(false);
+
+  grid->addWidget(Label(u"メカニックチーム名", s), 4, 0);
+  grid->addWidget(Panel(N(PanelMechaName), s), 4, 1);
+  grid->addWidget(Shape(N(ShapeTeamName), s), 4, 2, Qt::AlignCenter);
+  auto* level = new QHBoxLayout;
+  level->addWidget(Panel(N(PanelMechaLevel), s));
+  level->addSpacing(12);
+  level->addWidget(Label(u"修正値", s));
+  level->addWidget(Panel(N(PanelMechaResp), s));
+  level->addStretch(1);
+  for (QLabel* panel : {PanelMechaLevel, PanelMechaResp}) {
+    panel->setFixedWidth(70);
+    panel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  }
+  grid->addWidget(Label(u"チームレベル", s), 5, 0);
+  grid->addLayout(level, 5, 1);
+  grid->addWidget(Button(N(ButtonTeamProf), u"メカニックプロフィール", s), 6, 0, Qt::AlignTop);
+  grid->addWidget(Memo(N(MemoMechaProfile), s), 6, 1, 1, 2);
+  auto* crew = new QHBoxLayout;
+  crew->addWidget(Button(N(ButtonMechaNew), u"メカニック新規結成", s));
+  crew->addWidget(Button(N(ButtonTeamRead), u"プロフィールのロード", s));
+  crew->addStretch(1);
+  grid->addLayout(crew, 7, 1, 1, 2);
+  ButtonMechaNew->setToolTip(QStringLiteral("新規結成に伴い、チーム名の変更、チームレベルの初期化を行います。"));
+  ButtonTeamRead->setEnabled(false);
+  grid->setColumnStretch(1, 1);
+  grid->setRowStretch(6, 1);
+  SetTag(ButtonTeamProf, 3);
+}
+
+namespace {
+
+// A message row: its button (and list) on the left, its memo on the right.
+void MessageRow(QGridLayout* grid, int row, QWidget* button, QWidget* list, QPlainTextEdit* memo) {
+  auto* left = new QVBoxLayout;
+  left->setSpacing(3);
+  left->addWidget(button);
+  if (list != nullptr) left->addWidget(list);
+  left->addStretch(1);
+  grid->addLayout(left, row, 0);
+  grid->addWidget(memo, row, 1);
+  grid->setRowStretch(row, 1);
+}
+
+constexpr int kMessageColumn = 176;
+
+}  // namespace
+
+void TMainForm::BuildMsg1Page() {
+  QWidget* s = TabSheetMsg1;
+  QGridLayout* grid = PageGrid(s);
+  List(N(ComboBoxGameStart), {u"通常"}, s);
+  ComboBoxGameStart->setVisible(false);
+  ComboBoxGameStart->setEnabled(false);
+  MessageRow(grid, 0, Button(N(ButtonGame1), u"試合前コメント", s), nullptr, Memo(N(MemoGame1), s));
+  MessageRow(grid, 1, Button(N(ButtonGame2), u"勝利時コメント", s), List(N(ComboBoxGameWin), {u"通常", u"相手殺害時"}, s),
+             Memo(N(MemoGame2), s));
+  MessageRow(grid, 2, Button(N(ButtonGame3), u"敗北時コメント", s), List(N(ComboBoxGameLose), {u"通常", u"選手死亡時"}, s),
+             Memo(N(MemoGame3), s));
+  MessageRow(grid, 3, Button(N(ButtonGame4), u"引き分け時コメント", s),
+             List(N(ComboBoxGameDraw), {u"通常", u"自爆引き分け(オーナー)", u"自爆道連れ(オーナー)"}, s),
+             Memo(N(MemoGame4), s));
+  grid->setColumnMinimumWidth(0, kMessageColumn);
+  grid->setColumnStretch(1, 1);
+  int32_t tag = 4;
+  for (QPushButton* button : {ButtonGame1, ButtonGame2, ButtonGame3, ButtonGame4}) SetTag(button, tag++);
+}
+
+void TMainForm::BuildMsg2Page() {
+  QWidget* s = TabSheetMsg2;
+  QGridLayout* grid = PageGrid(s);
+  List(N(ComboBoxCmtTurbo), {u"通常", u"相手殺害時"}, s);
+  ComboBoxCmtTurbo->setVisible(false);
+  MessageRow(grid, 0, Button(N(ButtonCmtEscape), u"脱出時コメント", s),
+             List(N(ComboBoxCmtEscape), {u"脱出成功/自爆時", u"脱出失敗時"}, s), Memo(N(MemoCmtEscape), s));
+  MessageRow(grid, 1, Button(N(ButtonCmtTurbo), u"ターボ作動時コメント", s), nullptr, Memo(N(MemoCmtTurbo), s));
+  MessageRow(grid, 2, Button(N(ButtonCmtPunchR), u"右パンチ決めセリフ", s), nullptr, Memo(N(MemoCmtPunchR), s));
+  MessageRow(grid, 3, Button(N(ButtonCmtPunchL), u"左パンチ決めセリフ", s), nullptr, Memo(N(MemoCmtPunchL), s));
+  MessageRow(grid, 4, Button(N(ButtonCmtKickR), u"右キック決めセリフ", s), nullptr, Memo(N(MemoCmtKickR), s));
+  MessageRow(grid, 5, Button(N(ButtonCmtKickL), u"左キック決めセリフ", s), nullptr, Memo(N(MemoCmtKickL), s));
+  grid->setColumnMinimumWidth(0, kMessageColumn);
+  grid->setColumnStretch(1, 1);
+  int32_t tag = 8;
+  for (QPushButton* button :
+       {ButtonCmtEscape, ButtonCmtTurbo, ButtonCmtPunchR, ButtonCmtPunchL, ButtonCmtKickR, ButtonCmtKickL}) {
+    SetTag(button, tag++);
+  }
+}
+
+void TMainForm::BuildMsg3Page() {
+  QWidget* s = TabSheetMsg3;
+  QGridLayout* grid = PageGrid(s);
+  TPanelButton** panels[kWeaponSlots] = {&Panelq1, &Panelq2, &Panelq3, &Panelq4, &Panelq5, &Panelq6};
+  QPlainTextEdit** memos[kWeaponSlots] = {&MemoWp1, &MemoWp2, &MemoWp3, &MemoWp4, &MemoWp5, &MemoWp6};
+  QComboBox** lists[kWeaponSlots] = {&ComboBoxWp1, &ComboBoxWp2, &ComboBoxWp3,
+                                     &ComboBoxWp4, &ComboBoxWp5, &ComboBoxWp6};
+  for (int32_t i = 0; i < kWeaponSlots; ++i) {
+    const std::string n = std::to_string(i + 1);
+    auto* panel = Named(new TPanelButton(s), ("Panelq" + n).c_str());
+    panel->SetTag(i);
+    panel->SetBorderWidth(6);
+    panel->setFixedHeight(kRowHeight);
+    panel->SetColor(clBtnFace);
+    *panels[i] = panel;
+    QPlainTextEdit* memo = nullptr;
+    Memo(memo, ("MemoWp" + n).c_str(), s);
+    *memos[i] = memo;
+    QComboBox* list = nullptr;
+    List(list, ("ComboBoxWp" + n).c_str(), {}, s);
+    *lists[i] = list;
+    WpMsgPanels[static_cast<size_t>(i)] = panel;
+    WpMsgMemos[static_cast<size_t>(i)] = memo;
+    WpMsgCombos[static_cast<size_t>(i)] = list;
+    MessageRow(grid, i, panel, list, memo);
+  }
+  grid->setColumnMinimumWidth(0, kMessageColumn);
+  grid->setColumnStretch(1, 1);
+}
+
+// --- Signals ------------------------------------------------------------------
+
+void TMainForm::WatchText(QLineEdit* edit, int bytes, bool name) {
+  SetTypedLimit(edit, bytes);
+  edit->setProperty("PageText", true);
+  connect(edit, &QLineEdit::textEdited, this, [this, edit, name] {
+    if (name) {
+      EditAkNameChange(edit);
+    } else {
+      EditAkChange(edit);
+    }
+  });
+}
+
+void TMainForm::WatchText(QPlainTextEdit* memo, int bytes) {
+  SetTypedLimit(memo, bytes);
+  memo->setProperty("PageText", true);
+  // After the memo's own filter has mended the change (it listens first).
+  connect(memo->document(), &QTextDocument::contentsChanged, this, [this, memo] { EditAkChange(memo); });
+}
+
+void TMainForm::WatchTalk(QComboBox* combo) {
+  SetTypedLimit(combo, kNameBytes);
+  combo->setProperty("PageText", true);
+  // Typing over a chosen word leaves no entry chosen (the typed text is what
+  // the page stores); the text itself stays as typed.
+  connect(combo->lineEdit(), &QLineEdit::textEdited, this, [combo] {
+    if (combo->currentIndex() < 0) return;
+    QLineEdit* edit = combo->lineEdit();
+    const QString text = edit->text();
+    const int cursor = edit->cursorPosition();
+    const QSignalBlocker blocker(combo);
+    combo->setCurrentIndex(-1);
+    edit->setText(text);
+    edit->setCursorPosition(cursor);
+  });
+  if (combo == ComboBoxPilotSex) {
+    connect(combo->lineEdit(), &QLineEdit::textEdited, this, [this] { ComboBoxPilotSexChange(); });
+    connect(combo, &QComboBox::activated, this, [this] { ComboBoxPilotSexChange(); });
+  } else {
+    connect(combo->lineEdit(), &QLineEdit::textEdited, this, [this, combo] { EditAkChange(combo); });
+    connect(combo, &QComboBox::activated, this, [this, combo] { EditAkChange(combo); });
+  }
+}
+
+void TMainForm::ConnectSignals() {
+  // Menus and tool bar.
+  connect(MenuNew, &QAction::triggered, this, [this] { SpeedButtonFileNewClick(); });
+  connect(MenuOpen, &QAction::triggered, this, [this] { MenuOpenClick(); });
+  connect(MenuSave, &QAction::triggered, this, [this] { SpeedButtonFileSaveClick(); });
+  connect(MenuSaveAs, &QAction::triggered, this, [this] { SpeedButtonFileNameClick(); });
+  connect(MenuExit, &QAction::triggered, this, [this] { MenuExitClick(); });
+  connect(KE1, &QAction::triggered, this, [this] { KE1Click(); });
+  connect(MenuDetail, &QAction::triggered, this, [this] { SpeedButtonSwitchDetailClick(); });
+  connect(MenuAkTest, &QAction::triggered, this, [this] { SpeedButtonAkTestClick(); });
+  connect(MenuPilotInf, &QAction::triggered, this, [this] { ButtonPilotInfClick(); });
+  connect(MenuSellWeapon, &QAction::triggered, this, [this] { SpeedButtonSellWeaponClick(); });
+  connect(MenuSellAll, &QAction::triggered, this, [this] { SpeedButtonSellAllClick(); });
+  connect(MenuContents, &QAction::triggered, this, [this] { MenuContentsClick(); });
+  connect(SearchforHelpOn1, &QAction::triggered, this, [this] { SearchforHelpOn1Click(); });
+  connect(HowtoUseHelp1, &QAction::triggered, this, [this] { HowtoUseHelp1Click(); });
+  connect(MenuAbout, &QAction::triggered, this, [this] { MenuAboutClick(); });
+  connect(SpeedButtonFileOpen, &QToolButton::clicked, this, [this] { MenuOpenClick(); });
+  connect(SpeedButtonReOpen, &QToolButton::clicked, this, [this] { SpeedButtonReOpenClick(); });
+  connect(SpeedButtonFileSave, &QToolButton::clicked, this, [this] { SpeedButtonFileSaveClick(); });
+  connect(SpeedButtonFileName, &QToolButton::clicked, this, [this] { SpeedButtonFileNameClick(); });
+  connect(SpeedButtonFileNew, &QToolButton::clicked, this, [this] { SpeedButtonFileNewClick(); });
+  connect(SpeedButtonSwitchDetail, &QToolButton::clicked, this, [this] { SpeedButtonSwitchDetailClick(); });
+  connect(SpeedButtonScrSwitch, &QToolButton::clicked, this, [this] { KE1Click(); });
+  connect(SpeedButtonAkTest, &QToolButton::clicked, this, [this] { SpeedButtonAkTestClick(); });
+  connect(SpeedButtonPilot, &QToolButton::clicked, this, [this] { ButtonPilotInfClick(); });
+  connect(SpeedButtonSellWeapon, &QToolButton::clicked, this, [this] { SpeedButtonSellWeaponClick(); });
+  connect(SpeedButtonSellAll, &QToolButton::clicked, this, [this] { SpeedButtonSellAllClick(); });
+  connect(ComboBoxMecha, &QComboBox::activated, this, [this] { ComboBoxMechaChange(); });
+  connect(SpeedButtonHelp2, &QToolButton::clicked, this, [this] { SpeedButtonHelp2Click(); });
+  connect(SpeedButtonHelp, &QToolButton::clicked, this, [this] { SearchforHelpOn1Click(); });
+
+  // Command panel and page control.
+  for (TPanelButton* button : CommandButtons) {
+    connect(button, &TPanelButton::clicked, this, [this, button] { PanelCmdClick(button); });
+    connect(button, &TPanelButton::mouseDown, this,
+            [this, button](Qt::MouseButton pressed, Qt::KeyboardModifiers, int, int) { PCmdMouseDown(button, pressed); });
+  }
+  connect(PageControlAK, &TPageControl::currentChanging, this, [this](int leaving) { PageControlAKChanging(leaving); });
+  connect(PageControlAK, &TPageControl::currentChanged, this, [this] { PageControlAKChange(); });
+  connect(PageControlAK, &TPageControl::tabPressed, this, [this] { PageControlAKMouseDown(); });
+
+  // Part buttons of the pages.
+  connect(ButtonFrameBody, &QPushButton::clicked, this, [this] { ButtonFrameBodyClick(); });
+  connect(ButtonFrameEng, &QPushButton::clicked, this, [this] { ButtonFrameEngClick(); });
+  connect(ButtonFrameArmor, &QPushButton::clicked, this, [this] { ButtonFrameArmorClick(); });
+  connect(ButtonFrameArmor2, &QPushButton::clicked, this, [this] { ButtonFrameArmor2Click(); });
+  connect(ButtonFrameArmor3, &QPushButton::clicked, this, [this] { ButtonFrameArmor3Click(); });
+  connect(ButtonCompMachine, &QPushButton::clicked, this, [this] { ButtonCompMachineClick(); });
+  connect(ButtonCompDisk, &QPushButton::clicked, this, [this] { ButtonCompDiskClick(); });
+  connect(ButtonCompPlan, &QPushButton::clicked, this, [this] { ButtonCompPlanClick(); });
+  connect(ButtonOtherSensor, &QPushButton::clicked, this, [this] { ButtonOtherSensorClick(); });
+  connect(ButtonOtherMove, &QPushButton::clicked, this, [this] { ButtonOtherMoveClick(); });
+  connect(ButtonOtherEsc, &QPushButton::clicked, this, [this] { ButtonOtherEscClick(); });
+  connect(ButtonOtherTurbo, &QPushButton::clicked, this, [this] { ButtonOtherTurboClick(); });
+
+  // Crew buttons.
+  for (QRadioButton* radio : {RadioButtonPilotSex1, RadioButtonPilotSex2, RadioButtonPilotSex3}) {
+    connect(radio, &QRadioButton::clicked, this, [this, radio] { RadioButtonPilotSexClick(radio); });
+  }
+  connect(ButtonPilotNew, &QPushButton::clicked, this, [this] { ButtonPilotNewClick(); });
+  connect(ButtonPilotInf, &QPushButton::clicked, this, [this] { ButtonPilotInfClick(); });
+  connect(ButtonMechaNew, &QPushButton::clicked, this, [this] { ButtonMechaNewClick(); });
+  connect(ButtonOwnerRead, &QPushButton::clicked, this, [this] { ButtonOwnerReadClick(); });
+  connect(ButtonTeamRead, &QPushButton::clicked, this, [this] { ButtonTeamReadClick(); });
+
+  // Texts of the pages.
+  WatchText(EditAkName, kNameBytes, true);
+  WatchText(EditCompName, kNameBytes, true);
+  WatchText(EditPilotName, kNameBytes, true);
+  WatchText(EditOwnerName, kNameBytes, true);
+  WatchText(EditOwnerID, kOwnerIdBytes, true);
+  WatchText(EditCompMaster, kNameBytes, false);
+  WatchText(EditCompProg, kProgramBytes, false);
+  WatchText(EditPilotSelf, kNameBytes, false);
+  WatchText(EditPilotEmblem, kEmblemBytes, false);
+  for (QPlainTextEdit* memo : MemoTable) {
+    if (memo != nullptr) WatchText(memo, kMemoTypedBytes);
+  }
+  for (QComboBox* talk : {ComboBoxCompTalk, ComboBoxPilotTalk, ComboBoxOwnerTalk, ComboBoxPilotSex}) WatchTalk(talk);
+  SpinEditPilotAge->setProperty("PageText", true);
+  connect(SpinEditPilotAge, &QSpinBox::valueChanged, this, [this] { EditAkChange(SpinEditPilotAge); });
+  for (QComboBox* list : {ComboBoxGameWin, ComboBoxGameLose, ComboBoxGameDraw}) {
+    connect(list, &QComboBox::activated, this, [this, list] { EditAkChange(list); });
+  }
+  connect(ComboBoxCmtEscape, &QComboBox::activated, this, [this] { ComboBoxCmtEscapeChange(); });
+  for (QComboBox* list : WpMsgCombos) connect(list, &QComboBox::activated, this, [this] { ComboBoxWpChange(); });
+
+  // The memo editor's buttons.
+  for (QPushButton* button : {ButtonAkProf, ButtonCompProf, ButtonPilotProf, ButtonTeamProf, ButtonGame1, ButtonGame2,
+                              ButtonGame3, ButtonGame4, ButtonCmtEscape, ButtonCmtTurbo, ButtonCmtPunchR,
+                              ButtonCmtPunchL, ButtonCmtKickR, ButtonCmtKickL}) {
+    connect(button, &QPushButton::clicked, this, [this, button] { ButtonAkProfClick(button); });
+  }
+  for (TPanelButton* panel : WpMsgPanels) {
+    connect(panel, &TPanelButton::clicked, this, [this, panel] { ButtonAkProfClick(panel); });
+  }
+}
+
+// --- Start-up seam ---------------------------------------------------------------
+
+void TMainForm::InitialiseControls() {
+  for (TPanelButton* button : CommandButtons) button->SetActive(false);
+  CurrentCommand = cmMain;
+  PCmdDetail->SetActive(true);
+  CommandPanelActive = -1;
+  for (QComboBox* list : {ComboBoxGameWin, ComboBoxGameLose, ComboBoxGameDraw, ComboBoxCmtEscape, ComboBoxCmtTurbo}) {
+    const QSignalBlocker blocker(list);
+    list->setCurrentIndex(0);
+  }
+  ClearModified();
+  FillTeamCombo();
+  WeaponMode = 0;
+  Filling = 0;
+  InvalidatePages();
+}
+
+void TMainForm::FillTalkLists() {
+  auto fill = [](QComboBox* combo, int32_t list) {
+    const QSignalBlocker blocker(combo);
+    combo->clear();
+    for (const std::string& word : TalkWords(list)) combo->addItem(cp932::ToQString(word));
+    combo->setCurrentIndex(-1);
+  };
+  fill(ComboBoxPilotTalk, tlPilot);
+  fill(ComboBoxPilotSex, tlPilot);
+  fill(ComboBoxCompTalk, tlComputer);
+  fill(ComboBoxOwnerTalk, tlOwner);
+}
+
+void TMainForm::ShowCurrentDesign() {
+  InvalidatePages();
+  ShowPage(ActivePage());
+  ShowAkStatus(StatusBar1);
+}
+
+// The window's title is also what the desktop's task bar shows of the program.
+void TMainForm::SetCaption(const QString& caption) { setWindowTitle(caption); }
+
+void TMainForm::closeEvent(QCloseEvent* event) {
+  bool canClose = true;
+  FormCloseQuery(canClose);
+  if (!canClose) {
+    event->ignore();
+    return;
+  }
+  FormClose();
+  event->accept();
+}

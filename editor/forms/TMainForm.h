@@ -1,0 +1,509 @@
+// The editor's main window: tool bar, menus, the command panel of seventeen
+// commands on the left, ten pages that show the design held in gData, and
+// the status row. It only turns widget state into the data module's fields
+// and back; the figures and rules come from the core (PageTexts.h, TgData).
+//
+// Where its code lives:
+//   TMainForm.cpp          construction, top to bottom, and the start-up seam
+//   TMainFormCommands.cpp  command panel, dispatch, keys, page switching,
+//                          configuration and detail commands
+//   TMainFormPages.cpp     what each page shows and stores, the change
+//                          handlers of the page texts, the memo editor
+//   TMainFormStubs.cpp     handlers whose work is still to come (each says
+//                          what fills it); a file of its own replaces each
+//
+// The page cache: a page is filled from the record once (ShowPage) and keeps
+// the user's input until InvalidatePages; leaving it by its tab, and every
+// command that changes the record behind the pages, stores it first
+// (StorePage). Values written by code never mark the design modified: the
+// handlers hear the user only (textEdited, activated, clicked) and do
+// nothing while Filling is set.
+#pragma once
+
+#include <QMainWindow>
+#include <QString>
+#include <array>
+#include <cstdint>
+
+#include "TgData.h"
+
+class KeyPreview;
+class QAction;
+class QComboBox;
+class QFrame;
+class QKeyEvent;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QMenuBar;
+class QPlainTextEdit;
+class QPushButton;
+class QRadioButton;
+class QSpinBox;
+class QToolButton;
+class TPageControl;
+class TPanelButton;
+class TShape;
+class TStatusRow;
+
+class TMainForm : public QMainWindow {
+  Q_OBJECT
+
+ public:
+  static constexpr int kClientWidth = 687;  // base scale; the menu bar comes on top
+  static constexpr int kClientHeight = 473;
+  static constexpr int32_t kCommandCount = 17;
+  static constexpr int32_t kPageCount = 10;
+  static constexpr int32_t kPageFlags = 11;  // PageShown has one flag more than there are pages
+  static constexpr int32_t kMemoCount = 21;  // memo numbers of the memo editor
+
+  // Command numbers (Tag of the command buttons).
+  enum TCommand : int32_t {
+    cmMain = 0,
+    cmFrame = 1,
+    cmEngine = 2,
+    cmComputer = 3,
+    cmDisk = 4,
+    cmSensor = 5,
+    cmMove = 6,
+    cmEscape = 7,
+    cmTurbo = 8,
+    cmArmor = 9,
+    cmWeapon = 10,
+    cmPilot = 11,
+    cmTeam = 12,
+    cmMsg1 = 13,
+    cmMsg2 = 14,
+    cmMsg3 = 15,
+    cmEnd = 16
+  };
+  // Page indexes of PageControlAK.
+  enum TPage : int32_t {
+    pgMain = 0,
+    pgFrame = 1,
+    pgComp = 2,
+    pgOpt = 3,
+    pgWeapon = 4,
+    pgPilot = 5,
+    pgTeam = 6,
+    pgMsg1 = 7,
+    pgMsg2 = 8,
+    pgMsg3 = 9
+  };
+
+  // Builds every control at the base scale; reads nothing of gData.
+  explicit TMainForm(QWidget* owner = nullptr);
+  ~TMainForm() override;
+
+  // --- Start-up seam ------------------------------------------------------
+  // The first show (FormShow) runs, in this order: InitialiseControls; the
+  // data load; FillTalkLists; NewDesign; ShowCurrentDesign;
+  // EnableCommandPanel; the caption. Tests build the window with the same
+  // calls on a data module they loaded themselves.
+
+  // Command 0 current and highlighted, the command panel active, the fixed
+  // message lists at their first entry, the team combo box filled, the
+  // design unmodified, weapon mode off, every page unshown.
+  void InitialiseControls();
+  // The talk lists (and the pilot's sex list) from gData->TriggerTable.
+  void FillTalkLists();
+  // Every page unshown, then the active page and the status row shown from
+  // the design (after a new or opened design).
+  void ShowCurrentDesign();
+
+  // --- State (Part names) ---------------------------------------------------
+  int32_t CurrentCommand = 0;       // 0..16: what Enter runs, what the panel highlights
+  int32_t CommandPanelActive = 0;   // -1 while the panel takes the keyboard; 0 in weapon mode
+  int32_t Modified = 0;             // -1 while the design has unsaved changes
+  int32_t Filling = 0;              // -1 while ShowPage writes controls
+  int32_t WeaponMode = 0;           // 1 while weapon mode is on
+  int32_t PageShown[kPageFlags] = {};  // -1 where the page holds the record's values
+
+  // --- Command panel and page cache (TMainFormCommands.cpp) --------------
+  void EnableCommandPanel();
+  void ActivateCommandPanel();
+  void DeactivateCommandPanel();
+  void MoveCommandHighlight(int32_t newCommand, int32_t oldCommand);
+  void ExecuteCommand(int32_t command);
+  void ExecuteCommandKey(int32_t key);
+  void ShowMainPage();
+  void RefreshAfterPartChange();
+  void InvalidatePages();
+  void SetModified();
+  void ClearModified();
+  // The window's key handler (key preview): key is a virtual-key code; a key
+  // the window used comes back as 0 and goes no further.
+  void FormKeyDown(int32_t& key, Qt::KeyboardModifiers shift);
+  // The character filter of the page text controls: key comes back empty
+  // when the character is refused.
+  void KeyPressCheck(QWidget* sender, QString& key);
+  void PanelCmdClick(TPanelButton* sender);
+  void PCmdMouseDown(TPanelButton* sender, Qt::MouseButton button);
+  // The page tab strip: before and after the user changed the page, and a
+  // mouse press on it (after the change).
+  void PageControlAKChanging(int32_t leaving);
+  void PageControlAKChange();
+  void PageControlAKMouseDown();
+  void KE1Click();
+  void SpeedButtonSwitchDetailClick();
+  // The active page from code: no page-change handler runs.
+  void SetActivePage(int32_t page);
+  int32_t ActivePage() const;
+
+  // --- Pages (TMainFormPages.cpp) ----------------------------------------
+  void ShowPage(int32_t page);
+  void StorePage(int32_t page);
+  void ShowMainSummary();
+  void FillMsgModeCombo(int32_t slot);
+  void FillTeamCombo();
+  void ButtonAkProfClick(QWidget* sender);
+  void OpenMemoEditor(const QString& title, QPlainTextEdit* memo, int32_t maxLen);
+  void ComboBoxWpChange();
+  void ComboBoxCmtEscapeChange();
+  // Change handlers of the page texts.
+  void EditAkChange(QWidget* sender);
+  void EditAkNameChange(QWidget* sender);
+  void RadioButtonPilotSexClick(QRadioButton* sender);
+  void ComboBoxPilotSexChange();
+  void ButtonCompPlanClick();
+  // The window caption (and the application's title).
+  void SetCaption(const QString& caption);
+
+  // --- Part and crew commands (TMainFormStubs.cpp until their own file) --
+  void ButtonFrameBodyClick();
+  void ButtonFrameEngClick();
+  void ButtonFrameArmorClick();
+  void ButtonFrameArmor2Click();
+  void ButtonFrameArmor3Click();
+  void ButtonCompMachineClick();
+  void ButtonCompDiskClick();
+  void ButtonOtherSensorClick();
+  void ButtonOtherMoveClick();
+  void ButtonOtherEscClick();
+  void ButtonOtherTurboClick();
+  void ButtonPilotNewClick();
+  void ButtonPilotInfClick();
+  void ButtonMechaNewClick();
+  void ButtonOwnerReadClick();
+  void ButtonTeamReadClick();
+  void SpeedButtonSellAllClick();
+  void SpeedButtonSellWeaponClick();
+  void ComboBoxMechaChange();
+
+  // --- File, help and window commands (TMainFormStubs.cpp until their own file)
+  void SpeedButtonFileNewClick();
+  void MenuOpenClick();
+  void SpeedButtonReOpenClick();
+  void SpeedButtonFileSaveClick();
+  void SpeedButtonFileNameClick();
+  void MenuExitClick();
+  void SpeedButtonAkTestClick();
+  void MenuContentsClick();
+  void SearchforHelpOn1Click();
+  void HowtoUseHelp1Click();
+  void SpeedButtonHelp2Click();
+  void MenuAboutClick();
+  void BuildReopenMenu();
+  // The close query (canClose false keeps the window) and what closing does.
+  void FormCloseQuery(bool& canClose);
+  void FormClose();
+
+  // --- Weapon page (TMainFormStubs.cpp until its own file) ----------------
+  // Builds page 4's controls on TabSheetWP (called by the constructor).
+  void BuildWeaponPage();
+  void EnterWeaponMode();
+  void LeaveWeaponMode();
+  void WeaponKeyDown(int32_t& key);
+  void PageControlWpChange();
+  void ShowWeaponTotals();
+
+  // --- Controls --------------------------------------------------------
+  // Menus.
+  QMenuBar* MainMenu1;
+  QMenu* MenuFile;
+  QAction* MenuNew;
+  QAction* MenuOpen;
+  QMenu* MenuReOpen;
+  QAction* MenuSave;
+  QAction* MenuSaveAs;
+  QAction* MenuExit;
+  QMenu* MenuTool;
+  QAction* KE1;
+  QAction* MenuDetail;
+  QAction* MenuAkTest;
+  QAction* MenuPilotInf;
+  QAction* MenuSellWeapon;
+  QAction* MenuSellAll;
+  QMenu* MenuHelp;
+  QAction* MenuContents;
+  QAction* SearchforHelpOn1;
+  QAction* HowtoUseHelp1;
+  QAction* MenuAbout;
+  QMenu* PopupMenuReopen;
+
+  // Tool bar.
+  QFrame* PanelToolBar;
+  QToolButton* SpeedButtonFileOpen;
+  QToolButton* SpeedButtonReOpen;
+  QToolButton* SpeedButtonFileSave;
+  QToolButton* SpeedButtonFileName;
+  QToolButton* SpeedButtonFileNew;
+  QToolButton* SpeedButtonSwitchDetail;
+  QToolButton* SpeedButtonScrSwitch;
+  QToolButton* SpeedButtonAkTest;
+  QToolButton* SpeedButtonPilot;
+  QToolButton* SpeedButtonSellWeapon;
+  QToolButton* SpeedButtonSellAll;
+  QComboBox* ComboBoxMecha;
+  QToolButton* SpeedButtonHelp2;
+  QToolButton* SpeedButtonHelp;
+
+  // Status row (PanelSt1..PanelSt10).
+  TStatusRow* StatusBar1;
+
+  // Command panel.
+  QFrame* PanelCommand;
+  QFrame* PanelSplit;
+  TPanelButton* PCmdDetail;
+  TPanelButton* PCmdFrame;
+  TPanelButton* PCmdEngine;
+  TPanelButton* PCmdComp;
+  TPanelButton* PCmdMDisk;
+  TPanelButton* PCmdSensor;
+  TPanelButton* PCmdMoval;
+  TPanelButton* PCmdEscape;
+  TPanelButton* PCmdTurbo;
+  TPanelButton* PCmdArmor;
+  TPanelButton* PCmdWp;
+  TPanelButton* PCmdPilot;
+  TPanelButton* PCmdTeam;
+  TPanelButton* PCmdMsg1;
+  TPanelButton* PCmdMsg2;
+  TPanelButton* PCmdMsg3;
+  TPanelButton* PCmdEnd;
+  std::array<TPanelButton*, kCommandCount> CommandButtons{};  // by command number
+
+  // Page control and its sheets.
+  TPageControl* PageControlAK;
+  QWidget* TabSheetMain;
+  QWidget* TabSheetFrame;
+  QWidget* TabSheetComp;
+  QWidget* TabSheetOpt;
+  QWidget* TabSheetWP;
+  QWidget* TabSheetPilot;
+  QWidget* TabSheetTeam;
+  QWidget* TabSheetMsg1;
+  QWidget* TabSheetMsg2;
+  QWidget* TabSheetMsg3;
+  std::array<QWidget*, 5> CommandPages{};  // sheets of commands 11..15
+
+  // Page 0, メイン.
+  QLabel* PanelMainCr;
+  QLabel* PanelMainCrAll;
+  QLabel* PanelMainFrame;
+  QLabel* PanelMainEngine;
+  QLabel* PanelMainComp;
+  QLabel* PanelMainMd;
+  QLabel* PanelMainSensor;
+  QLabel* PanelMainMoveDev;
+  QLabel* PanelMainEscape;
+  QLabel* PanelMainBoost;
+  QLabel* PanelMainWeight;
+  QLabel* PanelMainEngPow;
+  QLabel* PanelMainResponse;
+  QLabel* PanelMainMove;
+  QLabel* PanelMainAttack;
+  QLabel* PanelMainDefence;
+  QLabel* PanelMainEsc;
+  QLabel* PanelMainVer;
+  QLabel* PanelMainPilot;
+  QLabel* PanelMainOwner;
+  QLabel* PanelMainID;
+  QLabel* PanelMainTeam;
+  QLabel* PanelFile;
+
+  // Page 1, フレーム.
+  QPushButton* ButtonFrameBody;
+  QLabel* PanelFrameBody;
+  TShape* ShapeFrame;
+  QPushButton* ButtonFrameEng;
+  QLabel* PanelFrameEng;
+  TShape* ShapeEng;
+  QPushButton* ButtonFrameArmor;
+  QLabel* PanelFrameArmor;
+  QLabel* PanelFrameArmor2;
+  QPushButton* ButtonFrameArmor2;
+  QPushButton* ButtonFrameArmor3;
+  QLabel* PanelArmorHead;
+  QLabel* PanelArmorBody;
+  QLabel* PanelArmorArmR;
+  QLabel* PanelArmorArmL;
+  QLabel* PanelArmorLegR;
+  QLabel* PanelArmorLegL;
+  QLineEdit* EditAkName;
+  TShape* ShapeAkName;
+  QPushButton* ButtonAkProf;
+  QPlainTextEdit* MemoAkProfile;
+
+  // Page 2, コンピュータ.
+  QPushButton* ButtonCompMachine;
+  QLabel* PanelCompMachine;
+  TShape* ShapeComp;
+  QPushButton* ButtonCompDisk;
+  QLabel* PanelCompDisk;
+  QLineEdit* EditCompName;
+  TShape* ShapeCompName;
+  QLineEdit* EditCompMaster;
+  QComboBox* ComboBoxCompTalk;
+  QLineEdit* EditCompProg;
+  QPushButton* ButtonCompProf;
+  QPlainTextEdit* MemoCompProfile;
+  QPushButton* ButtonCompPlan;
+  QLabel* PanelCompAttack;
+  QLabel* PanelCompStop;
+  QLabel* PanelCompDefence;
+  TShape* ShapePlan;
+
+  // Page 3, 各種装備.
+  QPushButton* ButtonOtherSensor;
+  QLabel* PanelOtherSensor;
+  QPushButton* ButtonOtherMove;
+  QLabel* PanelOtherMove;
+  QPushButton* ButtonOtherEsc;
+  QLabel* PanelOtherEscape;
+  QPushButton* ButtonOtherTurbo;
+  QLabel* PanelOtherTurbo;
+  QLabel* PanelOtherTime;
+
+  // Page 4, 武装購入/設定: built by BuildWeaponPage; its controls and state
+  // join here.
+
+  // Page 5, パイロット.
+  QLineEdit* EditPilotName;
+  TShape* ShapePilotName;
+  QLineEdit* EditPilotSelf;
+  QRadioButton* RadioButtonPilotSex1;
+  QRadioButton* RadioButtonPilotSex2;
+  QRadioButton* RadioButtonPilotSex3;
+  QComboBox* ComboBoxPilotSex;
+  TShape* ShapePilotSex;
+  QSpinBox* SpinEditPilotAge;
+  TShape* ShapePilotAge;
+  QLineEdit* EditPilotEmblem;
+  QPushButton* ButtonPilotProf;
+  QPlainTextEdit* MemoPilotProfile;
+  QLabel* PanelPilotTitle;
+  QComboBox* ComboBoxPilotTalk;
+  QPushButton* ButtonPilotNew;
+  QPushButton* ButtonPilotInf;
+
+  // Page 6, オーナー/チーム.
+  QLineEdit* EditOwnerName;
+  TShape* ShapeOwnerName;
+  QLineEdit* EditOwnerID;
+  TShape* ShapeOwnerID;
+  QComboBox* ComboBoxOwnerTalk;
+  QPushButton* ButtonOwnerRead;
+  QLabel* PanelMechaName;
+  TShape* ShapeTeamName;
+  QLabel* PanelMechaLevel;
+  QLabel* PanelMechaResp;
+  QPushButton* ButtonTeamProf;
+  QPlainTextEdit* MemoMechaProfile;
+  QPushButton* ButtonMechaNew;
+  QPushButton* ButtonTeamRead;
+
+  // Page 7, 試合メッセージ.
+  QPushButton* ButtonGame1;
+  QPlainTextEdit* MemoGame1;
+  QComboBox* ComboBoxGameStart;  // hidden, never read or written
+  QPushButton* ButtonGame2;
+  QPlainTextEdit* MemoGame2;
+  QComboBox* ComboBoxGameWin;
+  QPushButton* ButtonGame3;
+  QPlainTextEdit* MemoGame3;
+  QComboBox* ComboBoxGameLose;
+  QPushButton* ButtonGame4;
+  QPlainTextEdit* MemoGame4;
+  QComboBox* ComboBoxGameDraw;
+
+  // Page 8, 各種メッセージ.
+  QPushButton* ButtonCmtEscape;
+  QPlainTextEdit* MemoCmtEscape;
+  QComboBox* ComboBoxCmtEscape;
+  QPushButton* ButtonCmtTurbo;
+  QPlainTextEdit* MemoCmtTurbo;
+  QComboBox* ComboBoxCmtTurbo;  // hidden, never read or written
+  QPushButton* ButtonCmtPunchR;
+  QPlainTextEdit* MemoCmtPunchR;
+  QPushButton* ButtonCmtPunchL;
+  QPlainTextEdit* MemoCmtPunchL;
+  QPushButton* ButtonCmtKickR;
+  QPlainTextEdit* MemoCmtKickR;
+  QPushButton* ButtonCmtKickL;
+  QPlainTextEdit* MemoCmtKickL;
+
+  // Page 9, 武装メッセージ: one row a weapon slot.
+  TPanelButton* Panelq1;
+  TPanelButton* Panelq2;
+  TPanelButton* Panelq3;
+  TPanelButton* Panelq4;
+  TPanelButton* Panelq5;
+  TPanelButton* Panelq6;
+  QPlainTextEdit* MemoWp1;
+  QPlainTextEdit* MemoWp2;
+  QPlainTextEdit* MemoWp3;
+  QPlainTextEdit* MemoWp4;
+  QPlainTextEdit* MemoWp5;
+  QPlainTextEdit* MemoWp6;
+  QComboBox* ComboBoxWp1;
+  QComboBox* ComboBoxWp2;
+  QComboBox* ComboBoxWp3;
+  QComboBox* ComboBoxWp4;
+  QComboBox* ComboBoxWp5;
+  QComboBox* ComboBoxWp6;
+  std::array<TPanelButton*, kWeaponSlots> WpMsgPanels{};
+  std::array<QPlainTextEdit*, kWeaponSlots> WpMsgMemos{};
+  std::array<QComboBox*, kWeaponSlots> WpMsgCombos{};
+
+  // The memos by memo number (the memo editor's titles; 14 has none).
+  std::array<QPlainTextEdit*, kMemoCount> MemoTable{};
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  // Construction, in reading order (TMainForm.cpp).
+  void BuildMenus();
+  void BuildToolBar(QWidget* client);
+  void BuildCommandPanel(QWidget* client);
+  void BuildPages(QWidget* client);
+  void BuildMainPage();
+  void BuildFramePage();
+  void BuildCompPage();
+  void BuildOptPage();
+  void BuildPilotPage();
+  void BuildTeamPage();
+  void BuildMsg1Page();
+  void BuildMsg2Page();
+  void BuildMsg3Page();
+  void ConnectSignals();
+  // Text controls of the pages: byte limit, quotes refused, the character
+  // filter and the change handler.
+  void WatchText(QLineEdit* edit, int bytes, bool name);
+  void WatchText(QPlainTextEdit* memo, int bytes);
+  void WatchTalk(QComboBox* combo);
+  bool PreviewKey(QWidget* focused, QKeyEvent* event);
+
+  // Page code (TMainFormPages.cpp).
+  void ShowTalk(QComboBox* combo, const char* word, size_t size);
+  void StoreTalk(QComboBox* combo, int32_t list, char* field, size_t size);
+  void ShowSex();
+  void StoreSex();
+  void ShowWeaponMessages();
+  void StoreWeaponMessages();
+  void SetNameMark(QWidget* edit);
+  TShape* NameMark(int32_t tag) const;
+
+  KeyPreview* keyPreview_ = nullptr;
+};
