@@ -31,8 +31,10 @@ QLabel* ValuePanel(QWidget* parent, const char* name) {
   panel->setObjectName(QString::fromLatin1(name));
   panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
   panel->setAutoFillBackground(true);
+  // Disabled, so no click reaches it, yet as legible as the Windows panel.
   QPalette palette = panel->palette();
   palette.setColor(QPalette::Window, QColor(255, 255, 255));
+  palette.setColor(QPalette::Disabled, QPalette::WindowText, palette.color(QPalette::Active, QPalette::WindowText));
   panel->setPalette(palette);
   panel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   panel->setMargin(2);

@@ -96,6 +96,7 @@ QPushButton* Button(QPushButton*& member, const char* name, const char16_t* capt
   member = Named(new QPushButton(QString::fromUtf16(caption), parent), name);
   member->setFixedHeight(kRowHeight + 1);
   member->setAutoDefault(false);
+  member->setMinimumWidth(member->sizeHint().width() + 12);
   return member;
 }
 
@@ -460,7 +461,6 @@ void TMainForm::BuildFramePage() {
           Shape(N(ShapeFrame), s));
   PartRow(grid, 1, Button(N(ButtonFrameEng), u"エンジン", s), Panel(N(PanelFrameEng), s), Shape(N(ShapeEng), s));
   PartRow(grid, 2, Button(N(ButtonFrameArmor), u"装甲材", s), Panel(N(PanelFrameArmor), s), nullptr);
-
   auto* armour = new QHBoxLayout;
   armour->addWidget(Panel(N(PanelFrameArmor2), s), 1);
   armour->addWidget(Button(N(ButtonFrameArmor2), u"装甲値", s));
@@ -468,6 +468,7 @@ void TMainForm::BuildFramePage() {
   grid->addLayout(armour, 3, 1, 1, 2);
 
   // The armour table is laid out by byte columns: a fixed-pitch font.
+  constexpr int kArmourTableWidth = 210;
   auto* table = new QVBoxLayout;
   table->setSpacing(0);
   QLabel* header = Label(u"　　部位　　　耐久力　　装甲値", s);
@@ -478,10 +479,10 @@ void TMainForm::BuildFramePage() {
                               {&PanelArmorLegR, "PanelArmorLegR"}, {&PanelArmorLegL, "PanelArmorLegL"}}) {
     QLabel* panel = Panel(*member, name, s);
     panel->setFont(PixelFont(kFixedPitch, kWindowFontPixels));
+    panel->setFixedWidth(kArmourTableWidth);
     table->addWidget(panel);
   }
   table->addStretch(1);
-  grid->addLayout(table, 4, 0, 1, 2);
 
   auto* ak = new QGridLayout;
   ak->setVerticalSpacing(5);
@@ -491,10 +492,15 @@ void TMainForm::BuildFramePage() {
   ak->addWidget(Button(N(ButtonAkProf), u"ＡＫプロフィール", s), 1, 0, 1, 3, Qt::AlignLeft);
   ak->addWidget(Memo(N(MemoAkProfile), s), 2, 0, 1, 3);
   ak->setRowStretch(2, 1);
-  grid->addLayout(ak, 4, 2, 1, 1);
+
+  auto* lower = new QHBoxLayout;
+  lower->setSpacing(12);
+  lower->addLayout(table);
+  lower->addLayout(ak, 1);
+  grid->addItem(new QSpacerItem(0, 6), 4, 0);
+  grid->addLayout(lower, 5, 0, 1, 3);
   grid->setColumnStretch(1, 1);
-  grid->setColumnStretch(2, 1);
-  grid->setRowStretch(4, 1);
+  grid->setRowStretch(5, 1);
   SetTag(ButtonAkProf, 0);
 }
 

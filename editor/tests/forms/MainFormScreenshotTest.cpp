@@ -32,6 +32,7 @@ TEST_F(MainFormScreens, MemoEditorAndPlanDialog) {
   ASSERT_TRUE(OpenSampleDesign("ok.dat"));
   BuildForm();
   Show();
+  ClickTab(TMainForm::pgPilot);
   dialogs.On<TFormMemoEdit>([](TFormMemoEdit& memo) {
     EXPECT_FALSE(SaveScreenshot(memo, "memo-editor").empty());
     return DialogBase::mrCancel;

@@ -1,0 +1,341 @@
+// What the main window's pages show of the design and store back: marks,
+// the talk and sex rules, hints, full-width figures, the weapon messages'
+// modes, the escape rule, the caption, the memo editor's limits, and the
+// texts that never enter (double quotes) or change on the way (the
+// program command's slash, the full-width conversion).
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "Colors.h"
+#include "ControlText.h"
+#include "Cp932.h"
+#include "MainFormFixture.h"
+#include "PageTexts.h"
+#include "TFormMemoEdit.h"
+#include "TPanelButton.h"
+#include "TShape.h"
+
+namespace {
+
+const QColor kGreen(0, 128, 0);
+const QColor kRed(255, 0, 0);
+
+QColor Fill(const TShape* mark) { return ToQColor(mark->BrushColor(), mark->palette()); }
+
+QStringList Items(const QComboBox* list) {
+  QStringList items;
+  for (int i = 0; i < list->count(); ++i) items << list->itemText(i);
+  return items;
+}
+
+// The user empties an edit.
+void Erase(QLineEdit* edit) {
+  edit->setFocus();
+  edit->selectAll();
+  QTest::keyClick(edit, Qt::Key_Backspace);
+}
+
+// The user picks entry index of a list.
+void Choose(QComboBox* list, int index) {
+  list->setCurrentIndex(index);
+  emit list->activated(index);
+}
+
+class MainFormPages : public MainFormTest {
+ protected:
+  // Shows page of the design now in gData, built afresh.
+  void ShowOnly(int page) {
+    BuildForm();
+    form->ShowPage(page);
+  }
+};
+
+TEST_F(MainFormPages, ANewDesignLacksItsPartsAndHasItsPlan) {
+  form->ShowPage(TMainForm::pgFrame);
+  form->ShowPage(TMainForm::pgComp);
+  EXPECT_EQ(Fill(form->ShapeFrame), kRed);
+  EXPECT_EQ(Fill(form->ShapeEng), kRed);
+  EXPECT_EQ(Fill(form->ShapeComp), kRed);
+  EXPECT_EQ(Fill(form->ShapePlan), kGreen);
+  EXPECT_EQ(form->PanelCompAttack->text(), u"90");
+
+  ASSERT_TRUE(OpenSampleDesign("ok.dat"));
+  ShowOnly(TMainForm::pgFrame);
+  form->ShowPage(TMainForm::pgComp);
+  for (const TShape* mark : {form->ShapeFrame, form->ShapeEng, form->ShapeComp, form->ShapePlan, form->ShapeAkName,
+                             form->ShapeCompName}) {
+    EXPECT_EQ(Fill(mark), kGreen) << mark->objectName().toStdString();
+  }
+  EXPECT_EQ(form->PanelArmorHead->text(), QStringLiteral("　頭部　　  60　　  8"));
+}
+
+TEST_F(MainFormPages, TalkWordsTypedAreStoredAsTypedChosenOnesAsTheirSecondWord) {
+  form->ShowPage(TMainForm::pgComp);
+  QComboBox* talk = form->ComboBoxCompTalk;
+  ASSERT_EQ(Items(talk), (QStringList{QStringLiteral("丁寧語"), QStringLiteral("機械的"), QStringLiteral("皮肉屋")}));
+  const struct {
+    const char* how;
+    std::function<void()> act;
+    const char* stored;
+  } cases[] = {
+      {"typed", [&] { Type(talk->lineEdit(), QStringLiteral("べらんめえ")); }, "べらんめえ"},
+      {"chosen", [&] { Choose(talk, 1); }, "機械"},
+      {"chosen, then typed over", [&] { Type(talk->lineEdit(), QStringLiteral("機械的")); }, "機械的"},
+      {"chosen again", [&] { Choose(talk, 0); }, "丁寧"},
+  };
+  for (const auto& c : cases) {
+    c.act();
+    form->StorePage(TMainForm::pgComp);
+    EXPECT_STREQ(ak().CompTalk, c.stored) << c.how;
+  }
+  // Shown again: no entry chosen, the stored word as text.
+  form->InvalidatePages();
+  form->ShowPage(TMainForm::pgComp);
+  EXPECT_EQ(talk->currentIndex(), -1);
+  EXPECT_EQ(talk->currentText(), u"丁寧");
+  EXPECT_EQ(form->Modified, -1);
+}
+
+TEST_F(MainFormPages, TheSexRuleShowsAndStores) {
+  const struct {
+    const char* stored;
+    QRadioButton* TMainForm::*checked;
+    bool listEnabled;
+    const char16_t* listText;
+    bool green;
+  } cases[] = {
+      {"男", &TMainForm::RadioButtonPilotSex1, false, u"", true},
+      {"女", &TMainForm::RadioButtonPilotSex2, false, u"", true},
+      {"中性", &TMainForm::RadioButtonPilotSex3, true, u"中性", true},
+      {"", &TMainForm::RadioButtonPilotSex3, true, u"", false},
+  };
+  for (const auto& c : cases) {
+    cp932::StoreField(ak().PilotSex, sizeof ak().PilotSex, c.stored);
+    ShowOnly(TMainForm::pgPilot);
+    EXPECT_TRUE((form.get()->*c.checked)->isChecked()) << c.stored;
+    EXPECT_EQ(form->ComboBoxPilotSex->isEnabled(), c.listEnabled) << c.stored;
+    EXPECT_EQ(form->ComboBoxPilotSex->currentText(), QString::fromUtf16(c.listText)) << c.stored;
+    EXPECT_EQ(Fill(form->ShapePilotSex), c.green ? kGreen : kRed) << c.stored;
+    std::memset(ak().PilotSex, 'x', sizeof ak().PilotSex);
+    form->StorePage(TMainForm::pgPilot);
+    EXPECT_STREQ(ak().PilotSex, c.stored);
+    EXPECT_EQ(form->Modified, 0) << c.stored;
+  }
+
+  // The user: "その他" with nothing typed, then a word of the list, then "男".
+  cp932::StoreField(ak().PilotSex, sizeof ak().PilotSex, "女");
+  ShowOnly(TMainForm::pgPilot);
+  form->RadioButtonPilotSex3->click();
+  EXPECT_TRUE(form->ComboBoxPilotSex->isEnabled());
+  EXPECT_EQ(Fill(form->ShapePilotSex), kRed);
+  EXPECT_EQ(form->Modified, -1);
+  Choose(form->ComboBoxPilotSex, 0);
+  EXPECT_EQ(Fill(form->ShapePilotSex), kGreen);
+  form->StorePage(TMainForm::pgPilot);
+  EXPECT_STREQ(ak().PilotSex, "熱血");
+  Erase(form->ComboBoxPilotSex->lineEdit());
+  EXPECT_EQ(Fill(form->ShapePilotSex), kRed);
+  EXPECT_EQ(form->ComboBoxPilotSex->currentIndex(), -1);
+  form->RadioButtonPilotSex1->click();
+  EXPECT_FALSE(form->ComboBoxPilotSex->isEnabled());
+  EXPECT_EQ(Fill(form->ShapePilotSex), kGreen);
+  form->StorePage(TMainForm::pgPilot);
+  EXPECT_STREQ(ak().PilotSex, "男");
+}
+
+TEST_F(MainFormPages, HintsAndFullWidthFigures) {
+  const struct {
+    const char* id;
+    bool hint;
+  } ids[] = {{"ABCDEFGHIJKLMN", false}, {"ABCDEFGHIJKLMNO", true}};
+  for (const auto& c : ids) {
+    std::strcpy(ak().OwnerId, c.id);
+    ShowOnly(TMainForm::pgMain);
+    EXPECT_EQ(form->PanelMainID->text(), QStringLiteral(" ") + QString::fromLatin1(c.id));
+    EXPECT_EQ(!form->PanelMainID->toolTip().isEmpty(), c.hint) << c.id;
+  }
+
+  const struct {
+    int32_t value;
+    const char16_t* level;
+    const char16_t* mod;
+  } figures[] = {{12, u"１２", u"＋１２"}, {0, u"０", u"＋０"}, {-2, u"－２", u"－２"}};
+  for (const auto& c : figures) {
+    ak().TurboStart = c.value;
+    ak().Mctl = c.value;
+    ak().MechanicLevel = c.value;
+    ShowOnly(TMainForm::pgOpt);
+    form->ShowPage(TMainForm::pgTeam);
+    EXPECT_EQ(form->PanelOtherTime->text(), QString::fromUtf16(c.level));
+    EXPECT_EQ(form->PanelMechaLevel->text(), QString::fromUtf16(c.level));
+    EXPECT_EQ(form->PanelMechaResp->text(), QString::fromUtf16(c.mod));
+  }
+
+  // The money panels turn red with the money left below 0.
+  ak().MoneyLeft = -1;
+  ShowOnly(TMainForm::pgMain);
+  EXPECT_EQ(form->PanelMainCr->palette().color(QPalette::WindowText), kRed);
+  EXPECT_EQ(form->PanelMainCrAll->palette().color(QPalette::WindowText), kRed);
+}
+
+TEST_F(MainFormPages, AWeaponsMessageOffersTheModesItCanTake) {
+  const struct {
+    const char* attrib;
+    int32_t rounds;
+    int16_t cond;
+    QStringList items;
+    int selected;
+    int16_t stored;
+  } cases[] = {
+      {"白", 0, 0, {QStringLiteral("破壊")}, 0, 1},
+      {"射", 2, 0, {QStringLiteral("通常"), QStringLiteral("破壊")}, 0, 0},
+      {"射", 2, 1, {QStringLiteral("通常"), QStringLiteral("破壊")}, 1, 1},
+      {"盾", 0, 3,
+       {QStringLiteral("防御時"), QStringLiteral("貫通時"), QStringLiteral("破壊")}, 1, 3},
+      {"射盾", 1, 2,
+       {QStringLiteral("通常"), QStringLiteral("防御時"), QStringLiteral("貫通時"), QStringLiteral("破壊")}, 1, 2},
+  };
+  for (const auto& c : cases) {
+    TAkWeapon& slot = ak().WeaponSlots[0];
+    std::strcpy(slot.Name, "テスト武装");
+    std::strcpy(slot.Attrib, c.attrib);
+    slot.Price = 100;
+    slot.RoundsPerAttack = c.rounds;
+    ak().WeaponMsg[0].Cond = c.cond;
+    ShowOnly(TMainForm::pgMsg3);
+    EXPECT_EQ(Items(form->ComboBoxWp1), c.items) << c.attrib;
+    EXPECT_EQ(form->ComboBoxWp1->currentIndex(), c.selected) << c.attrib;
+    EXPECT_EQ(form->Panelq1->Caption(), u"テスト武装");
+    EXPECT_TRUE(form->MemoWp1->isEnabled());
+    form->StorePage(TMainForm::pgMsg3);
+    EXPECT_EQ(ak().WeaponMsg[0].Cond, c.stored) << c.attrib;
+  }
+  // An empty slot shows none, and its message keeps its values.
+  std::strcpy(ak().WeaponMsg[1].Text, "残す");
+  ak().WeaponMsg[1].Cond = 7;
+  ShowOnly(TMainForm::pgMsg3);
+  EXPECT_EQ(form->Panelq2->Caption(), u"（武装なし）");
+  EXPECT_FALSE(form->MemoWp2->isEnabled());
+  EXPECT_FALSE(form->ComboBoxWp2->isEnabled());
+  form->StorePage(TMainForm::pgMsg3);
+  EXPECT_STREQ(ak().WeaponMsg[1].Text, "残す");
+  EXPECT_EQ(ak().WeaponMsg[1].Cond, 7);
+}
+
+TEST_F(MainFormPages, ASelfDestructingEscapeDeviceKeepsItsMessageOnTheFirstMode) {
+  for (const char* device : {"自爆装置", "脱出ポッド"}) {
+    std::strcpy(ak().EscName, device);
+    ShowOnly(TMainForm::pgMsg2);
+    Choose(form->ComboBoxCmtEscape, 1);
+    EXPECT_EQ(form->ComboBoxCmtEscape->currentIndex(), std::strcmp(device, "自爆装置") == 0 ? 0 : 1) << device;
+    EXPECT_EQ(form->Modified, -1);
+  }
+  // A condition outside the list selects nothing and is stored as -1.
+  ak().MsgWin.Cond = 5;
+  ShowOnly(TMainForm::pgMsg1);
+  EXPECT_EQ(form->ComboBoxGameWin->currentIndex(), -1);
+  form->StorePage(TMainForm::pgMsg1);
+  EXPECT_EQ(ak().MsgWin.Cond, -1);
+}
+
+TEST_F(MainFormPages, StoringThePilotPageSetsTheCaption) {
+  form->ShowPage(TMainForm::pgPilot);
+  Erase(form->EditPilotName);
+  EXPECT_EQ(Fill(form->ShapePilotName), kRed);
+  form->StorePage(TMainForm::pgPilot);
+  EXPECT_EQ(form->windowTitle(), u"DORV [新規 / dorv_ak.dat]");
+  Type(form->EditPilotName, QStringLiteral("風間"));
+  EXPECT_EQ(Fill(form->ShapePilotName), kGreen);
+  EXPECT_EQ(form->PageShown[TMainForm::pgMain], 0);  // the main page repeats the name
+  form->StorePage(TMainForm::pgPilot);
+  EXPECT_EQ(form->windowTitle(), u"DORV [風間 / dorv_ak.dat]");
+}
+
+TEST_F(MainFormPages, TheMemoEditorGetsTheRoomOfItsField) {
+  std::vector<int32_t> limits;
+  std::vector<QString> titles;
+  for (int i = 0; i < 5; ++i) {
+    dialogs.On<TFormMemoEdit>([&](TFormMemoEdit& memo) {
+      limits.push_back(memo.MaxLen);
+      titles.push_back(memo.windowTitle());
+      return DialogBase::mrCancel;
+    });
+  }
+  form->ShowPage(TMainForm::pgComp);
+  form->ShowPage(TMainForm::pgPilot);
+  form->ButtonAkProfClick(form->ButtonAkProf);
+  form->ButtonAkProfClick(form->ButtonCompProf);  // no talk word
+  PutText(form->ComboBoxCompTalk, QStringLiteral("丁寧"));
+  form->ButtonAkProfClick(form->ButtonCompProf);
+  PutText(form->ComboBoxPilotTalk, QStringLiteral("熱血漢x"));
+  form->ButtonAkProfClick(form->ButtonPilotProf);
+  form->ButtonAkProfClick(form->Panelq3);
+  EXPECT_EQ(limits, (std::vector<int32_t>{255, 255, 253 - 4, 253 - 7, 255}));
+  EXPECT_EQ(titles.front(), u"ＡＫプロフィール編集");
+  EXPECT_EQ(titles.back(), u"第３武装メッセージ編集");
+}
+
+TEST_F(MainFormPages, DoubleQuotesNeverEnterAPageText) {
+  form->ShowPage(TMainForm::pgFrame);
+  form->ShowPage(TMainForm::pgComp);
+  Type(form->EditAkName, QStringLiteral("a\"b"));
+  form->MemoAkProfile->setFocus();
+  TypeKeys(form->MemoAkProfile, QStringLiteral("c\"d"));
+  form->MemoAkProfile->insertPlainText(QStringLiteral("\"e\""));  // pasted
+  form->EditCompMaster->insert(QStringLiteral("\"f\""));           // pasted
+  Type(form->ComboBoxCompTalk->lineEdit(), QStringLiteral("g\"h"));
+  form->StorePage(TMainForm::pgFrame);
+  form->StorePage(TMainForm::pgComp);
+  EXPECT_STREQ(ak().AkName, "ab");
+  EXPECT_EQ(std::string(ak().AkProfile).find('"'), std::string::npos);
+  EXPECT_NE(std::string(ak().AkProfile).find("cd"), std::string::npos);
+  EXPECT_STREQ(ak().CompMasterCall, "f");
+  EXPECT_STREQ(ak().CompTalk, "gh");
+}
+
+TEST_F(MainFormPages, ASlashInTheProgramCommandBecomesAFullWidthOneAtItsEnd) {
+  form->ShowPage(TMainForm::pgComp);
+  QLineEdit* edit = form->EditCompProg;
+  PutText(edit, QStringLiteral("ABCD"));
+  edit->setFocus();
+  edit->setCursorPosition(2);
+  TypeKeys(edit, QStringLiteral("/"));
+  EXPECT_EQ(edit->text(), u"ABCD／");
+  EXPECT_EQ(edit->cursorPosition(), 4);  // two bytes on
+  EXPECT_EQ(form->Modified, -1);
+
+  // Within the edit's 60 bytes only.
+  PutText(edit, QString(59, u'A'));
+  edit->setCursorPosition(10);
+  TypeKeys(edit, QStringLiteral("/"));
+  EXPECT_EQ(edit->text(), QString(59, u'A'));
+  // Never widened, also with the conversion on.
+  gData->ChrConvert = true;
+  Type(edit, QStringLiteral("a/b"));
+  EXPECT_EQ(edit->text(), u"a／b");
+}
+
+TEST_F(MainFormPages, TypedTextIsWidenedWithinItsLimitWhenTheConversionIsOn) {
+  gData->ChrConvert = true;
+  form->ShowPage(TMainForm::pgFrame);
+  form->ShowPage(TMainForm::pgPilot);
+  form->MemoAkProfile->setFocus();
+  TypeKeys(form->MemoAkProfile, QStringLiteral("a"));
+  EXPECT_EQ(form->MemoAkProfile->toPlainText(), QStringLiteral("ａ") + FieldText(ak().AkProfile));
+  // Pasted into a 30-byte edit: widened, then cut on a whole character.
+  form->EditAkName->clear();
+  form->EditAkName->insert(QString(30, u'b'));
+  EXPECT_EQ(form->EditAkName->text(), QString(15, u'ｂ'));
+  // Lists and the age are never widened.
+  Type(form->ComboBoxPilotTalk->lineEdit(), QStringLiteral("abc"));
+  EXPECT_EQ(form->ComboBoxPilotTalk->currentText(), u"abc");
+}
+
+}  // namespace
