@@ -3,10 +3,13 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QTextCursor>
 #include <QVariant>
+#include <climits>
 #include <cstring>
 
 #include "Cp932Edit.h"
+#include "PageTexts.h"
 #include "QtText.h"
 
 namespace {
@@ -89,3 +92,49 @@ int MemoBytes(const QString& text) {
   }
   return Cp932Bytes(text) + breaks;
 }
+
+namespace {
+
+// The widened text of `text` within limit, or a null string when nothing
+// was widened (or the text has no code page 932 form: left to the store).
+QString Widened(const QString& text, int limit) {
+  std::string bytes;
+  if (!cp932::FromQString(text, bytes)) return QString();
+  bool widened = false;
+  const std::string wide = WidenTyped(bytes, limit >= 0 ? static_cast<size_t>(limit) : SIZE_MAX, &widened);
+  return widened ? cp932::ToQString(wide) : QString();
+}
+
+QFont PixelFont(const QString& family, int pixels) {
+  QFont font(family);
+  font.setPixelSize(pixels);
+  return font;
+}
+
+}  // namespace
+
+// Each half-width character becomes one full-width character, so the caret
+// keeps its place in characters.
+bool WidenText(QLineEdit* edit, int limit) {
+  const QString wide = Widened(edit->text(), limit >= 0 ? limit : ByteLimit(edit));
+  if (wide.isNull()) return false;
+  const int cursor = edit->cursorPosition();
+  edit->setText(wide);
+  edit->setCursorPosition(std::min(cursor, static_cast<int>(wide.size())));
+  return true;
+}
+
+bool WidenText(QPlainTextEdit* memo, int limit) {
+  const QString wide = Widened(memo->toPlainText(), limit >= 0 ? limit : ByteLimit(memo));
+  if (wide.isNull()) return false;
+  const int cursor = memo->textCursor().position();
+  memo->setPlainText(wide);
+  QTextCursor caret = memo->textCursor();
+  caret.setPosition(std::min(cursor, memo->document()->characterCount() - 1));
+  memo->setTextCursor(caret);
+  return true;
+}
+
+QFont ProportionalFont(int pixels) { return PixelFont(QStringLiteral("IPAPGothic"), pixels); }
+
+QFont FixedPitchFont(int pixels) { return PixelFont(QStringLiteral("IPAGothic"), pixels); }

@@ -5,6 +5,7 @@
 // are code page 932 of fixed size, possibly without a final zero.
 #pragma once
 
+#include <QFont>
 #include <QString>
 #include <cstddef>
 
@@ -36,3 +37,15 @@ QString FieldText(const char (&field)[N]) {
 
 // Bytes of a memo's text, a line break counting as CR LF.
 int MemoBytes(const QString& text);
+
+// The half-width characters of the control's text widened to full width
+// (the typed-text conversion), cut to `limit` bytes on a whole character
+// (-1: the control's limit in force); the caret stays after what was
+// typed. False when nothing was widened (the text is then unchanged).
+bool WidenText(QLineEdit* edit, int limit = -1);
+bool WidenText(QPlainTextEdit* memo, int limit = -1);
+
+// The Japanese fonts of the forms at a pixel height: proportional for
+// captions and texts, fixed pitch where columns are counted in bytes.
+QFont ProportionalFont(int pixels);
+QFont FixedPitchFont(int pixels);

@@ -24,12 +24,6 @@ constexpr int kBaseHeight = 240;
 constexpr int kButtonGap = 20;
 constexpr int kLabelFontPixels = 16;
 
-QFont PixelFont(const QString& family, int pixels) {
-  QFont font(family);
-  font.setPixelSize(pixels);
-  return font;
-}
-
 }  // namespace
 
 TFormMemoEdit::TFormMemoEdit(QWidget* owner) : DialogBase(owner, kWidth, kBaseHeight, true) {
@@ -40,7 +34,7 @@ TFormMemoEdit::TFormMemoEdit(QWidget* owner) : DialogBase(owner, kWidth, kBaseHe
   // allows for every column count the settings take).
   setMinimumSize(kWidth, kMinHeight);
   setMaximumSize(kWidth, kMaxHeight);
-  setFont(PixelFont(QStringLiteral("IPAGothic"), ResolutionValue(gData->Resolution, rcDialogFont)));
+  setFont(FixedPitchFont(ResolutionValue(gData->Resolution, rcDialogFont)));
 
   MemoMsg = new QPlainTextEdit(this);
   MemoMsg->setObjectName(QStringLiteral("MemoMsg"));
@@ -55,7 +49,7 @@ TFormMemoEdit::TFormMemoEdit(QWidget* owner) : DialogBase(owner, kWidth, kBaseHe
   Panel1->setObjectName(QStringLiteral("Panel1"));
   LabelLeft = new QLabel(Panel1);
   LabelLeft->setObjectName(QStringLiteral("LabelLeft"));
-  LabelLeft->setFont(PixelFont(QStringLiteral("IPAPGothic"), kLabelFontPixels));
+  LabelLeft->setFont(ProportionalFont(kLabelFontPixels));
   ButtonOk->setParent(Panel1);
   ButtonCancel->setParent(Panel1);
   for (QPushButton* button : {ButtonOk, ButtonCancel}) {
@@ -97,23 +91,9 @@ void TFormMemoEdit::FormShow() {
 }
 
 void TFormMemoEdit::MemoMsgChange() {
-  if (gData->ChrConvert) {
-    std::string bytes;
-    bool widened = false;
-    if (cp932::FromQString(MemoMsg->toPlainText(), bytes)) {
-      const int limit = std::max(ByteLimit(MemoMsg), static_cast<int>(MaxLen));
-      const std::string wide = WidenTyped(bytes, static_cast<size_t>(std::max(limit, 0)), &widened);
-      if (widened) {
-        const int cursor = MemoMsg->textCursor().position();
-        // Raises this handler again, which finds nothing more to widen.
-        MemoMsg->setPlainText(cp932::ToQString(wide));
-        QTextCursor caret = MemoMsg->textCursor();
-        caret.setPosition(std::min(cursor, MemoMsg->document()->characterCount() - 1));
-        MemoMsg->setTextCursor(caret);
-        return;
-      }
-    }
-  }
+  // A widened text raises this handler again, which finds nothing more to
+  // widen and shows the count.
+  if (gData->ChrConvert && WidenText(MemoMsg, std::max(ByteLimit(MemoMsg), static_cast<int>(MaxLen)))) return;
   ShowRemaining();
 }
 

@@ -59,15 +59,6 @@ constexpr int kEmblemBytes = 6;
 constexpr int kProgramBytes = 60;
 constexpr int kMemoTypedBytes = 252;
 
-const QString kProportional = QStringLiteral("IPAPGothic");
-const QString kFixedPitch = QStringLiteral("IPAGothic");
-
-QFont PixelFont(const QString& family, int pixels) {
-  QFont font(family);
-  font.setPixelSize(pixels);
-  return font;
-}
-
 template <class W>
 W* Named(W* widget, const char* name) {
   widget->setObjectName(QString::fromLatin1(name));
@@ -178,7 +169,7 @@ QFrame* Separator(QWidget* parent) {
 TMainForm::TMainForm(QWidget* owner) : QMainWindow(owner) {
   setObjectName(QStringLiteral("MainForm"));
   setWindowTitle(QStringLiteral("DORV [新規]"));
-  setFont(PixelFont(kProportional, kWindowFontPixels));
+  setFont(ProportionalFont(kWindowFontPixels));
 
   BuildMenus();
   auto* client = new QWidget(this);
@@ -336,7 +327,7 @@ void TMainForm::BuildCommandPanel(QWidget* client) {
     button->SetBorderWidth(10);
     button->SetColorActive(clTeal);
     button->SetColorBack(clBlack);
-    button->setFont(PixelFont(kProportional, kCommandFontPixels));
+    button->setFont(ProportionalFont(kCommandFontPixels));
     QPalette palette = button->palette();
     for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
       palette.setColor(group, QPalette::WindowText, QColor(255, 255, 255));
@@ -472,13 +463,13 @@ void TMainForm::BuildFramePage() {
   auto* table = new QVBoxLayout;
   table->setSpacing(0);
   QLabel* header = Label(u"　　部位　　　耐久力　　装甲値", s);
-  header->setFont(PixelFont(kFixedPitch, kWindowFontPixels));
+  header->setFont(FixedPitchFont(kWindowFontPixels));
   table->addWidget(header);
   for (auto [member, name] : {std::pair{&PanelArmorHead, "PanelArmorHead"}, {&PanelArmorBody, "PanelArmorBody"},
                               {&PanelArmorArmR, "PanelArmorArmR"}, {&PanelArmorArmL, "PanelArmorArmL"},
                               {&PanelArmorLegR, "PanelArmorLegR"}, {&PanelArmorLegL, "PanelArmorLegL"}}) {
     QLabel* panel = Panel(*member, name, s);
-    panel->setFont(PixelFont(kFixedPitch, kWindowFontPixels));
+    panel->setFont(FixedPitchFont(kWindowFontPixels));
     panel->setFixedWidth(kArmourTableWidth);
     table->addWidget(panel);
   }

@@ -10,7 +10,6 @@
 #include <QRadioButton>
 #include <QSignalBlocker>
 #include <QSpinBox>
-#include <QTextCursor>
 #include <QVariant>
 #include <cstring>
 
@@ -365,40 +364,13 @@ void TMainForm::SetNameMark(QWidget* edit) {
 
 namespace {
 
-// With ChrConvert on, half-width characters just typed become full width,
-// within the control's limit; the caret stays after what was typed.
-void WidenTypedText(QLineEdit* edit) {
-  std::string bytes;
-  if (!Encoded(edit->text(), bytes)) return;
-  bool widened = false;
-  const int limit = ByteLimit(edit);
-  const std::string wide = WidenTyped(bytes, limit >= 0 ? static_cast<size_t>(limit) : SIZE_MAX, &widened);
-  if (!widened) return;
-  const int cursor = edit->cursorPosition();
-  edit->setText(cp932::ToQString(wide));
-  edit->setCursorPosition(std::min(cursor, static_cast<int>(edit->text().size())));
-}
-
-void WidenTypedText(QPlainTextEdit* memo) {
-  std::string bytes;
-  if (!Encoded(memo->toPlainText(), bytes)) return;
-  bool widened = false;
-  const int limit = ByteLimit(memo);
-  const std::string wide = WidenTyped(bytes, limit >= 0 ? static_cast<size_t>(limit) : SIZE_MAX, &widened);
-  if (!widened) return;
-  const int cursor = memo->textCursor().position();
-  memo->setPlainText(cp932::ToQString(wide));
-  QTextCursor caret = memo->textCursor();
-  caret.setPosition(std::min(cursor, static_cast<int>(memo->document()->characterCount()) - 1));
-  memo->setTextCursor(caret);
-}
-
+// With ChrConvert on, half-width characters just typed become full width.
 void WidenIfAsked(QWidget* sender, const QWidget* exempt) {
   if (!gData->ChrConvert || sender == exempt) return;
   if (auto* edit = qobject_cast<QLineEdit*>(sender)) {
-    WidenTypedText(edit);
+    WidenText(edit);
   } else if (auto* memo = qobject_cast<QPlainTextEdit*>(sender)) {
-    WidenTypedText(memo);
+    WidenText(memo);
   }
 }
 
