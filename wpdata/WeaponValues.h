@@ -11,7 +11,7 @@
 #include <cstdint>
 #include <cstring>
 
-#include "Records.h"
+#include "WpRecords.h"
 
 // Copies a fixed-width text field that need not hold a terminator: the
 // bytes before its first 0, at most `width` and at most N − 1, then a 0.

@@ -12,7 +12,7 @@
 
 #include "LoaderFixture.h"
 #include "PackedField.h"
-#include "Records.h"
+#include "WpRecords.h"
 
 namespace {
 
