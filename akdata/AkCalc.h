@@ -9,17 +9,8 @@
 
 #include <cstdint>
 
+#include "Arith32.h"
 #include "Records.h"
-
-// ---------------------------------------------------------------------------
-// 32-bit arithmetic that wraps instead of overflowing.
-
-inline int32_t Wrap32(int64_t v) { return static_cast<int32_t>(static_cast<uint32_t>(static_cast<uint64_t>(v))); }
-inline int32_t Add32(int32_t a, int32_t b) { return Wrap32(static_cast<int64_t>(a) + b); }
-inline int32_t Sub32(int32_t a, int32_t b) { return Wrap32(static_cast<int64_t>(a) - b); }
-inline int32_t Mul32(int32_t a, int32_t b) { return Wrap32(static_cast<int64_t>(a) * b); }
-// Truncates toward zero; a zero divisor gives 0 (the term drops out).
-inline int32_t Div32(int32_t a, int32_t b) { return b == 0 ? 0 : Wrap32(static_cast<int64_t>(a) / b); }
 
 // ---------------------------------------------------------------------------
 // Calculations on a design.

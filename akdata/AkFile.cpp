@@ -32,7 +32,7 @@ bool ReadPhysicalLine(TextReader& in, std::string& line) {
 }
 
 void StoreField(const CsvDest& dest, const std::string& text) {
-  if (dest.kind == CsvDest::Kind::Text) CopyWhole(dest.text, dest.size, text);
+  if (dest.kind == CsvDest::Kind::Text) StoreText(dest.text, dest.size, text);
   if (dest.kind == CsvDest::Kind::Scratch) *dest.scratch = text;
 }
 
@@ -82,7 +82,7 @@ int ScanHeader(const char* line, int32_t& first, int32_t& second) {
 // The first needle at a character boundary of the text at or after `from`
 // (itself a character boundary).
 size_t FindIn(const std::string& text, const char* needle, size_t from = 0) {
-  const long pos = cp932::Find(text.c_str() + from, needle);
+  const int32_t pos = cp932::Find(text.c_str() + from, needle);
   return pos < 0 ? std::string::npos : from + static_cast<size_t>(pos);
 }
 

@@ -10,26 +10,14 @@
 #include <string>
 #include <string_view>
 
-// The text of a fixed-size field, also when the caller left it without its
-// terminating zero.
-template <size_t N>
-std::string FieldText(const char (&field)[N]) {
-  return std::string(field, strnlen(field, N));
-}
+#include "Cp932.h"
 
-// Bytes of text that fit into max bytes on whole characters. A lead byte
-// whose second byte is missing (the last byte, or a zero byte after it) is
-// never counted, so a cut text never ends inside a character.
-size_t WholeLength(std::string_view text, size_t max);
-
-// Copies text into dst (size bytes, terminating zero included), cut to
-// WholeLength(text, size - 1).
-void CopyWhole(char* dst, size_t size, std::string_view text);
-
-template <size_t N>
-void StoreText(char (&field)[N], std::string_view text) {
-  CopyWhole(field, N, text);
-}
+// The field helpers of the code page 932 module: FieldText, FieldView,
+// WholeLength and StoreText.
+using cp932::FieldText;
+using cp932::FieldView;
+using cp932::StoreText;
+using cp932::WholeLength;
 
 // Copies the N 32-bit values of an array field of the packed record. The
 // field is taken as a plain address: a reference or pointer of int32_t type

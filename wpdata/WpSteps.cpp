@@ -79,8 +79,8 @@ int32_t AskFirstChar(TWpSelectBuffer* buffer, TWpPredicate test) {
   // One character is asked for; anything longer falls back to the default.
   const std::string low = answer.lowText.size() > 2 ? "０" : answer.lowText;
   const std::string high = answer.highText.size() > 2 ? "黑" : answer.highText;
-  cp932::CopyText(s.Bounds.LowText, low.c_str(), sizeof s.Bounds.LowText - 1);
-  cp932::CopyText(s.Bounds.HighText, high.c_str(), sizeof s.Bounds.HighText - 1);
+  cp932::StoreText(s.Bounds.LowText, low);
+  cp932::StoreText(s.Bounds.HighText, high);
   int32_t lo = FirstCharCode(s.Bounds.LowText);
   int32_t hi = FirstCharCode(s.Bounds.HighText);
   if (hi >= lo) {
@@ -135,7 +135,7 @@ int32_t AskNameText(TWpSelectBuffer* buffer, TWpPredicate test) {
   WpTextAnswer answer;
   if (CurrentPrompter().AskText(DialogOwner, request, answer) != kDialogOk) return 1;
   // The text starts at Bounds.HighText and runs on over Bounds.LowText.
-  cp932::CopyText(WpSettingsRef->SearchText, answer.text.c_str(), kNameTextBytes);
+  cp932::StoreText(WpSettingsRef->SearchText, kNameTextBytes + 1, answer.text);
   MakeList(buffer, test);
   return 0;
 }
