@@ -10,6 +10,7 @@
 #include <cstdint>
 
 #include "Arith32.h"
+#include "MountPlace.h"
 #include "Records.h"
 
 // ---------------------------------------------------------------------------
@@ -30,10 +31,6 @@ int32_t WeaponWeight(const TAkWeapon& slot);
 
 // Total price of the bought parts, armour and weapons.
 int32_t TotalPrice(const TAkData& ak);
-
-// Mount-place code of a Mount text: 0 to 5 for the single places (mount-place
-// order), 6 for anything else (a weapon held in both hands).
-int32_t MountCode(const char* text);
 
 // Class of the bought frame: 0 none, 1 light, 2 medium, 3 any other.
 int32_t FrameClass(const TAkData& ak);

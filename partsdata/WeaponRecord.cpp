@@ -38,18 +38,6 @@ std::string AttribText(const char* field, size_t fieldSize) {
   return text;
 }
 
-const char* MountKindName(int32_t code) {
-  static const char* const kNames[] = {"片手専用", "両／片手", "両手専用", "腕", "肩"};
-  if (code >= wmOneHand && code <= wmShoulder) return kNames[code];
-  if (code == wmNone) return "無";
-  return "";
-}
-
-const char* CoatingText(int32_t coat) {
-  static const char* const kCoats[] = {"無", "有"};
-  return coat == 0 || coat == 1 ? kCoats[coat] : "";
-}
-
 int32_t SpareMagPrice(const TWpData& weapon) { return weapon.Price + weapon.Price / 2; }
 int32_t SpareMagWeight(const TWpData& weapon) { return 2 * weapon.Weight; }
 

@@ -40,12 +40,18 @@ std::string AttribText(const char* field, size_t fieldSize);
 
 // Name of a record's mount kind: 0 "片手専用", 1 "両／片手", 2 "両手専用",
 // 3 "腕", 4 "肩"; the weapon file's own mark "無" for a weapon that cannot be
-// mounted (99); an empty text for anything else.
-const char* MountKindName(int32_t code);
+// mounted (99); an empty text for anything else. Inline, as the mount-kind
+// and coating texts, so that the editor (which links no library code) shows
+// the same names.
+inline const char* const kMountKindNames[wmShoulder + 1] = {"片手専用", "両／片手", "両手専用", "腕", "肩"};
+inline const char* MountKindName(int32_t code) {
+  if (code >= wmOneHand && code <= wmShoulder) return kMountKindNames[code];
+  return code == wmNone ? "無" : "";
+}
 
-// Anti-beam coating: 0 "無", 1 "有", an empty text for any other value (the
-// design check shows such a slot value as it is: not a coating).
-const char* CoatingText(int32_t coat);
+// Anti-beam coating: 0 "無", 1 "有", an empty text for any other value (no
+// coating value; the design check shows a slot's as it is).
+inline const char* CoatingText(int32_t coat) { return coat == 0 ? "無" : coat == 1 ? "有" : ""; }
 
 // Price and weight of a weapon bought with its spare magazine (the "＋" of a
 // design's slot, a spare-magazine capable weapon in the shop): half the price
