@@ -288,8 +288,13 @@ class AkWriter {
       if (!first) out_ += ',';
       first = false;
       if (f.isText) {
+        // The file has no escape for a quote inside a text: it would end the
+        // text there and shift every later field of the line. (A quote byte
+        // is never the second byte of a two-byte character.)
         out_ += '"';
-        out_ += f.text;
+        for (char c : f.text) {
+          if (c != '"') out_ += c;
+        }
         out_ += '"';
       } else {
         char buf[16];
