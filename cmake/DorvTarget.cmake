@@ -70,6 +70,8 @@ function(dorv_test_suite name)
     "DORV_SAMPLE_FULL_DIR_DEFAULT=u8\"${CMAKE_BINARY_DIR}/sample-full\""
     "DORV_TEST_DATA_DEFAULT=u8\"${CMAKE_CURRENT_SOURCE_DIR}/tests/data\""
     "DORV_BUILD_DIR_DEFAULT=u8\"${CMAKE_BINARY_DIR}\"")
+  # testing/: the helpers every suite shares (TestFiles.h).
+  target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/testing)
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest)
   gtest_discover_tests(${name}
     WORKING_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR}
