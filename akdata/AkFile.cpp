@@ -512,11 +512,7 @@ void BlankRecordControls(TAkData* ak) {
   BlankControls(ak->CompTalk);
   BlankControls(ak->MechanicName);
   BlankControls(ak->MechanicProfile);
-  for (TAkMessage& msg : ak->WeaponMsg) BlankControls(msg.Text);
-  for (TAkMessage* msg : {&ak->MsgStart, &ak->MsgWin, &ak->MsgLose, &ak->MsgDraw, &ak->MsgEscape, &ak->MsgTurbo,
-                          &ak->LineRightPunch, &ak->LineLeftPunch, &ak->LineRightKick, &ak->LineLeftKick}) {
-    BlankControls(msg->Text);
-  }
+  ForEachMessage(*ak, [](TAkMessage& msg) { BlankControls(msg.Text); });
 }
 
 int32_t ReadAkFile(TAkData* ak, const char* path) {

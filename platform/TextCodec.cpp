@@ -42,22 +42,6 @@ bool Convert(const char* to, const char* from, const std::string& in, std::strin
   return ok;
 }
 
-// The UTF-8 bytes of a character of the Basic Multilingual Plane.
-std::string Utf8Of(char16_t c) {
-  std::string s;
-  if (c < 0x80) {
-    s += static_cast<char>(c);
-  } else if (c < 0x800) {
-    s += static_cast<char>(0xC0 | (c >> 6));
-    s += static_cast<char>(0x80 | (c & 0x3F));
-  } else {
-    s += static_cast<char>(0xE0 | (c >> 12));
-    s += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-    s += static_cast<char>(0x80 | (c & 0x3F));
-  }
-  return s;
-}
-
 }  // namespace
 
 std::string ToUtf8(const std::string& text) {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "AkFile.h"
+#include "AkText.h"
 #include "Cp932.h"
 #include "FileUtil.h"
 #include "FullDesign.h"
@@ -605,32 +606,6 @@ TEST_F(AkFile, SaveBlanksControlCharactersOfUserTextsOnly) {
   EXPECT_EQ(lines[8].substr(0, 5), "\"F\tX\"");
 }
 
-// Every text field of the record, with its size.
-template <class F>
-void ForEachText(TAkData& ak, F f) {
-  for (auto* t : {&ak.AkProfile, &ak.PilotProfile, &ak.PilotCareer, &ak.CompProfile, &ak.MechanicProfile}) f(*t, sizeof *t);
-  for (auto* t : {&ak.EditorVersion, &ak.AkName, &ak.OwnerName, &ak.OwnerId, &ak.PilotName, &ak.PilotSex, &ak.FrameName,
-                  &ak.CompModel, &ak.CompName, &ak.DiskName, &ak.CompNameSub, &ak.EngineName, &ak.ArmorName,
-                  &ak.SensorName, &ak.MoveName, &ak.EscName, &ak.TurboName, &ak.MechanicName}) {
-    f(*t, sizeof *t);
-  }
-  for (auto* t : {&ak.WeaponVersion, &ak.OwnerTalk, &ak.PilotFirstPerson, &ak.PilotEmblem, &ak.PilotTalk,
-                  &ak.CompMasterCall, &ak.CompTalk}) {
-    f(*t, sizeof *t);
-  }
-  f(ak.SensorType, sizeof ak.SensorType);
-  for (TAkWeapon& s : ak.WeaponSlots) {
-    f(s.Name, sizeof s.Name);
-    f(s.Mount, sizeof s.Mount);
-    f(s.Attrib, sizeof s.Attrib);
-  }
-  for (TAkMessage* m : {&ak.WeaponMsg[0], &ak.WeaponMsg[1], &ak.WeaponMsg[2], &ak.WeaponMsg[3], &ak.WeaponMsg[4],
-                        &ak.WeaponMsg[5], &ak.MsgStart, &ak.MsgWin, &ak.MsgLose, &ak.MsgDraw, &ak.MsgEscape,
-                        &ak.MsgTurbo, &ak.LineRightPunch, &ak.LineLeftPunch, &ak.LineRightKick, &ak.LineLeftKick}) {
-    f(m->Text, sizeof m->Text);
-  }
-}
-
 TEST_F(AkFile, AQuoteInATextIsDroppedAndEveryOtherFieldKeepsItsPlace) {
   // The file quotes its texts and cannot hold a quote inside one: written
   // as it stands, it would end the text early and shift every later field
@@ -647,11 +622,11 @@ TEST_F(AkFile, AQuoteInATextIsDroppedAndEveryOtherFieldKeepsItsPlace) {
   // A quote in front of every text: each comes back without it, cut where
   // the quote made it run past its field, and the rest of the record whole.
   TAkData quoted = fulldesign::Make();
-  ForEachText(quoted, [](char* field, size_t size) {
+  ForEachTextField(quoted, [](char* field, size_t size) {
     cp932::StoreText(field, size, "\"" + cp932::FieldText(field, size));
   });
   TAkData expected = quoted;
-  ForEachText(expected, [](char* field, size_t size) {
+  ForEachTextField(expected, [](char* field, size_t size) {
     std::string text = cp932::FieldText(field, size);
     text.erase(std::remove(text.begin(), text.end(), '"'), text.end());
     cp932::StoreText(field, size, text);

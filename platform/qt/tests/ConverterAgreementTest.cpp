@@ -13,26 +13,6 @@
 
 namespace {
 
-std::string Utf8Of(char32_t c) {
-  std::string s;
-  if (c < 0x80) {
-    s += static_cast<char>(c);
-  } else if (c < 0x800) {
-    s += static_cast<char>(0xC0 | (c >> 6));
-    s += static_cast<char>(0x80 | (c & 0x3F));
-  } else if (c < 0x10000) {
-    s += static_cast<char>(0xE0 | (c >> 12));
-    s += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-    s += static_cast<char>(0x80 | (c & 0x3F));
-  } else {
-    s += static_cast<char>(0xF0 | (c >> 18));
-    s += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-    s += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-    s += static_cast<char>(0x80 | (c & 0x3F));
-  }
-  return s;
-}
-
 // The character alone (QString::fromUcs4 would take U+FEFF for a byte order
 // mark and drop it).
 QString QStringOf(char32_t c) {
@@ -57,7 +37,7 @@ TEST(ConverterAgreement, BothConvertersTakeAndRefuseTheSameCharacters) {
   for (char32_t c = 1; c <= 0x10FFFF; ++c) {
     if (c >= 0xD800 && c <= 0xDFFF) continue;  // no character
     std::string byIconv;
-    const bool iconvTakes = cp932::FromUtf8(Utf8Of(c), byIconv);
+    const bool iconvTakes = cp932::FromUtf8(cp932::Utf8Of(c), byIconv);
     std::string byQt;
     const bool qtTakes = cp932::FromQString(QStringOf(c), byQt);
     if (iconvTakes != qtTakes || (iconvTakes && byIconv != byQt)) {
