@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "AkCalc.h"
+#include "Arith32.h"
 #include "Captions.h"
 #include "Cp932.h"
 #include "Libraries.h"
@@ -18,7 +18,7 @@ namespace {
 template <size_t N>
 void SetText(char (&field)[N], const char* text) {
   std::memset(field, 0, N);
-  cp932::CopyText(field, text, N - 1);
+  cp932::StoreText(field, text);
 }
 
 template <size_t N>

@@ -14,25 +14,13 @@
 #include "StringTable.h"
 #include "TextBuilder.h"
 #include "TextCodec.h"
+#include "TestFiles.h"
 #include "TextReader.h"
 
 namespace {
 
-std::string TempDir() {
-  char tmpl[] = "/tmp/dorv-platform-XXXXXX";
-  return mkdtemp(tmpl);
-}
-
-void WriteFile(const std::string& path, const std::string& bytes) {
-  std::ofstream(path, std::ios::binary) << bytes;
-}
-
-std::string ReadFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream ss;
-  ss << in.rdbuf();
-  return ss.str();
-}
+using testfiles::ReadBytes;
+using testfiles::WriteBytes;
 
 TEST(MessageBox, ScriptedPresenterRecordsAndAnswers) {
   ScriptedPresenter presenter;
@@ -72,9 +60,10 @@ TEST(StringTable, MessageConventionPutsTheWholePathInPlace) {
 }
 
 TEST(TextReader, ReadsAsWindowsTextMode) {
-  std::string dir = TempDir();
+  testfiles::ScopedTempDir tmp("platform");
+  const std::string& dir = tmp.Path();
   std::string path = dir + "/t.txt";
-  WriteFile(path, std::string("one\r\ntwo\rx\nlong-line\n\x1A" "after\n"));
+  WriteBytes(path, std::string("one\r\ntwo\rx\nlong-line\n\x1A" "after\n"));
   TextReader reader;
   ASSERT_TRUE(reader.Open(path.c_str()));
   char buf[6];
@@ -92,8 +81,9 @@ TEST(TextReader, ReadsAsWindowsTextMode) {
 }
 
 TEST(FileUtil, DataFilesAreFoundIgnoringCase) {
-  std::string dir = TempDir();
-  WriteFile(dir + "/WEPON.DAT", "x");
+  testfiles::ScopedTempDir tmp("platform");
+  const std::string& dir = tmp.Path();
+  WriteBytes(dir + "/WEPON.DAT", "x");
   EXPECT_EQ(ResolveDataPath((dir + "/wepon.dat").c_str()), dir + "/WEPON.DAT");
   EXPECT_EQ(ResolveDataPath((dir + "/none.dat").c_str()), dir + "/none.dat");
   FILE* f = OpenDataFile((dir + "/Wepon.Dat").c_str());
@@ -103,17 +93,18 @@ TEST(FileUtil, DataFilesAreFoundIgnoringCase) {
 }
 
 TEST(AtomicFile, ReplacesOnlyWhenComplete) {
-  std::string dir = TempDir();
+  testfiles::ScopedTempDir tmp("platform");
+  const std::string& dir = tmp.Path();
   std::string path = dir + "/a.dat";
-  WriteFile(path, "old contents");
+  WriteBytes(path, "old contents");
   {
     AtomicFile f(path.c_str());
     ASSERT_TRUE(f.Open());
     f.Puts("new");
-    EXPECT_EQ(ReadFile(path), "old contents");
+    EXPECT_EQ(ReadBytes(path), "old contents");
     ASSERT_TRUE(f.Commit());
   }
-  EXPECT_EQ(ReadFile(path), "new");
+  EXPECT_EQ(ReadBytes(path), "new");
   {
     DorvInjectWriteFailure(5);
     AtomicFile f(path.c_str());
@@ -123,7 +114,7 @@ TEST(AtomicFile, ReplacesOnlyWhenComplete) {
     EXPECT_FALSE(f.Commit());
     DorvInjectWriteFailure(-1);
   }
-  EXPECT_EQ(ReadFile(path), "new");
+  EXPECT_EQ(ReadBytes(path), "new");
   AtomicFile abandoned(path.c_str());
   ASSERT_TRUE(abandoned.Open());
   abandoned.Puts("never committed");
