@@ -200,7 +200,10 @@ QWidget* TFormConfigure::MakeTeamsPage() {
   auto* layout = new QHBoxLayout(page);
   layout->addWidget(ListTeams);
   layout->addLayout(form, 1);
-  RefuseQuotesIn(page);
+  // The texts go into design files, which cannot hold a quote; a folder's
+  // name may.
+  for (QLineEdit* edit : {EditComment, EditOwner, EditID, EditName}) RefuseQuotes(edit);
+  RefuseQuotes(MemoProfile);
   return page;
 }
 

@@ -52,6 +52,7 @@ class ConfigureDorvTest : public ConfTest {
 
 TEST_F(ConfigureDorvTest, OkWritesEachListedFieldAndNothingElse) {
   const std::string other = "/tmp/dorv-other-folder";
+  const std::string quoted = "/tmp/dorv \"quoted\" folder";
   struct Case {
     const char* name;
     Edit edit;
@@ -110,14 +111,14 @@ TEST_F(ConfigureDorvTest, OkWritesEachListedFieldAndNothingElse) {
        },
        [](const TgData& d) { return std::vector<Region>{RegionOf(d, d.Teams[3])}; }},
       {"a team's folders, chosen and typed",
-       [this, other](TFormConfigure& f) {
+       [this, quoted](TFormConfigure& f) {
          SelectTeam(f, 5);
-         folders.Choose(QString::fromStdString(other));
+         folders.Choose(QString::fromStdString(quoted));
          f.ButtonAkDir->click();
          Type(f.EditWpDir, QStringLiteral("/data/ネット五"));
        },
-       [other](const TgData& d) {
-         EXPECT_EQ(std::string(d.Teams[5].AkDir), other);
+       [quoted](const TgData& d) {
+         EXPECT_EQ(std::string(d.Teams[5].AkDir), quoted);  // a folder's name may hold a quote
          EXPECT_EQ(QFile::decodeName(d.Teams[5].WpDir), QStringLiteral("/data/ネット五"));  // file-system bytes
        },
        [](const TgData& d) { return std::vector<Region>{RegionOf(d, d.Teams[5])}; }},
