@@ -99,6 +99,16 @@ PLATFORM_API bool IsTrailAt(const char* s, size_t pos);
 // boundary.
 PLATFORM_API void CutText(char* s, size_t max);
 
+// Stores a text into a fixed record field of `size` bytes: double quotes, CR
+// and LF are dropped (a record's text is one quoted line in the AK data file),
+// the rest is cut on a whole character to size - 1 bytes, and the field is
+// zero-filled to its end. The text ends at `length` bytes or at a zero byte,
+// and may be the field itself. Returns the bytes of text stored.
+PLATFORM_API size_t StoreField(char* field, size_t size, const char* text, size_t length);
+inline size_t StoreField(char* field, size_t size, const char* text) {
+  return StoreField(field, size, text, text ? std::strlen(text) : 0);
+}
+
 // Finds needle in hay on character boundaries of hay; returns the byte offset
 // or -1.
 PLATFORM_API int32_t Find(const char* hay, const char* needle);

@@ -7,7 +7,9 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
+#include "DynamicLibrary.h"
 #include "FileUtil.h"
 #include "MessageBox.h"
 #include "ScriptedPresenter.h"
@@ -121,6 +123,28 @@ TEST(AtomicFile, ReplacesOnlyWhenComplete) {
   // Only the target is left in the folder once the writers are gone.
   AtomicFile intoMissing((dir + "/no/such/folder/x").c_str());
   EXPECT_FALSE(intoMissing.Open());
+}
+
+TEST(DynamicLibrary, ALibraryAlreadyLoadedIsSharedEvenUnderAnotherFileName) {
+  // vela_ak copied under another name: the loader still knows it by its
+  // soname, and a library that binds it by name gets that one instance.
+  testfiles::ScopedTempDir tmp("platform");
+  const std::string copy = tmp.Write("renamed.so", ReadBytes(DORV_LIBRARY_DIR "/libvela_ak.so"));
+  const std::vector<const char*> names = {"MakeDigest", "MakeAkDetail"};
+  DynamicLibrary host, guest;
+  std::vector<void*> hostSymbols, guestSymbols;
+  std::string error;
+  EXPECT_FALSE(guest.BindLoaded("libvela_ak.so", names, guestSymbols, error));  // not loaded yet
+  EXPECT_FALSE(guest.IsOpen());
+  ASSERT_TRUE(host.Bind(copy, names, hostSymbols, error)) << error;
+  ASSERT_TRUE(guest.BindLoaded("libvela_ak.so", names, guestSymbols, error)) << error;
+  EXPECT_EQ(guestSymbols, hostSymbols);
+
+  DynamicLibrary lacking;
+  std::vector<void*> none;
+  EXPECT_FALSE(lacking.BindLoaded("libvela_ak.so", {"NoSuchExport"}, none, error));
+  EXPECT_NE(error.find("NoSuchExport"), std::string::npos) << error;
+  EXPECT_FALSE(lacking.IsOpen());
 }
 
 TEST(TextBuilder, CutsOnWholeCharactersAndAlwaysTerminates) {
