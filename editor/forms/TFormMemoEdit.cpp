@@ -32,6 +32,7 @@ TFormMemoEdit::TFormMemoEdit(QWidget* owner) : DialogBase(owner, kWidth, kBaseHe
   // The window takes its height from the user, within its limits; its width
   // stays (the formula of the memo's columns would give more than the limit
   // allows for every column count the settings take).
+  setWindowFlag(Qt::MSWindowsFixedSizeDialogHint, false);
   setMinimumSize(kWidth, kMinHeight);
   setMaximumSize(kWidth, kMaxHeight);
   setFont(FixedPitchFont(ResolutionValue(gData->Resolution, rcDialogFont)));

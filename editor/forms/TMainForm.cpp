@@ -168,6 +168,9 @@ QFrame* Separator(QWidget* parent) {
 
 TMainForm::TMainForm(QWidget* owner) : QMainWindow(owner) {
   setObjectName(QStringLiteral("MainForm"));
+  // A fixed border with the system menu and the minimise box only.
+  setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                 Qt::WindowCloseButtonHint);
   setWindowTitle(QStringLiteral("DORV [新規]"));
   setFont(ProportionalFont(kWindowFontPixels));
 

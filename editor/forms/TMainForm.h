@@ -111,7 +111,7 @@ class TMainForm : public QMainWindow {
   // the design (after a new or opened design).
   void ShowCurrentDesign();
 
-  // --- State (Part names) ---------------------------------------------------
+  // --- State ------------------------------------------------------------------
   int32_t CurrentCommand = 0;       // 0..16: what Enter runs, what the panel highlights
   int32_t CommandPanelActive = 0;   // -1 while the panel takes the keyboard; 0 in weapon mode
   int32_t Modified = 0;             // -1 while the design has unsaved changes
@@ -166,10 +166,10 @@ class TMainForm : public QMainWindow {
   void RadioButtonPilotSexClick(QRadioButton* sender);
   void ComboBoxPilotSexChange();
   void ButtonCompPlanClick();
-  // The window caption (and the application's title).
+  // The window caption, which the task bar shows as the program's title.
   void SetCaption(const QString& caption);
 
-  // --- Part and crew commands (TMainFormStubs.cpp until their own file) --
+  // --- Commands on the parts and the crew (TMainFormStubs.cpp until their own file)
   void ButtonFrameBodyClick();
   void ButtonFrameEngClick();
   void ButtonFrameArmorClick();

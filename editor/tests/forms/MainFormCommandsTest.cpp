@@ -5,6 +5,8 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QToolButton>
+#include <QLabel>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -179,6 +181,20 @@ TEST_F(MainFormCommands, ShowingAndStoringEveryPageChangesNoByteOfTheDesign) {
     EXPECT_EQ(FirstDifference(before, ak()), -1) << "ChrConvert " << convert;
     EXPECT_EQ(form->Modified, 0) << "ChrConvert " << convert;
   }
+}
+
+TEST_F(MainFormCommands, ARefreshAfterAPartDialogLeavesNoCandidateFiguresInTheDesign) {
+  ASSERT_TRUE(OpenSampleDesign("ok.dat"));
+  BuildForm();
+  const TAkData computed = ak();
+  // A part dialog's what-if figures for a heavy candidate on a weak engine.
+  gData->CalcWhatIf(0, 2000, 100);
+  ASSERT_NE(ak().Reaction, computed.Reaction);
+  form->RefreshAfterPartChange();
+  EXPECT_EQ(FirstDifference(computed, ak()), -1);
+  EXPECT_EQ(form->Modified, -1);
+  EXPECT_TRUE(form->SpeedButtonFileSave->isEnabled());
+  EXPECT_EQ(form->PanelMainResponse->text(), QString::fromUtf16(u"５２（５７）"));
 }
 
 int32_t DetailCalls = 0;
