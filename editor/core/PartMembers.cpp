@@ -633,13 +633,23 @@ int32_t ArmorPlatesAdmitted(int32_t bodyPart) {
   return plates < 0 ? 0 : (plates > level ? level : plates);
 }
 
-TRowColour ArmorRowColour(int32_t i, int32_t booked, int32_t plates) {
+const TArmorData* ArmorRecord(int32_t i) { return ArmorRec(i); }
+
+int32_t ArmorMaterialPrice(int32_t i, int32_t plates) {
   const TArmorData* r = ArmorRec(i);
-  if (r == nullptr) return rowPlain;
+  return r == nullptr ? 0 : Mul32(r->UnitPrice, plates != 0 ? plates : 1);
+}
+
+int32_t ArmorMaterialWeight(int32_t i, int32_t plates) {
+  const TArmorData* r = ArmorRec(i);
+  return r == nullptr ? 0 : Mul32(r->UnitWeight, plates != 0 ? plates : 1);
+}
+
+TRowColour ArmorRowColour(int32_t i, int32_t booked, int32_t plates) {
+  if (ArmorRec(i) == nullptr) return rowPlain;
   const TAkData& ak = Ak();
-  const int32_t m = plates != 0 ? plates : 1;
-  const int32_t price = Mul32(r->UnitPrice, m);
-  const int32_t weight = Mul32(r->UnitWeight, m);
+  const int32_t price = ArmorMaterialPrice(i, plates);
+  const int32_t weight = ArmorMaterialWeight(i, plates);
   const bool red = price > Add32(ak.MoneyLeft, ArmorPrice(booked)) ||
                    Add32(price, Sub32(ak.Value, ArmorPrice(booked))) > gData->CrMax ||
                    Add32(weight, Sub32(ak.Weight, ArmorWeight(booked))) > ak.EnginePower;

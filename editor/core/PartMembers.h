@@ -149,6 +149,8 @@ int32_t TurboInitialTime();
 constexpr int32_t kBodyParts = 6;
 
 int32_t ArmorCount();
+// Material i, or null outside 0..ArmorCount - 1.
+const TArmorData* ArmorRecord(int32_t i);
 const char* ArmorDoc(int32_t i);
 std::string ArmorCaption();
 std::string ArmorLine(int32_t i);
@@ -161,6 +163,10 @@ int32_t ArmorPlatesAdmitted(int32_t bodyPart);
 // value or engine power than the design has with its `booked` plates of the
 // fitted material refunded.
 TRowColour ArmorRowColour(int32_t i, int32_t booked, int32_t plates);
+// Price and weight of `plates` plates of material i, counting no plates as
+// one (what a material is judged by before any plate is fitted).
+int32_t ArmorMaterialPrice(int32_t i, int32_t plates);
+int32_t ArmorMaterialWeight(int32_t i, int32_t plates);
 // Price and weight of `plates` plates of the fitted material.
 int32_t ArmorPrice(int32_t plates);
 int32_t ArmorWeight(int32_t plates);
