@@ -6,7 +6,6 @@
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QPushButton>
-#include <QShowEvent>
 #include <QSignalBlocker>
 #include <QSlider>
 #include <QTabWidget>
@@ -122,9 +121,6 @@ TFormSelectArmor::TFormSelectArmor(QWidget* owner)
   PageControlArmor->addTab(TabSheetNumber, QStringLiteral("装甲枚数"));
   Content->addWidget(PageControlArmor);
 
-  connect(ButtonBuy, &QPushButton::clicked, this, &TFormSelectArmor::ButtonBuyClick);
-  connect(ColorListBox1, &QListWidget::currentRowChanged, this, &TFormSelectArmor::ColorListBox1Click);
-  connect(ColorListBox1, &QListWidget::itemDoubleClicked, this, &TFormSelectArmor::ColorListBox1DblClick);
   FormCreate();
 }
 
@@ -169,14 +165,8 @@ void TFormSelectArmor::SetMode(int32_t mode) {
   ButtonBuy->setText(PlatesMode ? QStringLiteral("装甲値決定") : QStringLiteral("材質決定"));
 }
 
-void TFormSelectArmor::showEvent(QShowEvent* event) {
-  TSelectDialog::showEvent(event);
-  if (!event->spontaneous() && !shown_) FormShow();
-}
-
 void TFormSelectArmor::FormShow() {
-  if (shown_ || TrackBars[0] == nullptr) return;
-  shown_ = true;
+  if (TrackBars[0] == nullptr) return;  // FillList builds the tables
   const TAkData& ak = gData->Ak;
   const int32_t booked = PlateTotal;
   int32_t admitted = 0;
@@ -219,12 +209,6 @@ void TFormSelectArmor::ShowSelection() {
   ButtonBuy->setEnabled(Affordable(price, weight));
   StatusBar2->setText(cp932::ToQString(ArmorDoc(row)));
   ShowWhatIf(StatusBar1, price, weight, gData->Ak.EnginePower);
-}
-
-void TFormSelectArmor::ColorListBox1Click() { ShowSelection(); }
-
-void TFormSelectArmor::ColorListBox1DblClick() {
-  if (ColorListBox1->currentRow() >= 0 && ButtonBuy->isEnabled()) ButtonBuy->click();
 }
 
 void TFormSelectArmor::TrackBarChange(int32_t index) {

@@ -64,18 +64,15 @@ class TFormSelectArmor : public TSelectDialog {
   QLabel* ValuePanels[6] = {};
   QSlider* TrackBars[6] = {};
 
-  void FillList();
+  void FillList() override;
   void SetMode(int32_t mode);
   // Mode 0: a newly highlighted material.
-  void ShowSelection();
-  // Books the armour the design holds again; for the creator after any
-  // result but mrOk. Once only, and only after the dialog was shown.
-  void ButtonCancelClick();
+  void ShowSelection() override;
+  // Books the armour the design holds again.
+  void ButtonCancelClick() override;
 
-  void FormShow();
-  void ColorListBox1Click();
-  void ColorListBox1DblClick();
-  void ButtonBuyClick();
+  void FormShow() override;
+  void ButtonBuyClick() override;
   // A change of the track bar of body part index.
   void TrackBarChange(int32_t index);
   void TrackBarPartsChange(int32_t index);
@@ -87,9 +84,7 @@ class TFormSelectArmor : public TSelectDialog {
   // change the highlighted row's count, Up and Down move the highlight.
   void FormKeyDown(QKeyEvent* key) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
-  void showEvent(QShowEvent* event) override;
 
  private:
-  bool shown_ = false;
   bool refunded_ = false;
 };

@@ -4,7 +4,6 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
-#include <QShowEvent>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
@@ -42,9 +41,6 @@ TPartDialog::TPartDialog(QWidget* owner, TPartKind kind)
     Buttons->insertWidget(1, ButtonSell);
     connect(ButtonSell, &QPushButton::clicked, this, &TPartDialog::ButtonSellClick);
   }
-  connect(ButtonBuy, &QPushButton::clicked, this, &TPartDialog::ButtonBuyClick);
-  connect(ColorListBox1, &QListWidget::currentRowChanged, this, &TPartDialog::ColorListBox1Click);
-  connect(ColorListBox1, &QListWidget::itemDoubleClicked, this, &TPartDialog::ColorListBox1DblClick);
 }
 
 void TPartDialog::SetExplanation(const QString& text) { StatusBar2->setText(text); }
@@ -68,15 +64,7 @@ void TPartDialog::FillList() {
   InitialRow = PartInitialRow(Kind);
 }
 
-void TPartDialog::showEvent(QShowEvent* event) {
-  TSelectDialog::showEvent(event);
-  // A window shown again after it was minimised is no new opening.
-  if (!event->spontaneous() && !shown_) FormShow();
-}
-
 void TPartDialog::FormShow() {
-  if (shown_) return;
-  shown_ = true;
   ButtonBuy->setEnabled(false);
   if (PartMember(Kind).ClearsDescription) StatusBar2->clear();
   ColorListBox1->setFocus();
@@ -102,12 +90,6 @@ void TPartDialog::ShowSelection() {
   ButtonBuy->setEnabled(PartBuyable(Kind, row, choice));
   StatusBar1->Show(PartWhatIfTexts(Kind, row, choice));
   StatusBar2->setText(cp932::ToQString(PartDoc(Kind, row)));
-}
-
-void TPartDialog::ColorListBox1Click() { ShowSelection(); }
-
-void TPartDialog::ColorListBox1DblClick() {
-  if (ColorListBox1->currentRow() >= 0 && ButtonBuy->isEnabled()) ButtonBuy->click();
 }
 
 void TPartDialog::ButtonBuyClick() {

@@ -36,19 +36,14 @@ class TPartDialog : public TSelectDialog {
   int32_t SelRow = -1;
 
   // Caption, list lines, row colours and InitialRow.
-  void FillList();
-  // A newly highlighted row: buy test, what-if figures, description.
-  void ShowSelection();
-  // Puts back what the dialog took out when it opened: the fitted part's
-  // fields and its booking. For the creator after a result that is neither
-  // a purchase nor a sale; never wired to a button. Once only, and only
-  // after the dialog was shown.
-  void ButtonCancelClick();
+  void FillList() override;
+  // Buy test, what-if figures and description of the highlighted row.
+  void ShowSelection() override;
+  // The fitted part's fields and its booking put back.
+  void ButtonCancelClick() override;
 
-  void FormShow();
-  void ColorListBox1Click();
-  void ColorListBox1DblClick();
-  void ButtonBuyClick();
+  void FormShow() override;
+  void ButtonBuyClick() override;
   void ButtonSellClick();
 
  protected:
@@ -61,7 +56,6 @@ class TPartDialog : public TSelectDialog {
   virtual void MemberShow() {}
   // Backspace sells while the list has the focus.
   void FormKeyDown(QKeyEvent* key) override;
-  void showEvent(QShowEvent* event) override;
 
   // The description line's text until a row is shown (computer, escape
   // device, amplifier).
@@ -69,6 +63,5 @@ class TPartDialog : public TSelectDialog {
 
  private:
   TSavedPart saved_;
-  bool shown_ = false;
   bool refunded_ = false;
 };

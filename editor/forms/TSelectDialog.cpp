@@ -5,6 +5,8 @@
 #include <QKeyEvent>
 #include <QLayout>
 #include <QLabel>
+#include <QListWidget>
+#include <QShowEvent>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -109,6 +111,23 @@ TSelectDialog::TSelectDialog(QWidget* owner, const char* registryName, const QSt
   resize(width, height);
 
   connect(ButtonCancel, &QPushButton::clicked, this, &TSelectDialog::reject);
+  connect(ButtonBuy, &QPushButton::clicked, this, &TSelectDialog::ButtonBuyClick);
+  connect(ColorListBox1, &QListWidget::currentRowChanged, this, &TSelectDialog::ColorListBox1Click);
+  connect(ColorListBox1, &QListWidget::itemDoubleClicked, this, &TSelectDialog::ColorListBox1DblClick);
+}
+
+void TSelectDialog::showEvent(QShowEvent* event) {
+  QDialog::showEvent(event);
+  // A window shown again after it was minimised is no new opening.
+  if (event->spontaneous() || shown_) return;
+  shown_ = true;
+  FormShow();
+}
+
+void TSelectDialog::ColorListBox1Click() { ShowSelection(); }
+
+void TSelectDialog::ColorListBox1DblClick() {
+  if (ColorListBox1->currentRow() >= 0 && ButtonBuy->isEnabled()) ButtonBuy->click();
 }
 
 QWidget* TSelectDialog::MakeListPane(QWidget* parent) {

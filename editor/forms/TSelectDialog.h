@@ -36,6 +36,23 @@ class TSelectDialog : public QDialog {
   QLabel* StatusBar2;      // description of the highlighted part
   TStatusRow* StatusBar1;  // the what-if figures
 
+  // The protocol of every part dialog's creator: FillList (the armour's
+  // creator then SetMode) before the dialog runs; ButtonCancelClick after a
+  // result that is neither a purchase nor a sale, never wired to a button:
+  // it puts back what the dialog took out when it opened (once only, and
+  // only when it was shown).
+  virtual void FillList() = 0;
+  virtual void ButtonCancelClick() = 0;
+
+  // What opening the dialog does (refund, first highlight), once.
+  virtual void FormShow() = 0;
+  // A newly highlighted row of the list.
+  virtual void ShowSelection() = 0;
+  virtual void ButtonBuyClick() = 0;
+  void ColorListBox1Click();
+  // Buys the highlighted row when it can be bought.
+  void ColorListBox1DblClick();
+
   // Escape, the close box and Cancel close with mrCancel.
   void reject() override;
   // Every close stores the window's place (FormClose).
@@ -59,6 +76,7 @@ class TSelectDialog : public QDialog {
   // The key preview.
   virtual void FormKeyDown(QKeyEvent* key);
   bool eventFilter(QObject* watched, QEvent* event) override;
+  void showEvent(QShowEvent* event) override;
 
   // The region above the buttons, the room left of the buttons for a form's
   // own controls, and the buttons.
@@ -68,4 +86,5 @@ class TSelectDialog : public QDialog {
 
  private:
   const char* registryName_;
+  bool shown_ = false;
 };

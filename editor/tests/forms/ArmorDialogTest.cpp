@@ -15,6 +15,8 @@
 #include "../SampleFixture.h"
 #include "Colors.h"
 #include "PartMembers.h"
+#include "RegistryKeys.h"
+#include "TRegIniFile.h"
 #include "QtText.h"
 #include "TColorListBox.h"
 #include "TFormSelectArmor.h"
@@ -97,7 +99,9 @@ TEST_F(ArmorDialogTest, TheModesShowOnePageEachWithTheirOwnBuyCaption) {
     EXPECT_TRUE(form.PageControlArmor->isTabVisible(1));
     EXPECT_EQ(form.ButtonBuy->text(), u"装甲値決定");
     EXPECT_TRUE(form.ButtonBuy->isEnabled());
+    form.move(50, 60);
   });
+  EXPECT_EQ(TRegIniFile(kDorvSettingsKey).ReadInteger("Window", "DlgArmorTop", -1), 60);
 }
 
 TEST_F(ArmorDialogTest, WithoutPlatesAMaterialIsJudgedByOnePlateAndBoughtForNothing) {

@@ -54,6 +54,12 @@ TEST_F(PartDialogScreenshots, EachPartDialog) {
   Photograph<TFormSelectTurbo>("part-amplifier");
 }
 
+TEST_F(PartDialogScreenshots, ScaledByTheLargestResolutionRow) {
+  gData->Resolution = 8;  // 125 %, an 18-pixel list font
+  Photograph<TFormSelectFrame>("part-frame-scaled");
+  Photograph<TFormSelectTurbo>("part-amplifier-scaled");
+}
+
 TEST_F(PartDialogScreenshots, ArmourInBothModes) {
   for (int mode : {0, 1}) {
     TFormSelectArmor form;

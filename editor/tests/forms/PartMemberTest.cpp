@@ -4,6 +4,8 @@
 #include <QSignalBlocker>
 
 #include "PartDialogFixture.h"
+#include "RegistryKeys.h"
+#include "TRegIniFile.h"
 
 namespace {
 
@@ -153,6 +155,25 @@ TEST_P(PartMemberTest, AnEmptyCatalogueListsNothingAndBuysNothing) {
   form->ButtonCancelClick();
   EXPECT_EQ(std::memcmp(&before, &ak(), sizeof(TAkData)), 0);
   table = kept;
+}
+
+TEST_P(PartMemberTest, KeepsItsPlaceAndHeightUnderItsOwnName) {
+  const std::string name = PartMember(kind()).RegistryName;
+  {
+    std::unique_ptr<TPartDialog> form = Filled();
+    form->show();
+    form->move(40, 30);
+    form->resize(form->width(), form->height() + 20);
+    form->reject();
+  }
+  TRegIniFile reg(kDorvSettingsKey);
+  EXPECT_EQ(reg.ReadInteger("Window", (name + "Left").c_str(), -1), 40);
+  EXPECT_EQ(reg.ReadInteger("Window", (name + "Top").c_str(), -1), 30);
+  const int32_t height = reg.ReadInteger("Window", (name + "Height").c_str(), -1);
+  EXPECT_GT(height, 0);
+  std::unique_ptr<TPartDialog> again = GetParam().make();
+  EXPECT_EQ(again->pos(), QPoint(40, 30));
+  EXPECT_EQ(again->height(), height);
 }
 
 INSTANTIATE_TEST_SUITE_P(EightDialogs, PartMemberTest, ::testing::ValuesIn(PartMemberCases()), PartCaseName);
