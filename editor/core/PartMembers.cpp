@@ -38,13 +38,7 @@ TAkData& Ak() { return gData->Ak; }
 // A text field overwritten in its whole width: the text, then zero bytes.
 template <size_t N>
 void SetField(char (&field)[N], const std::string& text) {
-  std::memset(field, 0, N);
-  cp932::CopyText(field, text.c_str(), N - 1);
-}
-
-template <size_t N>
-std::string FieldText(const char (&field)[N]) {
-  return std::string(field, strnlen(field, N));
+  cp932::StoreField(field, N, text.c_str(), text.size());
 }
 
 // Whether part occurs in text as whole characters; an empty part occurs
@@ -62,14 +56,14 @@ const R* Rec(TPartKind kind, int32_t i) {
 std::string DesignName(TPartKind kind) {
   const TAkData& ak = Ak();
   switch (kind) {
-    case pkFrame: return FieldText(ak.FrameName);
-    case pkEngine: return FieldText(ak.EngineName);
-    case pkComp: return FieldText(ak.CompModel);
-    case pkDisk: return FieldText(ak.DiskName);
-    case pkSensor: return FieldText(ak.SensorName);
-    case pkMove: return FieldText(ak.MoveName);
-    case pkEsc: return FieldText(ak.EscName);
-    case pkTurbo: return FieldText(ak.TurboName);
+    case pkFrame: return cp932::FieldText(ak.FrameName);
+    case pkEngine: return cp932::FieldText(ak.EngineName);
+    case pkComp: return cp932::FieldText(ak.CompModel);
+    case pkDisk: return cp932::FieldText(ak.DiskName);
+    case pkSensor: return cp932::FieldText(ak.SensorName);
+    case pkMove: return cp932::FieldText(ak.MoveName);
+    case pkEsc: return cp932::FieldText(ak.EscName);
+    case pkTurbo: return cp932::FieldText(ak.TurboName);
     default: return std::string();
   }
 }
@@ -142,7 +136,7 @@ void SellBeyondFrame(void* owner) {
     gData->ResetEngine();
   }
   bool over = false;
-  for (int32_t plates : ak.ArmorPlates) over = over || plates > ak.FrameLevel;
+  for (int k = 0; k < kBodyParts; ++k) over = over || ak.ArmorPlates[k] > ak.FrameLevel;
   if (over) {
     Warn(owner, "装甲値がフレームのレベルを越えていますので、装甲を売却します");
     const int32_t n = ArmorPlateSum();
@@ -207,7 +201,7 @@ void WriteRecord(TPartKind kind, int32_t i, const TPartChoice& choice) {
     case pkSensor: {
       const TSenData* r = Rec<TSenData>(kind, i);
       SetField(ak.SensorName, name);
-      SetField(ak.SensorType, FieldText(r->Type));
+      SetField(ak.SensorType, cp932::FieldText(r->Type));
       ak.SensorWeight = r->Weight;
       ak.SensorPrice = r->Price;
       ak.SensorAttack = r->AttackMod;
@@ -612,7 +606,7 @@ std::string ArmorLine(int32_t i) {
 }
 
 int32_t ArmorInitialRow() {
-  const std::string fitted = FieldText(Ak().ArmorName);
+  const std::string fitted = cp932::FieldText(Ak().ArmorName);
   int32_t row = 0;
   for (int32_t i = 0; i < ArmorCount(); ++i) {
     if (Occurs(CatalogName(ckArmor, i), fitted)) row = i;
@@ -622,7 +616,7 @@ int32_t ArmorInitialRow() {
 
 int32_t ArmorPlateSum() {
   int32_t n = 0;
-  for (int32_t plates : Ak().ArmorPlates) n = Add32(n, plates);
+  for (int k = 0; k < kBodyParts; ++k) n = Add32(n, Ak().ArmorPlates[k]);
   return n;
 }
 
@@ -661,7 +655,7 @@ int32_t ArmorWeight(int32_t plates) { return Mul32(Ak().ArmorUnitWeight, plates)
 
 std::string ArmorStatusLine() {
   const TAkData& ak = Ak();
-  const std::string material = ak.ArmorUnitPrice == 0 ? std::string("未定") : FieldText(ak.ArmorName);
+  const std::string material = ak.ArmorUnitPrice == 0 ? std::string("未定") : cp932::FieldText(ak.ArmorName);
   char text[192];
   TextBuilder(text, sizeof text)
       .Appendf("装甲材質：%s  （装甲枚数はフレームレベル %d が上限です）", material.c_str(), ak.FrameLevel);

@@ -143,8 +143,8 @@ TEST_F(ArmorDialogTest, WithoutMaterialTheStatusSaysUndecidedAndPlatesCostNothin
                   form.ButtonBuy->click();
                 }),
             DialogBase::mrOk);
-  EXPECT_EQ(ak().ArmorPlates[bpHead], 5);
-  EXPECT_EQ(ak().ArmorPlates[bpLeftLeg], 2);
+  EXPECT_EQ(+ak().ArmorPlates[bpHead], 5);
+  EXPECT_EQ(+ak().ArmorPlates[bpLeftLeg], 2);
   EXPECT_EQ(ak().MoneyLeft, 2000);
 }
 
@@ -221,8 +221,8 @@ TEST_F(ArmorDialogTest, BuyIsDisabledOncePlatesCostMoreThanTheMoney) {
                   form.ButtonBuy->click();
                 }),
             DialogBase::mrOk);
-  EXPECT_EQ(ak().ArmorPlates[bpHead], 1);
-  EXPECT_EQ(ak().ArmorPlates[bpTorso], 2);
+  EXPECT_EQ(+ak().ArmorPlates[bpHead], 1);
+  EXPECT_EQ(+ak().ArmorPlates[bpTorso], 2);
   ExpectBooksBalance();
 }
 
@@ -271,7 +271,7 @@ TEST_F(ArmorDialogTest, ACountAboveTheFrameLevelIsRefundedAsStoredAndBoughtAsIts
                   form.ButtonBuy->click();
                 }),
             DialogBase::mrOk);
-  EXPECT_EQ(ak().ArmorPlates[bpHead], 5);
+  EXPECT_EQ(+ak().ArmorPlates[bpHead], 5);
   EXPECT_EQ(ak().MoneyLeft, moneyBefore + 35 * 3);
   ExpectBooksBalance();
 
@@ -279,7 +279,7 @@ TEST_F(ArmorDialogTest, ACountAboveTheFrameLevelIsRefundedAsStoredAndBoughtAsIts
   gData->SellPart(35 * ArmorPlateSum(), 3 * ArmorPlateSum());
   FitArmour({7, 0, 0, 0, 0, 0});
   EXPECT_EQ(Run(kMaterial, [](TFormSelectArmor& form) { form.ButtonBuy->click(); }), DialogBase::mrOk);
-  EXPECT_EQ(ak().ArmorPlates[bpHead], 5);
+  EXPECT_EQ(+ak().ArmorPlates[bpHead], 5);
   ExpectBooksBalance();
 }
 

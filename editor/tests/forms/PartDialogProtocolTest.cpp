@@ -249,7 +249,7 @@ TEST_P(ForcedSale, SellsWhatTheNewPartNoLongerSupports) {
     EXPECT_TRUE(BoxTexts().empty());
     EXPECT_EQ(ak().MoneyLeft, fitted.MoneyLeft - paid);
     EXPECT_EQ(ak().EnginePower, fitted.EnginePower);
-    EXPECT_EQ(ak().ArmorPlates[bpLeftArm], fitted.ArmorPlates[bpLeftArm]);
+    EXPECT_EQ(+ak().ArmorPlates[bpLeftArm], +fitted.ArmorPlates[bpLeftArm]);
     EXPECT_EQ(ak().DiskLevel, fitted.DiskLevel);
   } else {
     EXPECT_EQ(BoxTexts(), std::vector<std::string>{GetParam().warning});
