@@ -81,8 +81,8 @@ class ArmorDialogTest : public SampleDataTest {
   }
 
   void ExpectBooksBalance() {
-    EXPECT_EQ(ak().MoneyTotal, ak().Value + ak().MoneyLeft);
-    EXPECT_EQ(ak().Value, VelaAk().CalkAkPrice(&ak()));
+    EXPECT_EQ(+ak().MoneyTotal, ak().Value + ak().MoneyLeft);
+    EXPECT_EQ(+ak().Value, VelaAk().CalkAkPrice(&ak()));
   }
 };
 
@@ -125,9 +125,9 @@ TEST_F(ArmorDialogTest, WithoutPlatesAMaterialIsJudgedByOnePlateAndBoughtForNoth
                 }),
             DialogBase::mrOk);
   EXPECT_STREQ(ak().ArmorName, "反応装甲");
-  EXPECT_EQ(ak().ArmorUnitPrice, 35);
+  EXPECT_EQ(+ak().ArmorUnitPrice, 35);
   EXPECT_EQ(ArmorPlateSum(), 0);
-  EXPECT_EQ(ak().MoneyLeft, 35);
+  EXPECT_EQ(+ak().MoneyLeft, 35);
 }
 
 TEST_F(ArmorDialogTest, WithoutMaterialTheStatusSaysUndecidedAndPlatesCostNothing) {
@@ -145,7 +145,7 @@ TEST_F(ArmorDialogTest, WithoutMaterialTheStatusSaysUndecidedAndPlatesCostNothin
             DialogBase::mrOk);
   EXPECT_EQ(+ak().ArmorPlates[bpHead], 5);
   EXPECT_EQ(+ak().ArmorPlates[bpLeftLeg], 2);
-  EXPECT_EQ(ak().MoneyLeft, 2000);
+  EXPECT_EQ(+ak().MoneyLeft, 2000);
 }
 
 // Keys on the plate page: what a key does to the highlighted row's bar or to
@@ -233,8 +233,8 @@ TEST_F(ArmorDialogTest, CancelBooksTheOldArmourBackInBothModes) {
   for (int mode : {kMaterial, kPlates}) {
     EXPECT_EQ(Run(mode,
                   [&before](TFormSelectArmor& form) {
-                    EXPECT_EQ(gData->Ak.MoneyLeft, before.MoneyLeft + 35 * 13);
-                    EXPECT_EQ(gData->Ak.Weight, before.Weight - 3 * 13);
+                    EXPECT_EQ(+gData->Ak.MoneyLeft, before.MoneyLeft + 35 * 13);
+                    EXPECT_EQ(+gData->Ak.Weight, before.Weight - 3 * 13);
                     form.ColorListBox1->setCurrentRow(0);
                     form.TrackBarHead->setValue(0);
                   }),
@@ -255,7 +255,7 @@ TEST_F(ArmorDialogTest, AMaterialBoughtKeepsThePlatesAndBooksThemAtItsPrice) {
             DialogBase::mrOk);
   EXPECT_STREQ(ak().ArmorName, "軽量樹脂");
   EXPECT_EQ(ArmorPlateSum(), 13);
-  EXPECT_EQ(ak().MoneyLeft, 2000 - 5 * 13);
+  EXPECT_EQ(+ak().MoneyLeft, 2000 - 5 * 13);
   ExpectBooksBalance();
 }
 
@@ -264,7 +264,7 @@ TEST_F(ArmorDialogTest, ACountAboveTheFrameLevelIsRefundedAsStoredAndBoughtAsIts
   const int32_t moneyBefore = ak().MoneyLeft;
   EXPECT_EQ(Run(kPlates,
                 [moneyBefore](TFormSelectArmor& form) {
-                  EXPECT_EQ(gData->Ak.MoneyLeft, moneyBefore + 35 * 9);
+                  EXPECT_EQ(+gData->Ak.MoneyLeft, moneyBefore + 35 * 9);
                   EXPECT_EQ(form.TrackBarHead->value(), 5);
                   EXPECT_EQ(form.PanelHead2->text(), u"5");
                   EXPECT_EQ(form.PlateTotal, 6);
@@ -272,7 +272,7 @@ TEST_F(ArmorDialogTest, ACountAboveTheFrameLevelIsRefundedAsStoredAndBoughtAsIts
                 }),
             DialogBase::mrOk);
   EXPECT_EQ(+ak().ArmorPlates[bpHead], 5);
-  EXPECT_EQ(ak().MoneyLeft, moneyBefore + 35 * 3);
+  EXPECT_EQ(+ak().MoneyLeft, moneyBefore + 35 * 3);
   ExpectBooksBalance();
 
   // The same when a material is bought: the counts as their bars stand.

@@ -16,8 +16,8 @@
 namespace {
 
 void ExpectBooksBalance() {
-  EXPECT_EQ(gData->Ak.MoneyTotal, gData->Ak.Value + gData->Ak.MoneyLeft);
-  EXPECT_EQ(gData->Ak.Value, VelaAk().CalkAkPrice(&gData->Ak));
+  EXPECT_EQ(+gData->Ak.MoneyTotal, gData->Ak.Value + gData->Ak.MoneyLeft);
+  EXPECT_EQ(+gData->Ak.Value, VelaAk().CalkAkPrice(&gData->Ak));
 }
 
 template <size_t N>
@@ -71,9 +71,9 @@ TEST_P(PartDialogOnDesign, OpeningRefundsThePartAndCancelPutsBackEveryByte) {
   const int32_t w0 = FittedWeight(kind());
   ASSERT_GT(p0, 0);
   OnForm(dialogs, *form, [&](TPartDialog& shown) {
-    EXPECT_EQ(ak().MoneyLeft, before.MoneyLeft + p0);
-    EXPECT_EQ(ak().Value, before.Value - p0);
-    EXPECT_EQ(ak().Weight, before.Weight - w0);
+    EXPECT_EQ(+ak().MoneyLeft, before.MoneyLeft + p0);
+    EXPECT_EQ(+ak().Value, before.Value - p0);
+    EXPECT_EQ(+ak().Weight, before.Weight - w0);
     if (shown.ButtonSell != nullptr) {
       EXPECT_TRUE(shown.ButtonSell->isEnabled());
     }
@@ -106,7 +106,7 @@ TEST_P(PartDialogOnDesign, BuyingAnotherPartKeepsTheBooks) {
   EXPECT_EQ(RunDialog(*form), DialogBase::mrOk);
   ASSERT_FALSE(bought.empty());
   gData->RecalcAk();
-  EXPECT_EQ(ak().MoneyTotal, before.MoneyTotal);
+  EXPECT_EQ(+ak().MoneyTotal, +before.MoneyTotal);
   EXPECT_EQ(DesignNameOf(kind()).rfind(bought, 0), 0u) << "bought " << bought;
   ExpectBooksBalance();
 }
@@ -136,8 +136,8 @@ TEST_P(SellingDialog, SellClosesWithAbortAndKeepsTheRefund) {
   EXPECT_EQ(FittedPrice(kind()), 0);
   EXPECT_EQ(FittedWeight(kind()), 0);
   EXPECT_TRUE(DesignNameOf(kind()).empty());
-  EXPECT_EQ(ak().MoneyLeft, before.MoneyLeft + p0);
-  EXPECT_EQ(ak().Weight, before.Weight - w0);
+  EXPECT_EQ(+ak().MoneyLeft, before.MoneyLeft + p0);
+  EXPECT_EQ(+ak().Weight, before.Weight - w0);
   gData->RecalcAk();
   ExpectBooksBalance();
 }
@@ -247,16 +247,16 @@ TEST_P(ForcedSale, SellsWhatTheNewPartNoLongerSupports) {
   const int32_t paid = GetParam().computer ? 400 : 600 + kCoatingPrice;
   if (GetParam().warning == nullptr) {
     EXPECT_TRUE(BoxTexts().empty());
-    EXPECT_EQ(ak().MoneyLeft, fitted.MoneyLeft - paid);
-    EXPECT_EQ(ak().EnginePower, fitted.EnginePower);
+    EXPECT_EQ(+ak().MoneyLeft, fitted.MoneyLeft - paid);
+    EXPECT_EQ(+ak().EnginePower, +fitted.EnginePower);
     EXPECT_EQ(+ak().ArmorPlates[bpLeftArm], +fitted.ArmorPlates[bpLeftArm]);
-    EXPECT_EQ(ak().DiskLevel, fitted.DiskLevel);
+    EXPECT_EQ(+ak().DiskLevel, +fitted.DiskLevel);
   } else {
     EXPECT_EQ(BoxTexts(), std::vector<std::string>{GetParam().warning});
-    EXPECT_EQ(ak().MoneyLeft, 2000 - paid);
-    EXPECT_EQ(ak().Weight, GetParam().computer ? 10 : 100);
+    EXPECT_EQ(+ak().MoneyLeft, 2000 - paid);
+    EXPECT_EQ(+ak().Weight, GetParam().computer ? 10 : 100);
   }
-  EXPECT_EQ(ak().MoneyTotal, ak().Value + ak().MoneyLeft);
+  EXPECT_EQ(+ak().MoneyTotal, ak().Value + ak().MoneyLeft);
 }
 
 const ForcedSaleCase kForcedSales[] = {
@@ -312,8 +312,8 @@ TEST_F(PartDialogOnNewDesign, TheCoatingAddsItsMarkAndPriceAndIsJudgedWhenBought
     form.ButtonBuy->click();
   });
   EXPECT_EQ(std::string(ak().FrameName), "ＲＶＬ−１０／ＭＣ");
-  EXPECT_EQ(ak().FramePrice, 600 + 200);
-  EXPECT_EQ(ak().MoneyLeft, 2000 - 800);
+  EXPECT_EQ(+ak().FramePrice, 600 + 200);
+  EXPECT_EQ(+ak().MoneyLeft, 2000 - 800);
 }
 
 TEST_F(PartDialogOnNewDesign, DoubleClickBuysOnlyWhatCanBeBought) {
@@ -358,7 +358,7 @@ TEST_P(AmplifierStartTime, ShowsTheFittedTimeWithinTheBarAndBuysWhatItShows) {
     EXPECT_EQ(turbo.EditTime->text(), QString::fromLatin1(GetParam().shown));
     Buy(turbo, 1);
   });
-  EXPECT_EQ(ak().TurboStart, std::atoi(GetParam().shown));
+  EXPECT_EQ(+ak().TurboStart, std::atoi(GetParam().shown));
 }
 
 const StartTimeCase kStartTimes[] = {{45, "30"}, {30, "30"}, {12, "12"}, {1, "1"}, {0, "0"}, {-1, "1"}};
@@ -382,7 +382,7 @@ TEST_F(PartDialogOnNewDesign, TheTimeEditTakesDigitsAndMakesOtherCharactersZero)
     Type(turbo.EditTime, QStringLiteral("25"));
     Buy(turbo, 0);
   });
-  EXPECT_EQ(ak().TurboStart, 25);
+  EXPECT_EQ(+ak().TurboStart, 25);
 }
 
 TEST_F(PartDialogOnNewDesign, ArrowsMoveTheBarAndBackspaceInTheTimeEditSellsNothing) {
@@ -409,9 +409,9 @@ TEST_F(PartDialogOnNewDesign, ArrowsMoveTheBarAndBackspaceInTheTimeEditSellsNoth
                   EXPECT_EQ(turbo.EditTime->text(), QString());
                 }),
             DialogBase::mrCancel);
-  EXPECT_EQ(ak().TurboPrice, 120);
-  EXPECT_EQ(ak().TurboStart, 3);
-  EXPECT_EQ(ak().MoneyLeft, 2000 - 120);
+  EXPECT_EQ(+ak().TurboPrice, 120);
+  EXPECT_EQ(+ak().TurboStart, 3);
+  EXPECT_EQ(+ak().MoneyLeft, 2000 - 120);
 }
 
 }  // namespace
