@@ -42,8 +42,18 @@ class BoundLibrary : public Imports {
     return true;
   }
 
-  // Binds the deliverable as the program finds it (see FindModuleFile).
-  bool Load(std::string& error) { return Load(FindModuleFile(Imports::kFileName), error); }
+  // Binds the deliverable: the instance the process has loaded already, else
+  // the file as the program finds it (see FindModuleFile).
+  bool Load(std::string& error) {
+    Unload();
+    std::vector<void*> symbols;
+    std::string notLoaded;
+    if (library_.BindLoaded(Imports::kFileName, Imports::Names(), symbols, notLoaded)) {
+      Imports::Assign(symbols);
+      return true;
+    }
+    return Load(FindModuleFile(Imports::kFileName), error);
+  }
 
   void Unload() {
     library_.Close();

@@ -38,6 +38,30 @@ size_t CopyText(char* dst, const char* src, size_t max) {
   return n;
 }
 
+size_t StoreField(char* field, size_t size, const char* text, size_t length) {
+  if (size == 0) return 0;
+  // Bytes are kept in place, never ahead of the byte being read, so the text
+  // may be the field itself. A dropped byte only ever stands alone (a trail
+  // byte is never a quote, CR or LF), so the characters kept stay whole; a
+  // lead byte without its trail byte is no character and is dropped too.
+  size_t n = 0;
+  for (size_t i = 0; i < length && text[i] != '\0';) {
+    const bool lead = IsLeadByte(text[i]);
+    if (lead && (i + 1 >= length || text[i + 1] == '\0')) break;
+    const size_t len = lead ? 2 : 1;
+    if (!lead && (text[i] == '"' || text[i] == '\r' || text[i] == '\n')) {
+      ++i;
+      continue;
+    }
+    if (n + len > size - 1) break;
+    std::memmove(field + n, text + i, len);
+    n += len;
+    i += len;
+  }
+  std::memset(field + n, 0, size - n);
+  return n;
+}
+
 long Find(const char* hay, const char* needle) {
   size_t n = std::strlen(needle);
   if (n == 0) return 0;

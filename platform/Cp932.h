@@ -3,6 +3,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 
 #include "PlatformApi.h"
 
@@ -38,6 +39,16 @@ PLATFORM_API void CutText(char* s, size_t max);
 // Copies at most max bytes of src to dst on a character boundary and ends dst
 // with a zero byte; dst must hold max + 1 bytes. Returns the bytes copied.
 PLATFORM_API size_t CopyText(char* dst, const char* src, size_t max);
+
+// Stores a text into a fixed record field of `size` bytes: double quotes, CR
+// and LF are dropped (a record's text is one quoted line in the AK data file),
+// the rest is cut on a whole character to size - 1 bytes, and the field is
+// zero-filled to its end. The text ends at `length` bytes or at a zero byte,
+// and may be the field itself. Returns the bytes of text stored.
+PLATFORM_API size_t StoreField(char* field, size_t size, const char* text, size_t length);
+inline size_t StoreField(char* field, size_t size, const char* text) {
+  return StoreField(field, size, text, text ? std::strlen(text) : 0);
+}
 
 // Finds needle in hay on character boundaries of hay; returns the byte offset
 // or -1.

@@ -19,6 +19,24 @@ bool DynamicLibrary::Bind(const std::string& path, const std::vector<const char*
     error = "ライブラリ " + path + " を読みこめません。\r\n" + (why ? why : "");
     return false;
   }
+  return Resolve(handle, path, names, symbols, error);
+}
+
+bool DynamicLibrary::BindLoaded(const std::string& name, const std::vector<const char*>& names,
+                                std::vector<void*>& symbols, std::string& error) {
+  Close();
+  symbols.clear();
+  void* handle = dlopen(name.c_str(), RTLD_NOW | RTLD_LOCAL | RTLD_NOLOAD);
+  if (handle == nullptr) {
+    dlerror();
+    error = "ライブラリ " + name + " は読みこまれていません。";
+    return false;
+  }
+  return Resolve(handle, name, names, symbols, error);
+}
+
+bool DynamicLibrary::Resolve(void* handle, const std::string& path, const std::vector<const char*>& names,
+                             std::vector<void*>& symbols, std::string& error) {
   std::vector<void*> found;
   for (const char* name : names) {
     dlerror();

@@ -23,9 +23,19 @@ class PLATFORM_API DynamicLibrary {
   bool Bind(const std::string& path, const std::vector<const char*>& names, std::vector<void*>& symbols,
             std::string& error);
 
+  // Binds the library only when the process has loaded it already (matched
+  // as the loader matches names: the path it was opened by or its soname), so
+  // that a library shares the one instance, with its module state, that its
+  // host loaded. False, with nothing open, when it is not loaded.
+  bool BindLoaded(const std::string& name, const std::vector<const char*>& names, std::vector<void*>& symbols,
+                  std::string& error);
+
   void Close();
   bool IsOpen() const { return handle_ != nullptr; }
 
  private:
+  bool Resolve(void* handle, const std::string& path, const std::vector<const char*>& names,
+               std::vector<void*>& symbols, std::string& error);
+
   void* handle_ = nullptr;
 };

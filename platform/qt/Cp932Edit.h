@@ -1,39 +1,81 @@
-// One-line edits whose texts become code page 932: their limits count the
-// bytes of that code page (a half-width character 1, any other 2), for typed
-// and pasted text alike, and a character that the code page lacks is refused
-// with a message instead of being stored as a stand-in.
+// Text controls whose texts become code page 932, and the one way such a
+// text reaches a record field.
+//
+// Limits count the bytes of that code page (a half-width character 1, any
+// other 2), for typed, pasted, dropped and input-method text alike; what
+// Linux input methods type for the code page's wave dash, minus and the like
+// becomes the code page's form as it is typed. A double quote can be refused
+// in any text control (the AK data file quotes its texts unescaped). A
+// character that the code page lacks is refused with a message when the text
+// is taken, never stored as a stand-in.
 #pragma once
 
 #include <QString>
 #include <QValidator>
+#include <cstddef>
 #include <string>
 
 #include "PlatformQtApi.h"
 
+class QComboBox;
 class QLineEdit;
+class QPlainTextEdit;
+class QTextEdit;
 class QWidget;
 
 // Code page 932 bytes of a text (a character the code page lacks counts 2).
 PLATFORM_QT_API int Cp932Bytes(const QString& text);
 
-// Keeps an edit's text within `maxBytes`: of a change that does not fit,
-// the characters just typed or pasted (those before the cursor) are cut
-// until it fits. Input-method forms of wave dash, minus and the like become
-// the code page's forms as they are typed.
-class PLATFORM_QT_API Cp932LengthValidator : public QValidator {
+// The rules of a line edit or an editable combo box: of a change that does
+// not fit `maxBytes` (negative: no limit), the characters just typed or
+// pasted (those before the cursor) are cut until it fits; double quotes are
+// dropped when refused.
+class PLATFORM_QT_API Cp932TextValidator : public QValidator {
   Q_OBJECT
 
  public:
-  Cp932LengthValidator(int maxBytes, QObject* parent);
+  Cp932TextValidator(int maxBytes, bool refuseQuotes, QObject* parent);
   State validate(QString& input, int& pos) const override;
+
+  void SetMaxBytes(int maxBytes) { maxBytes_ = maxBytes; }
+  void SetRefuseQuotes(bool refuse) { refuseQuotes_ = refuse; }
 
  private:
   int maxBytes_;
+  bool refuseQuotes_;
 };
 
-// Sets a Cp932LengthValidator on the edit.
+// Byte limits. The limit of a memo counts a line break as the two bytes of
+// CR LF, as the Windows memo did. A combo box must be editable already. A
+// second call replaces the limit; quotes stay refused.
 PLATFORM_QT_API void LimitCp932Bytes(QLineEdit* edit, int maxBytes);
+PLATFORM_QT_API void LimitCp932Bytes(QComboBox* combo, int maxBytes);
+PLATFORM_QT_API void LimitCp932Bytes(QPlainTextEdit* memo, int maxBytes);
+PLATFORM_QT_API void LimitCp932Bytes(QTextEdit* memo, int maxBytes);
+
+// Double quotes never enter the control; a limit set before or after stays.
+PLATFORM_QT_API void RefuseQuotes(QLineEdit* edit);
+PLATFORM_QT_API void RefuseQuotes(QComboBox* combo);
+PLATFORM_QT_API void RefuseQuotes(QPlainTextEdit* memo);
+PLATFORM_QT_API void RefuseQuotes(QTextEdit* memo);
+// RefuseQuotes on every editable text control inside `root` (line edits,
+// editable combo boxes, memos; the edits inside spin boxes are left alone).
+PLATFORM_QT_API void RefuseQuotesIn(QWidget* root);
 
 // The edit's text in code page 932. False, after a message owned by
 // `dialog` that names the character, when a character has no form there.
 PLATFORM_QT_API bool EditTextCp932(QWidget* dialog, QLineEdit* edit, std::string& out);
+
+// The store helper: stores a control's text into a record field of `size`
+// bytes. The text becomes code page 932 (input-method forms mapped), then
+// double quotes, CR and LF are dropped, the rest is cut on a whole character
+// to size - 1 bytes and the field is zero-filled to its end
+// (cp932::StoreField). A character without a code page 932 form is refused:
+// a message owned by the control's window names it, the focus goes back to
+// the control, the field keeps its bytes and the result is false.
+// `control` may be null (the message then has no owner).
+PLATFORM_QT_API bool StoreText(QWidget* control, const QString& text, char* field, size_t size);
+template <size_t N>
+bool StoreText(QWidget* control, const QString& text, char (&field)[N]) {
+  return StoreText(control, text, field, N);
+}

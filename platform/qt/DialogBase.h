@@ -1,7 +1,8 @@
 // What the modal dialogs of vela_wp and of the editor share: a fixed client
 // size, the OK button (modal result 1, the default button) and the Cancel
 // button (modal result 2, also for Escape and the close box), never Qt's
-// own 0.
+// own 0. Modal results keep the numbers of the Windows forms; every modal
+// dialog runs through the dialog runner (DialogRunner.h).
 #pragma once
 
 #include <QDialog>
@@ -15,8 +16,14 @@ class PLATFORM_QT_API DialogBase : public QDialog {
   Q_OBJECT
 
  public:
+  static constexpr int mrNone = 0;
   static constexpr int mrOk = 1;
   static constexpr int mrCancel = 2;
+  static constexpr int mrAbort = 3;
+  static constexpr int mrRetry = 4;
+  static constexpr int mrIgnore = 5;
+  static constexpr int mrYes = 6;
+  static constexpr int mrNo = 7;
 
   QPushButton* ButtonOk;
   QPushButton* ButtonCancel;

@@ -51,4 +51,38 @@ TEST(Cp932, CutAndCopyNeverLeaveALeadByte) {
   EXPECT_STREQ(dst, "\x83\x41");
 }
 
+TEST(Cp932, StoreFieldDropsQuotesAndLineBreaksCutsWholeAndZeroFills) {
+  struct Case {
+    const char* text;
+    size_t size;
+    const char* stored;
+  } cases[] = {
+      {"abc", 8, "abc"},
+      {"a\"b\"c", 8, "abc"},
+      {"a\r\nb", 8, "ab"},
+      {"\"\"\"", 8, ""},
+      {"abcdefgh", 8, "abcdefg"},                 // size - 1 bytes
+      {"abcdef\x83\x41", 8, "abcdef"},          // a character is never split
+      {"abcde\x83\x41", 8, "abcde\x83\x41"},  // it fits whole
+      {"\x83\x22", 8, "\x83\x22"},            // a trail byte that reads as a quote stays
+      {"ab\x83", 8, "ab"},                      // a lead byte without its trail byte
+      {"\"abcdefgh", 8, "abcdefg"},              // dropped bytes count for nothing
+  };
+  for (const auto& c : cases) {
+    char field[8];
+    std::memset(field, 'x', sizeof field);
+    EXPECT_EQ(cp932::StoreField(field, c.size, c.text), std::strlen(c.stored)) << c.text;
+    EXPECT_STREQ(field, c.stored) << c.text;
+    for (size_t i = std::strlen(c.stored); i < sizeof field; ++i) EXPECT_EQ(field[i], '\0') << c.text << " byte " << i;
+  }
+}
+
+TEST(Cp932, StoreFieldTakesTheFieldItselfAndBytesBeyondALength) {
+  char field[8] = "a\"b\"c";
+  cp932::StoreField(field, sizeof field, field);
+  EXPECT_STREQ(field, "abc");
+  cp932::StoreField(field, sizeof field, "xyz", 2);
+  EXPECT_STREQ(field, "xy");
+}
+
 }  // namespace

@@ -1,9 +1,10 @@
 // What a headless test of Qt code needs (the editor's, vela_wp's dialogs',
 // platform/qt's): one QApplication on the offscreen platform, a temporary
-// settings store, the scripted message-box presenter, a scripted folder
-// chooser, and the hands that act on a modal dialog while its loop runs.
-// Derive a fixture from ScriptedQtTest (or WidgetTest), or use the pieces one
-// by one.
+// settings store, the scripted message-box presenter, scripted folder and
+// save-file choosers, the scripted dialog runner (ScriptedDialogRunner.h),
+// and the hands that act on a modal dialog while its own loop runs.
+// Screenshots: Screenshot.h. Derive a fixture from ScriptedQtTest (or
+// WidgetTest), or use the pieces one by one.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -23,7 +24,9 @@
 #include <vector>
 
 #include "FolderBrowser.h"
+#include "ScriptedDialogRunner.h"
 #include "ScriptedPresenter.h"
+#include "ScriptedSaveFileChooser.h"
 
 // The application of the test process, created on first use and kept to the
 // end (widgets of a failed test may outlive it). CMake sets
@@ -118,13 +121,16 @@ struct WithApplication {
 class WidgetTest : public WithApplication, public ::testing::Test {};
 
 // A fixture with all of it: every message box recorded (answered from
-// boxes.Answer(), else by its default button), every folder request scripted,
-// the settings in a store of its own.
+// boxes.Answer(), else by its default button), every folder and save-file
+// request and every dialog run through the dialog runner scripted, the
+// settings in a store of its own.
 class ScriptedQtTest : public WidgetTest {
  protected:
   TempRegistry registry;
   ScriptedPresenter boxes;
   ScriptedFolderBrowser folders;
+  ScriptedSaveFileChooser saveFiles;
+  ScriptedDialogRunner dialogs;
 };
 
 // Cancels every dialog still showing: a user's actions that stopped half-way
@@ -156,17 +162,22 @@ void WhenShown(std::function<void(Form*)> user) {
   });
 }
 
-// Types over the edit's text one character at a time, as a keyboard or an
-// input method delivers it (QTest::keyClicks knows ASCII keys only).
-inline void Type(QLineEdit* edit, const QString& text) {
-  edit->setFocus();
-  edit->selectAll();
+// Sends text to a control one character at a time, as a keyboard or an input
+// method delivers it (QTest::keyClicks knows ASCII keys only).
+inline void TypeKeys(QWidget* target, const QString& text) {
   for (qsizetype i = 0; i < text.size(); ++i) {
     qsizetype n = text[i].isHighSurrogate() && i + 1 < text.size() ? 2 : 1;
     QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, text.mid(i, n));
-    QCoreApplication::sendEvent(edit, &press);
+    QCoreApplication::sendEvent(target, &press);
     QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, text.mid(i, n));
-    QCoreApplication::sendEvent(edit, &release);
+    QCoreApplication::sendEvent(target, &release);
     i += n - 1;
   }
+}
+
+// Types over the edit's text.
+inline void Type(QLineEdit* edit, const QString& text) {
+  edit->setFocus();
+  edit->selectAll();
+  TypeKeys(edit, text);
 }
