@@ -62,14 +62,6 @@ int32_t Sum6(const void* field) {
 
 }  // namespace
 
-int32_t MountCode(const char* text) {
-  static const char* const kPlaces[6] = {"右手", "左手", "右腕", "左腕", "右肩", "左肩"};
-  for (int32_t code = 0; code < 6; ++code) {
-    if (std::strcmp(text, kPlaces[code]) == 0) return code;
-  }
-  return mpBothHands;
-}
-
 int32_t FrameClass(const TAkData& ak) {
   if (ak.FramePrice == 0) return 0;
   // Bytes 4 and 5: the third character of a name of full-width characters.

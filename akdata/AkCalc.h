@@ -9,17 +9,9 @@
 
 #include <cstdint>
 
+#include "Arith32.h"
+#include "MountPlace.h"
 #include "Records.h"
-
-// ---------------------------------------------------------------------------
-// 32-bit arithmetic that wraps instead of overflowing.
-
-inline int32_t Wrap32(int64_t v) { return static_cast<int32_t>(static_cast<uint32_t>(static_cast<uint64_t>(v))); }
-inline int32_t Add32(int32_t a, int32_t b) { return Wrap32(static_cast<int64_t>(a) + b); }
-inline int32_t Sub32(int32_t a, int32_t b) { return Wrap32(static_cast<int64_t>(a) - b); }
-inline int32_t Mul32(int32_t a, int32_t b) { return Wrap32(static_cast<int64_t>(a) * b); }
-// Truncates toward zero; a zero divisor gives 0 (the term drops out).
-inline int32_t Div32(int32_t a, int32_t b) { return b == 0 ? 0 : Wrap32(static_cast<int64_t>(a) / b); }
 
 // ---------------------------------------------------------------------------
 // Calculations on a design.
@@ -39,10 +31,6 @@ int32_t WeaponWeight(const TAkWeapon& slot);
 
 // Total price of the bought parts, armour and weapons.
 int32_t TotalPrice(const TAkData& ak);
-
-// Mount-place code of a Mount text: 0 to 5 for the single places (mount-place
-// order), 6 for anything else (a weapon held in both hands).
-int32_t MountCode(const char* text);
 
 // Class of the bought frame: 0 none, 1 light, 2 medium, 3 any other.
 int32_t FrameClass(const TAkData& ak);

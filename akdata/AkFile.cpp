@@ -32,7 +32,7 @@ bool ReadPhysicalLine(TextReader& in, std::string& line) {
 }
 
 void StoreField(const CsvDest& dest, const std::string& text) {
-  if (dest.kind == CsvDest::Kind::Text) CopyWhole(dest.text, dest.size, text);
+  if (dest.kind == CsvDest::Kind::Text) StoreText(dest.text, dest.size, text);
   if (dest.kind == CsvDest::Kind::Scratch) *dest.scratch = text;
 }
 
@@ -82,7 +82,7 @@ int ScanHeader(const char* line, int32_t& first, int32_t& second) {
 // The first needle at a character boundary of the text at or after `from`
 // (itself a character boundary).
 size_t FindIn(const std::string& text, const char* needle, size_t from = 0) {
-  const long pos = cp932::Find(text.c_str() + from, needle);
+  const int32_t pos = cp932::Find(text.c_str() + from, needle);
   return pos < 0 ? std::string::npos : from + static_cast<size_t>(pos);
 }
 
@@ -288,8 +288,13 @@ class AkWriter {
       if (!first) out_ += ',';
       first = false;
       if (f.isText) {
+        // The file has no escape for a quote inside a text: it would end the
+        // text there and shift every later field of the line. (A quote byte
+        // is never the second byte of a two-byte character.)
         out_ += '"';
-        out_ += f.text;
+        for (char c : f.text) {
+          if (c != '"') out_ += c;
+        }
         out_ += '"';
       } else {
         char buf[16];
@@ -507,11 +512,7 @@ void BlankRecordControls(TAkData* ak) {
   BlankControls(ak->CompTalk);
   BlankControls(ak->MechanicName);
   BlankControls(ak->MechanicProfile);
-  for (TAkMessage& msg : ak->WeaponMsg) BlankControls(msg.Text);
-  for (TAkMessage* msg : {&ak->MsgStart, &ak->MsgWin, &ak->MsgLose, &ak->MsgDraw, &ak->MsgEscape, &ak->MsgTurbo,
-                          &ak->LineRightPunch, &ak->LineLeftPunch, &ak->LineRightKick, &ak->LineLeftKick}) {
-    BlankControls(msg->Text);
-  }
+  ForEachMessage(*ak, [](TAkMessage& msg) { BlankControls(msg.Text); });
 }
 
 int32_t ReadAkFile(TAkData* ak, const char* path) {

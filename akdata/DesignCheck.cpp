@@ -23,7 +23,7 @@ bool Contains(const std::string& text, const std::string& what) { return cp932::
 // names the owner's modifications.
 std::string FrameSearchName(const TAkData& ak) {
   std::string name = FieldText(ak.FrameName);
-  const long slash = cp932::Find(name.c_str(), "／");
+  const int32_t slash = cp932::Find(name.c_str(), "／");
   if (slash >= 0) name.resize(static_cast<size_t>(slash));
   return name;
 }

@@ -48,7 +48,7 @@ int32_t LoadWeapon(const char* folder) {
   char line[kLibWpVersionSize + 1];
   if (version.ReadLine(line, sizeof line)) {
     line[std::strcspn(line, "\n")] = '\0';
-    cp932::CopyText(LibWpVersion, line, kLibWpVersionSize - 1);
+    cp932::StoreText(LibWpVersion, line);
   }
   version.Close();
 

@@ -26,7 +26,7 @@ template <typename Record>
 const char* FindDoc(void* const* table, const std::string& partName, Match match) {
   std::string key = partName;
   if (match == Match::Exact) {
-    const long slash = cp932::Find(key.c_str(), "／");
+    const int32_t slash = cp932::Find(key.c_str(), "／");
     if (slash >= 0) key.resize(static_cast<size_t>(slash));
   }
   for (int32_t i = 0; i < kMaxCatalogRecords; ++i) {

@@ -14,7 +14,7 @@ bool Has(const std::string& text, const char* what) { return cp932::Find(text.c_
 // stands for whatever character the slot holds there.
 bool AttribAgrees(const TWpData& rec, const TAkWeapon& slot) {
   std::string pattern = AttribText(rec.Attrib, sizeof rec.Attrib);
-  const long x = cp932::Find(pattern.c_str(), "Ｘ");
+  const int32_t x = cp932::Find(pattern.c_str(), "Ｘ");
   if (x >= 0) {
     pattern[x] = slot.Attrib[x];
     pattern[x + 1] = slot.Attrib[x + 1];
@@ -71,8 +71,8 @@ int32_t CheckWeapon(const TAkWeapon& slot, TextBuilder& out, TWpData* const* tab
   const std::string catalogName = CatalogWeaponName(*rec);
   const std::string tail = name.size() > catalogName.size() ? name.substr(catalogName.size()) : std::string();
   const WpOptions options{Has(tail, "Ａ"), Has(tail, "Ｐ"), Has(tail, "＋")};
-  const int32_t weight = options.plus ? Mul32(rec->Weight, 2) : rec->Weight;
-  const int32_t price = options.plus ? rec->Price + rec->Price / 2 : rec->Price;
+  const int32_t weight = options.plus ? SpareMagWeight(*rec) : rec->Weight;
+  const int32_t price = options.plus ? SpareMagPrice(*rec) : rec->Price;
 
   // Every comparison runs; the last one that fails names the fault.
   const bool agrees[] = {

@@ -33,6 +33,7 @@
 #include <string_view>
 
 #include "AkCalc.h"
+#include "AkText.h"
 #include "Cp932.h"
 #include "FuzzSupport.h"
 #include "Records.h"
@@ -42,45 +43,16 @@ using fuzz::Require;
 
 namespace {
 
-template <size_t N>
-void Canonical(char (&field)[N]) {
-  const size_t len = strnlen(field, N);
-  if (len < N) std::memset(field + len, 0, N - len);
-}
-
 // Text fields compared up to their terminating zero: the bytes after it are
 // whatever the input left there and are never written.
 void CanonicalTexts(TAkData& ak) {
-  for (auto* f : {&ak.AkProfile, &ak.PilotProfile, &ak.PilotCareer, &ak.CompProfile, &ak.MechanicProfile}) {
-    Canonical(*f);
-  }
-  for (auto* f : {&ak.EditorVersion, &ak.AkName, &ak.OwnerName, &ak.OwnerId, &ak.PilotName, &ak.PilotSex,
-                  &ak.FrameName, &ak.CompModel, &ak.CompName, &ak.DiskName, &ak.CompNameSub, &ak.EngineName,
-                  &ak.ArmorName, &ak.SensorName, &ak.MoveName, &ak.EscName, &ak.TurboName, &ak.MechanicName}) {
-    Canonical(*f);
-  }
-  for (auto* f : {&ak.WeaponVersion, &ak.OwnerTalk, &ak.PilotFirstPerson, &ak.PilotEmblem, &ak.PilotTalk,
-                  &ak.CompMasterCall, &ak.CompTalk}) {
-    Canonical(*f);
-  }
-  Canonical(ak.SensorType);
-  for (TAkWeapon& slot : ak.WeaponSlots) {
-    Canonical(slot.Name);
-    Canonical(slot.Mount);
-    Canonical(slot.Attrib);
-  }
-  for (TAkMessage* m : {&ak.WeaponMsg[0], &ak.WeaponMsg[1], &ak.WeaponMsg[2], &ak.WeaponMsg[3], &ak.WeaponMsg[4],
-                        &ak.WeaponMsg[5], &ak.MsgStart, &ak.MsgWin, &ak.MsgLose, &ak.MsgDraw, &ak.MsgEscape,
-                        &ak.MsgTurbo, &ak.LineRightPunch, &ak.LineLeftPunch, &ak.LineRightKick, &ak.LineLeftKick}) {
-    Canonical(m->Text);
-  }
+  ForEachTextField(ak, [](char* field, size_t size) {
+    const size_t len = strnlen(field, size);
+    std::memset(field + len, 0, size - len);
+  });
 }
 
-std::string Text(const char* field, size_t size) { return std::string(field, strnlen(field, size)); }
-template <size_t N>
-std::string Text(const char (&field)[N]) {
-  return Text(field, N);
-}
+using cp932::FieldText;
 
 void RequireSameRecord(const TAkData& expected, const TAkData& actual, const char* what) {
   const auto* a = reinterpret_cast<const unsigned char*>(&expected);
@@ -116,19 +88,19 @@ bool CountsSettled(const TAkData& s) { return s.Draws >= 0 && s.Killed >= 0; }
 // Messages written without a condition letter that end in "/" and a byte:
 // each load takes those two bytes off as a condition.
 bool MessagesKeepTheirEnds(const TAkData& s) {
-  const std::string start = Text(s.MsgStart.Text);
+  const std::string start = FieldText(s.MsgStart.Text);
   if (EndsWithCondMark(start.empty() ? std::string("……") : start)) return false;
   for (const TAkMessage* m : {&s.LineRightPunch, &s.LineLeftPunch, &s.LineRightKick, &s.LineLeftKick}) {
-    if (EndsWithCondMark(Text(m->Text))) return false;
+    if (EndsWithCondMark(FieldText(m->Text))) return false;
   }
   const std::pair<const TAkMessage*, int32_t> comments[] = {
       {&s.MsgEscape, mkEscape}, {&s.MsgTurbo, mkTurbo}, {&s.MsgWin, mkWin}, {&s.MsgLose, mkLose}, {&s.MsgDraw, mkDraw}};
   for (const auto& [m, kind] : comments) {
-    if (!LetterWritten(*m, kind) && EndsWithCondMark(Text(m->Text))) return false;
+    if (!LetterWritten(*m, kind) && EndsWithCondMark(FieldText(m->Text))) return false;
   }
   for (int i = 0; i < 6; ++i) {
     const TAkMessage& m = s.WeaponMsg[i];
-    const std::string text = s.WeaponSlots[i].Price > 0 ? Text(m.Text) : std::string();
+    const std::string text = s.WeaponSlots[i].Price > 0 ? FieldText(m.Text) : std::string();
     if (!(LetterWritten(m, mkWeapon) && !text.empty()) && EndsWithCondMark(text)) return false;
   }
   return true;
@@ -161,7 +133,7 @@ TAkData ExpectedReread(const TAkData& s) {
 
   // Trimmed, and a first byte of a character left at the end by the trim
   // (a blanked byte after it was its second byte) is dropped with it.
-  std::string career = Text(e.PilotCareer);
+  std::string career = FieldText(e.PilotCareer);
   for (;;) {
     const size_t first = career.find_first_not_of(' ');
     career = first == std::string::npos ? std::string() : career.substr(first, career.find_last_not_of(' ') + 1 - first);

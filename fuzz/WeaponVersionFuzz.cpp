@@ -37,8 +37,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string version = LibWpVersion;
   const std::string line = FirstLine(data, size);
   Require(line.compare(0, version.size(), version) == 0, "the version is the start of the first line");
-  // At most 79 bytes, one fewer when the 79th starts a two-byte character.
-  Require(version.size() == line.size() || version.size() >= 78, "the version keeps the first line up to its size");
+  // At most 79 bytes, one fewer when the 79th starts a two-byte character;
+  // a first byte of a character left alone at the end of the line is no
+  // character and is not kept.
+  const bool loneLeadDropped = version.size() + 1 == line.size() && cp932::IsLeadByte(line.back()) &&
+                               !cp932::IsTrailAt(line.c_str(), version.size());
+  Require(version.size() == line.size() || version.size() >= 78 || loneLeadDropped,
+          "the version keeps the first line up to its size");
+  Require(fuzz::EndsOnWholeChar(version.c_str()), "the version ends on a whole character");
   Require(version.size() == line.size() || !cp932::IsTrailAt(line.c_str(), version.size()),
           "a long version is cut between characters");
   return 0;

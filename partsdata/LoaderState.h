@@ -6,7 +6,7 @@
 #include <cstdint>
 
 #include "MemPool.h"
-#include "Records.h"
+#include "PartsRecords.h"
 
 // Limits of the tables the loader fills.
 constexpr int kAttribCharsSize = 128;       // 63 two-byte characters and the 0

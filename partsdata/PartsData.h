@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <cstring>
 
-#include "Records.h"
+#include "PartsRecords.h"
 
 #define PARTS_API extern "C" __attribute__((visibility("default")))
 

@@ -4,15 +4,7 @@
 
 namespace cp932 {
 
-size_t FitLengthN(const char* s, size_t len, size_t max) {
-  size_t pos = 0;
-  while (pos < len) {
-    size_t step = (IsLeadByte(s[pos]) && pos + 1 < len && s[pos + 1] != '\0') ? 2 : 1;
-    if (pos + step > max) break;
-    pos += step;
-  }
-  return pos;
-}
+size_t FitLengthN(const char* s, size_t len, size_t max) { return WholeCharBytes(s, len, max, true); }
 
 size_t FitLength(const char* s, size_t max) { return FitLengthN(s, std::strlen(s), max); }
 
@@ -30,13 +22,6 @@ bool IsTrailAt(const char* s, size_t pos) {
 }
 
 void CutText(char* s, size_t max) { s[FitLength(s, max)] = '\0'; }
-
-size_t CopyText(char* dst, const char* src, size_t max) {
-  size_t n = FitLength(src, max);
-  std::memmove(dst, src, n);
-  dst[n] = '\0';
-  return n;
-}
 
 size_t StoreField(char* field, size_t size, const char* text, size_t length) {
   if (size == 0) return 0;
@@ -62,11 +47,11 @@ size_t StoreField(char* field, size_t size, const char* text, size_t length) {
   return n;
 }
 
-long Find(const char* hay, const char* needle) {
+int32_t Find(const char* hay, const char* needle) {
   size_t n = std::strlen(needle);
   if (n == 0) return 0;
   for (size_t i = 0; hay[i] != '\0'; i += CharLen(hay + i)) {
-    if (std::strncmp(hay + i, needle, n) == 0) return static_cast<long>(i);
+    if (std::strncmp(hay + i, needle, n) == 0) return static_cast<int32_t>(i);
   }
   return -1;
 }

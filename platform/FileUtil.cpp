@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <climits>
 #include <cstdlib>
 #include <vector>
@@ -17,6 +18,39 @@ mode_t CurrentUmask() {
   mode_t m = umask(0);
   umask(m);
   return m;
+}
+
+// The file a path names through its symbolic links: the path itself when it
+// is no link, the file a link points to even when that file does not exist
+// yet (relative links taken from the link's folder); empty for a chain of
+// links that does not end.
+std::string FollowLinks(std::string path) {
+  for (int hops = 0; hops < 40; ++hops) {
+    struct stat st;
+    if (lstat(path.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return path;
+    std::vector<char> buf(PATH_MAX);
+    const ssize_t n = readlink(path.c_str(), buf.data(), buf.size());
+    if (n <= 0 || static_cast<size_t>(n) >= buf.size()) return std::string();
+    std::string link(buf.data(), static_cast<size_t>(n));
+    if (link[0] != '/') {
+      const size_t slash = path.rfind('/');
+      link = (slash == std::string::npos ? std::string() : path.substr(0, slash + 1)) + link;
+    }
+    path = link;
+  }
+  return std::string();
+}
+
+// Makes a rename in the folder of `path` durable.
+bool SyncFolderOf(const std::string& path) {
+  const size_t slash = path.rfind('/');
+  const std::string dir = slash == std::string::npos ? "." : (slash == 0 ? "/" : path.substr(0, slash));
+  const int fd = open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return false;
+  // A file system that cannot sync a folder says EINVAL: nothing to wait for.
+  const bool ok = fsync(fd) == 0 || errno == EINVAL;
+  close(fd);
+  return ok;
 }
 }  // namespace
 
@@ -57,14 +91,8 @@ FILE* OpenDataFile(const char* path) {
   return std::fopen(resolved.c_str(), "rb");
 }
 
-AtomicFile::AtomicFile(const char* target) : target_(target ? target : "") {
-  // Write through a symbolic link to the file it names.
-  char real[PATH_MAX];
-  struct stat st;
-  if (lstat(target_.c_str(), &st) == 0 && S_ISLNK(st.st_mode) && realpath(target_.c_str(), real) != nullptr) {
-    target_ = real;
-  }
-}
+// A symbolic link stays a link: the file it names is the one replaced.
+AtomicFile::AtomicFile(const char* target) : target_(FollowLinks(target ? target : "")) {}
 
 AtomicFile::~AtomicFile() { Discard(); }
 
@@ -79,8 +107,15 @@ bool AtomicFile::Open() {
   int fd = mkstemp(name.data());
   if (fd < 0) return false;
   temp_ = name.data();
+  // The new file takes the mode of the one it replaces (a new one the mode
+  // the umask gives), not mkstemp's 0600.
   mode_t mode = stat(target_.c_str(), &st) == 0 ? (st.st_mode & 07777) : (0666 & ~CurrentUmask());
-  fchmod(fd, mode);
+  if (fchmod(fd, mode) != 0) {
+    close(fd);
+    unlink(temp_.c_str());
+    temp_.clear();
+    return false;
+  }
   file_ = fdopen(fd, "wb");
   if (file_ == nullptr) {
     close(fd);
@@ -118,7 +153,8 @@ bool AtomicFile::Commit() {
   if (!ok) unlink(temp_.c_str());
   temp_.clear();
   good_ = false;
-  return ok;
+  // Until the folder is synced the rename itself may be lost in a crash.
+  return ok && SyncFolderOf(target_);
 }
 
 void AtomicFile::Discard() {

@@ -20,8 +20,10 @@ PLATFORM_API bool FileExists(const char* path);
 PLATFORM_API FILE* OpenDataFile(const char* path);
 
 // Writes a new version of a file next to it and moves it over the old one
-// only when every byte has been written, flushed and synced. Until Commit
-// succeeds the old file is left exactly as it was.
+// only when every byte has been written, flushed and synced; then syncs the
+// folder, so that the rename itself lasts. The new file keeps the mode of the
+// old one. A target that is a symbolic link stays one: the file it points to
+// is replaced (created, when it does not exist yet).
 class PLATFORM_API AtomicFile {
  public:
   explicit AtomicFile(const char* target);
@@ -29,13 +31,16 @@ class PLATFORM_API AtomicFile {
   AtomicFile(const AtomicFile&) = delete;
   AtomicFile& operator=(const AtomicFile&) = delete;
 
-  // Creates the temporary file; false when the folder does not take it.
+  // Creates the temporary file; false when the folder does not take it or
+  // it cannot be given the old file's mode.
   bool Open();
   bool Write(const void* data, size_t size);
   bool Puts(const char* text);
   // True when no write has failed so far.
   bool Good() const { return good_; }
-  // Flushes, syncs, closes and renames; false (old file kept) on any failure.
+  // Flushes, syncs, closes, renames and syncs the folder. False on any
+  // failure: before the rename the old file is kept; when only the folder
+  // sync fails, the new file is in place but not known to be on disk.
   bool Commit();
 
  private:

@@ -68,7 +68,7 @@ TIniFile::TIniFile(const std::string& fileName) : fileName_(fileName) {
     if (line.empty() || line[0] == ';') continue;
     if (line[0] == '[') {
       // ']' can be the second byte of a two-byte character.
-      long close = cp932::Find(line.c_str(), "]");
+      int32_t close = cp932::Find(line.c_str(), "]");
       if (close < 0) continue;
       sections_.push_back(Trim(line.substr(1, static_cast<size_t>(close) - 1)));
       continue;

@@ -51,33 +51,31 @@ std::string ToUtf8(const std::string& text) {
 }
 
 std::string MapInputChars(const std::string& utf8) {
-  // What Linux input methods type for the code page 932 characters whose
-  // Unicode mapping differs: wave dash, minus, double vertical line, cent,
-  // pound and not sign.
-  static const struct {
-    const char* from;
-    const char* to;
-  } kMap[] = {
-      {"\xE3\x80\x9C", "\xEF\xBD\x9E"},  // U+301C -> U+FF5E
-      {"\xE2\x88\x92", "\xEF\xBC\x8D"},  // U+2212 -> U+FF0D
-      {"\xE2\x80\x96", "\xE2\x88\xA5"},  // U+2016 -> U+2225
-      {"\xC2\xA2", "\xEF\xBF\xA0"},       // U+00A2 -> U+FFE0
-      {"\xC2\xA3", "\xEF\xBF\xA1"},       // U+00A3 -> U+FFE1
-      {"\xC2\xAC", "\xEF\xBF\xA2"},       // U+00AC -> U+FFE2
-  };
   std::string s = utf8;
-  for (const auto& m : kMap) {
-    std::string from = m.from;
+  for (const InputCharMapping& m : kInputCharMap) {
+    const std::string from = Utf8Of(m.typed);
+    const std::string to = Utf8Of(m.stored);
     for (size_t pos = s.find(from); pos != std::string::npos; pos = s.find(from, pos)) {
-      s.replace(pos, from.size(), m.to);
-      pos += std::char_traits<char>::length(m.to);
+      s.replace(pos, from.size(), to);
+      pos += to.size();
     }
   }
   return s;
 }
 
 bool FromUtf8(const std::string& utf8, std::string& out) {
-  return Convert("CP932", "UTF-8", MapInputChars(utf8), out, nullptr, 0);
+  // A character counts as held only when its bytes read back as itself:
+  // iconv also writes stand-ins (the yen sign and the overline as the ASCII
+  // bytes 5C and 7E) and drops characters (tags) without a failure.
+  const std::string mapped = MapInputChars(utf8);
+  std::string bytes;
+  std::string back;
+  if (!Convert("CP932", "UTF-8", mapped, bytes, nullptr, 0) || !Convert("UTF-8", "CP932", bytes, back, nullptr, 0) ||
+      back != mapped) {
+    return false;
+  }
+  out = bytes;
+  return true;
 }
 
 }  // namespace cp932

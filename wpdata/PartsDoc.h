@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "Records.h"
+#include "WpRecords.h"
 
 // The document's lines in file order, read as Windows text mode reads them,
 // without their line ends, whatever their length.

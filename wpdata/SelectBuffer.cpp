@@ -6,6 +6,7 @@
 #include "LoaderState.h"
 #include "SelectState.h"
 #include "VelaWp.h"
+#include "WeaponRecord.h"
 
 TWpSelectSettings* WpSettingsRef = nullptr;
 TWpPredicate WpPredicate = nullptr;
@@ -70,8 +71,8 @@ bool SelectionReady(const TWpSelectBuffer* buffer) {
 }
 
 const TWpData* WeaponRecord(const TWpSelectBuffer* buffer, int32_t index) {
-  if (buffer == nullptr || WpTableRef == nullptr || index < 0 || index >= IndexLimit(buffer)) return nullptr;
-  return WpTableRef[index];
+  if (buffer == nullptr || index >= IndexLimit(buffer)) return nullptr;
+  return LoadedWeapon(WpTableRef, static_cast<int64_t>(index) + 1);
 }
 
 int32_t ListLength(const TWpSelectBuffer* buffer, int32_t list) {

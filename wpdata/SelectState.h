@@ -10,7 +10,7 @@
 
 #include <cstdint>
 
-#include "Records.h"
+#include "WpRecords.h"
 
 // Test of one weapon record: nonzero when the weapon passes.
 typedef int32_t (*TWpPredicate)(const TWpData* weapon);

@@ -4,14 +4,14 @@
 // parts document, and its own copy of the parts-data loader (PartsData.h;
 // its state is separate from vela_ak's).
 //
-// Flat C functions over the records of Records.h, 32-bit integers and
+// Flat C functions over the records of WpRecords.h, 32-bit integers and
 // caller-owned buffers; no export takes a buffer length.
 #pragma once
 
 #include <cstdint>
 
 #include "PartsData.h"
-#include "Records.h"
+#include "WpRecords.h"
 
 #define VELA_WP_API extern "C" __attribute__((visibility("default")))
 

@@ -22,11 +22,9 @@ int32_t FirstCharCode(const char* text) {
   return first * 256 + second;
 }
 
-void AttribText(const TWpData& weapon, char (&text)[kAttribTextSize]) {
-  CopyField(weapon.Attrib, sizeof weapon.Attrib, text);
-}
+void AttribText(const TWpData& weapon, TWpAttribText& text) { AttribText(weapon.Attrib, sizeof weapon.Attrib, text); }
 
-void NameText(const TWpData& weapon, char (&text)[kNameTextSize]) { CopyField(weapon.Name, sizeof weapon.Name, text); }
+void NameText(const TWpData& weapon, TWpNameText& text) { cp932::StoreText(text, cp932::FieldView(weapon.Name)); }
 
 int32_t NameBytes(const TWpData& weapon) { return static_cast<int32_t>(strnlen(weapon.Name, sizeof weapon.Name)); }
 
@@ -79,9 +77,6 @@ WeaponTraits TraitsOf(const TWpData& weapon) {
   t.shield = has[kShield];
   return t;
 }
-
-int32_t SpareMagPrice(const TWpData& weapon) { return weapon.Price + weapon.Price / 2; }
-int32_t SpareMagWeight(const TWpData& weapon) { return 2 * weapon.Weight; }
 
 int32_t AttackCountValue(const TWpData& weapon, const TWpSelectSettings& settings) {
   return settings.AttackMode == 2 ? weapon.AutoAmmo : weapon.AttackCount;

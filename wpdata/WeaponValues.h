@@ -11,17 +11,8 @@
 #include <cstdint>
 #include <cstring>
 
-#include "Records.h"
-
-// Copies a fixed-width text field that need not hold a terminator: the
-// bytes before its first 0, at most `width` and at most N − 1, then a 0.
-template <size_t N>
-void CopyField(const char* field, size_t width, char (&text)[N]) {
-  static_assert(N > 0);
-  size_t n = strnlen(field, std::min(width, N - 1));
-  std::memcpy(text, field, n);
-  text[n] = '\0';
-}
+#include "WeaponRecord.h"
+#include "WpRecords.h"
 
 // The properties of a weapon that its attribute text gives.
 struct WeaponTraits {
@@ -34,12 +25,10 @@ struct WeaponTraits {
 WeaponTraits TraitsOf(const TWpData& weapon);
 
 // The attribute text, at most 18 bytes, zero-terminated.
-constexpr size_t kAttribTextSize = 19;
-void AttribText(const TWpData& weapon, char (&text)[kAttribTextSize]);
+void AttribText(const TWpData& weapon, TWpAttribText& text);
 
 // The name as the record holds it, at most 30 bytes, zero-terminated.
-constexpr size_t kNameTextSize = 31;
-void NameText(const TWpData& weapon, char (&text)[kNameTextSize]);
+void NameText(const TWpData& weapon, TWpNameText& text);
 
 // Byte lengths of the name (at most 30) and of the attribute text (at most 18).
 int32_t NameBytes(const TWpData& weapon);
@@ -64,11 +53,6 @@ enum TDistanceSum : int32_t {
   dsExpectedHit,
 };
 int32_t DistanceSum(const TWpData& weapon, const TWpSelectSettings& settings, TDistanceSum kind);
-
-// Price and weight of a spare-magazine capable weapon that carries its
-// spare magazine: half the price again, twice the weight.
-int32_t SpareMagPrice(const TWpData& weapon);
-int32_t SpareMagWeight(const TWpData& weapon);
 
 // Attack count: AutoAmmo under auto attack (AttackMode 2), else AttackCount.
 int32_t AttackCountValue(const TWpData& weapon, const TWpSelectSettings& settings);

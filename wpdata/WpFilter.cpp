@@ -43,7 +43,7 @@ int32_t NameContainsTest(const TWpData* w) {
   char name[kNameTextSize];
   NameText(*w, name);
   char text[sizeof Settings().SearchText];
-  CopyField(Settings().SearchText, sizeof Settings().SearchText, text);
+  cp932::StoreText(text, cp932::FieldView(Settings().SearchText));
   return cp932::Find(name, text) >= 0;
 }
 

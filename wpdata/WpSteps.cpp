@@ -79,10 +79,10 @@ int32_t AskFirstChar(TWpSelectBuffer* buffer, TWpPredicate test) {
   // One character is asked for; anything longer falls back to the default.
   const std::string low = answer.lowText.size() > 2 ? "０" : answer.lowText;
   const std::string high = answer.highText.size() > 2 ? "黑" : answer.highText;
-  cp932::CopyText(s.LowText, low.c_str(), sizeof s.LowText - 1);
-  cp932::CopyText(s.HighText, high.c_str(), sizeof s.HighText - 1);
-  int32_t lo = FirstCharCode(s.LowText);
-  int32_t hi = FirstCharCode(s.HighText);
+  cp932::StoreText(s.Bounds.LowText, low);
+  cp932::StoreText(s.Bounds.HighText, high);
+  int32_t lo = FirstCharCode(s.Bounds.LowText);
+  int32_t hi = FirstCharCode(s.Bounds.HighText);
   if (hi >= lo) {
     s.RangeLow = lo;
     s.RangeHigh = hi;
@@ -116,10 +116,10 @@ int32_t AskDistance() {
   WpRangeAnswer answer;
   int32_t result = CurrentPrompter().AskRange(DialogOwner, RangeRequest("距離(下限)", "距離(上限)", "1", "9"), answer);
   if (result != kDialogOk) return result;
-  ZenToHan(answer.lowText.c_str(), s.LowText, sizeof s.LowText);
-  ZenToHan(answer.highText.c_str(), s.HighText, sizeof s.HighText);
-  int32_t lo = ReadTypedNumber(s.LowText);
-  int32_t hi = ReadTypedNumber(s.HighText);
+  ZenToHan(answer.lowText.c_str(), s.Bounds.LowText, sizeof s.Bounds.LowText);
+  ZenToHan(answer.highText.c_str(), s.Bounds.HighText, sizeof s.Bounds.HighText);
+  int32_t lo = ReadTypedNumber(s.Bounds.LowText);
+  int32_t hi = ReadTypedNumber(s.Bounds.HighText);
   if (hi < lo) std::swap(lo, hi);
   if (lo < 1 || hi > 9) return kDialogCancel;
   s.DistLow = lo - 1;
@@ -134,8 +134,8 @@ int32_t AskNameText(TWpSelectBuffer* buffer, TWpPredicate test) {
   request.maxBytes = kNameTextBytes;
   WpTextAnswer answer;
   if (CurrentPrompter().AskText(DialogOwner, request, answer) != kDialogOk) return 1;
-  // The text starts at HighText and runs on over LowText.
-  cp932::CopyText(WpSettingsRef->SearchText, answer.text.c_str(), kNameTextBytes);
+  // The text starts at Bounds.HighText and runs on over Bounds.LowText.
+  cp932::StoreText(WpSettingsRef->SearchText, kNameTextBytes + 1, answer.text);
   MakeList(buffer, test);
   return 0;
 }

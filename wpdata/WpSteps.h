@@ -8,7 +8,7 @@
 
 #include <cstdint>
 
-#include "Records.h"
+#include "WpRecords.h"
 #include "SelectState.h"
 
 // Reads a number typed into a dialog as the C runtime's atol does (leading

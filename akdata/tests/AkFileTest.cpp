@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
 #include <cstdlib>
 #include <cstring>
@@ -7,6 +8,8 @@
 #include <vector>
 
 #include "AkFile.h"
+#include "AkText.h"
+#include "Cp932.h"
 #include "FileUtil.h"
 #include "FullDesign.h"
 #include "ScriptedPresenter.h"
@@ -601,6 +604,37 @@ TEST_F(AkFile, SaveBlanksControlCharactersOfUserTextsOnly) {
   EXPECT_STREQ(ak.FrameName, "F\tX");
   EXPECT_EQ(lines[1].substr(0, 6), "\"a b c");
   EXPECT_EQ(lines[8].substr(0, 5), "\"F\tX\"");
+}
+
+TEST_F(AkFile, AQuoteInATextIsDroppedAndEveryOtherFieldKeepsItsPlace) {
+  // The file quotes its texts and cannot hold a quote inside one: written
+  // as it stands, it would end the text early and shift every later field
+  // of its line.
+  TAkData kei = fulldesign::Make();
+  fulldesign::Set(kei.PilotName, "Kei \"K\"");
+  const std::string line = Lines(SaveBytes(kei))[4];
+  EXPECT_EQ(line.substr(0, 12), "\"Kei K\",17,\"");
+  Guarded g;
+  ASSERT_EQ(LoadBytes(ReadBytes(Path("out.dat")), g), 0);
+  EXPECT_STREQ(g.ak.PilotName, "Kei K");
+  EXPECT_EQ(+g.ak.PilotAge, 17);
+
+  // A quote in front of every text: each comes back without it, cut where
+  // the quote made it run past its field, and the rest of the record whole.
+  TAkData quoted = fulldesign::Make();
+  ForEachTextField(quoted, [](char* field, size_t size) {
+    cp932::StoreText(field, size, "\"" + cp932::FieldText(field, size));
+  });
+  TAkData expected = quoted;
+  ForEachTextField(expected, [](char* field, size_t size) {
+    std::string text = cp932::FieldText(field, size);
+    text.erase(std::remove(text.begin(), text.end(), '"'), text.end());
+    cp932::StoreText(field, size, text);
+  });
+  const std::string bytes = SaveBytes(quoted);
+  ASSERT_EQ(LoadBytes(bytes, g), 0);
+  EXPECT_EQ(std::memcmp(&g.ak, &expected, sizeof expected), 0);
+  EXPECT_EQ(SaveBytes(g.ak), bytes);
 }
 
 TEST_F(AkFile, FailedSaveReportsAndKeepsThePreviousFile) {

@@ -10,6 +10,7 @@
 
 #include "Cp932.h"
 #include "FullDesign.h"
+#include "AkText.h"
 #include "Records.h"
 
 namespace fixture {
@@ -198,62 +199,16 @@ inline TAkData EmptyDesign() {
   return ak;
 }
 
-// Fills a field to its last byte before the zero, with two-byte characters
-// to cut and single bytes that widen.
-template <size_t N>
-void FillWide(char (&field)[N]) {
-  fulldesign::Fill(field, "a漢");
-}
-
 // Every text field at its widest, every figure at its widest decimal text,
 // every part and weapon bought, every condition set.
 inline TAkData WidestDesign() {
   TAkData ak;
   std::memset(&ak, 0, sizeof ak);
   const int32_t wide = std::numeric_limits<int32_t>::min();
-  // Texts.
-  FillWide(ak.AkProfile);
-  FillWide(ak.EditorVersion);
-  FillWide(ak.WeaponVersion);
-  FillWide(ak.AkName);
-  FillWide(ak.OwnerName);
-  FillWide(ak.OwnerId);
-  FillWide(ak.OwnerTalk);
-  FillWide(ak.PilotName);
-  FillWide(ak.PilotSex);
-  FillWide(ak.PilotProfile);
-  FillWide(ak.PilotCareer);
-  FillWide(ak.PilotFirstPerson);
-  FillWide(ak.PilotEmblem);
-  FillWide(ak.PilotTalk);
-  FillWide(ak.FrameName);
-  FillWide(ak.CompModel);
-  FillWide(ak.CompName);
-  FillWide(ak.DiskName);
-  FillWide(ak.CompNameSub);
-  FillWide(ak.CompProfile);
-  FillWide(ak.CompMasterCall);
-  FillWide(ak.CompTalk);
-  FillWide(ak.EngineName);
-  FillWide(ak.ArmorName);
-  FillWide(ak.SensorName);
-  FillWide(ak.SensorType);
-  FillWide(ak.MoveName);
-  FillWide(ak.EscName);
-  FillWide(ak.TurboName);
-  FillWide(ak.MechanicName);
-  FillWide(ak.MechanicProfile);
-  for (TAkWeapon& w : ak.WeaponSlots) {
-    FillWide(w.Name);
-    FillWide(w.Mount);
-    FillWide(w.Attrib);
-  }
-  for (TAkMessage* m : {&ak.WeaponMsg[0], &ak.WeaponMsg[1], &ak.WeaponMsg[2], &ak.WeaponMsg[3], &ak.WeaponMsg[4],
-                        &ak.WeaponMsg[5], &ak.MsgStart, &ak.MsgWin, &ak.MsgLose, &ak.MsgDraw, &ak.MsgEscape,
-                        &ak.MsgTurbo, &ak.LineRightPunch, &ak.LineLeftPunch, &ak.LineRightKick, &ak.LineLeftKick}) {
-    FillWide(m->Text);
-    m->Cond = 1;
-  }
+  // Texts to their last byte before the zero, with two-byte characters to
+  // cut and single bytes that widen; every condition set.
+  ForEachTextField(ak, [](char* field, size_t size) { fulldesign::Set(field, size, fulldesign::Text("a漢", size - 1)); });
+  ForEachMessage(ak, [](TAkMessage& m) { m.Cond = 1; });
   // Figures: the widest decimal text, and positive prices so that every
   // part and weapon counts as bought.
   ak.MoneyTotal = ak.Value = ak.MoneyLeft = ak.Weight = ak.Reaction = ak.Move = wide;

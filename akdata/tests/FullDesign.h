@@ -29,10 +29,14 @@ inline std::string Text(const std::string& pattern, size_t len) {
   return out;
 }
 
+// The text as it stands (cut to the field by bytes), zero bytes after it.
+inline void Set(char* field, size_t size, const std::string& text) {
+  std::memset(field, 0, size);
+  std::memcpy(field, text.data(), text.size() < size ? text.size() : size - 1);
+}
 template <size_t N>
 void Set(char (&field)[N], const std::string& text) {
-  std::memset(field, 0, N);
-  std::memcpy(field, text.data(), text.size() < N ? text.size() : N - 1);
+  Set(field, N, text);
 }
 
 // Fills the field to its last byte.

@@ -154,7 +154,7 @@ TEST_F(SampleShop, PurchasesBeyondTheRulesAreRefused) {
   EXPECT_EQ(ak.Weight, 100 + 30 + 8 + 8 + 6);
   EXPECT_EQ(ak.DiskPrice, 0);
   EXPECT_EQ(ak.ArmorPlates[bpHead], 0);
-  EXPECT_EQ(ak.WeaponSlots[2].Price, 0);
+  EXPECT_EQ(+ak.WeaponSlots[2].Price, 0);
 }
 
 // Every catalogue's special class (the blue rows of its dialog) is in the

@@ -213,7 +213,7 @@ TEST_F(SampleCheck, TheValueOfOneDesignIsNotItsPrice) {
 TEST_F(SampleCheck, AWeaponNumberBeyondTheWeaponDataIsNotInTheCatalogue) {
   std::string report;
   EXPECT_EQ(Check("newweapon.dat", report), 1);
-  EXPECT_GT(ak_.WeaponSlots[1].No, WpCount);
+  EXPECT_GT(+ak_.WeaponSlots[1].No, WpCount);
   EXPECT_TRUE(EndsWith(report, "武装　　　　　　　：試作レールガン" + std::string(16, ' ') + "\r\n"
                                "＊＊＊ カタログにない武装です ＊＊＊\r\n\r\n"))
       << report;

@@ -113,10 +113,11 @@ TEST_F(WpDetailTest, ASlotShowsItsOwnValuesWhateverTheFlags) {
   EXPECT_EQ(Detail2(slot, 1, 1, 1), expected);
 }
 
-TEST_F(WpDetailTest, ValuesOutsideTheTablesShowNoText) {
-  // Mount code 99 and a coating of 2 index no table.
+TEST_F(WpDetailTest, AWeaponThatCannotBeMountedAndAnUnknownCoating) {
+  // Mount code 99 shows the weapon file's own mark, as in the weapon shop; a
+  // coating of 2 is no coating value and shows nothing.
   const std::string anchor = Detail1(kAnchor - 1, 0, 0, 0);
-  EXPECT_NE(anchor.find("装備個所:            武器属性"), std::string::npos) << anchor;
+  EXPECT_NE(anchor.find("装備個所:無          武器属性"), std::string::npos) << anchor;
   TAkWeapon slot = Bought(Weapon(kRifle), "右手");
   slot.BeamCoat = 2;
   EXPECT_NE(Detail2(slot).find("対ビームコーティング:     \r\n"), std::string::npos);

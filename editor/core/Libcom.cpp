@@ -8,6 +8,7 @@
 #include "FolderBrowser.h"
 #include "MessageBox.h"
 #include "ModulePath.h"
+#include "MountPlace.h"
 #include "QtText.h"
 #include "RegistryKeys.h"
 #include "TRegIniFile.h"
@@ -17,8 +18,6 @@
 
 namespace {
 
-const char* const kPlaceNames[] = {"右手", "左手", "右腕", "左腕", "右肩", "左肩", "両手"};
-constexpr int32_t kBothHands = 6;
 const char* const kMsgModeNames[] = {"通常", "破壊", "防御時", "貫通時"};
 constexpr int32_t kPiercing = 3;
 
@@ -59,15 +58,11 @@ std::string TrimBlanks(const std::string& s) {
   return t.substr(pos);
 }
 
-int32_t PlaceCode(const char* text) {
-  if (text == nullptr) return kBothHands;
-  for (int32_t i = 0; i < kBothHands; ++i) {
-    if (std::strcmp(text, kPlaceNames[i]) == 0) return i;
-  }
-  return kBothHands;
-}
+// The texts are vela_ak's own (MountPlace.h), so a slot the editor fills
+// reads back as the library reads it.
+int32_t PlaceCode(const char* text) { return text == nullptr ? mpBothHands : MountCode(text); }
 
-const char* PlaceName(int32_t code) { return (code >= 0 && code <= kBothHands) ? kPlaceNames[code] : ""; }
+const char* PlaceName(int32_t code) { return MountPlaceName(code); }
 
 int32_t MsgModeCode(const char* text) {
   if (text == nullptr) return kPiercing;

@@ -4,7 +4,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "AkCalc.h"
+#include "Arith32.h"
 #include "Collation.h"
 #include "Cp932.h"
 #include "Libraries.h"
@@ -151,9 +151,9 @@ void ApplyWeaponOptions(int32_t i, const TWpData* weapon, TAkWeapon* target) {
   if (o[woFend] != 0) attrib += "受";
 
   std::memset(target->Name, 0, sizeof target->Name);
-  cp932::CopyText(target->Name, name.c_str(), sizeof target->Name - 1);
+  cp932::StoreText(target->Name, name);
   std::memset(target->Attrib, 0, sizeof target->Attrib);
-  cp932::CopyText(target->Attrib, attrib.c_str(), sizeof target->Attrib - 1);
+  cp932::StoreText(target->Attrib, attrib);
   target->Weight = weight;
   target->Price = price;
   target->HitTaken = weapon->HitTaken;

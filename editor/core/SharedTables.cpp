@@ -1,5 +1,7 @@
 #include "SharedTables.h"
 
+#include "WeaponRecord.h"
+
 const char* const kFileNames[kFileNameCount] = {"dorv", "libvela_ak.so", "libvela_wp.so", "libdorv_conf.so"};
 
 const int32_t kResolutionTable[kResolutionRows][rcColumnCount] = {
@@ -38,4 +40,7 @@ const char* const kMemoTitles[kMemoTitleCount] = {
     "第６武装メッセージ編集",
 };
 
-const char* const kMountKindNames[kMountKindCount] = {"片手専用", "両／片手", "両手専用", "　 腕 　", "　 肩 　"};
+std::string MountKindListName(int32_t code) {
+  const std::string name = code >= 0 && code < kMountKindCount ? MountKindName(code) : "";
+  return name.size() == 2 ? "　 " + name + " 　" : name;
+}

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 // The system's deliverables by bare file name; entry 0 is the program whose
 // version block gives the editor's version texts. The version window lists
@@ -31,6 +32,8 @@ int32_t ResolutionValue(int32_t row, int32_t column);
 constexpr int kMemoTitleCount = 21;
 extern const char* const kMemoTitles[kMemoTitleCount];
 
-// Names of a weapon record's mount kind 0..4, as the weapon shop lists them.
+// Name of a weapon record's mount kind 0..4 as the weapon shop lists it: the
+// libraries' names (WeaponRecord.h), a one-character name centred in the
+// column between a full-width and a half-width blank on each side ("　 腕 　").
 constexpr int kMountKindCount = 5;
-extern const char* const kMountKindNames[kMountKindCount];
+std::string MountKindListName(int32_t code);

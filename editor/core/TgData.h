@@ -13,6 +13,7 @@
 #include <cstdint>
 
 #include "Records.h"
+#include "WpRecords.h"
 #include "TTeamInf.h"
 
 class RcVersion;

@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "AkCalc.h"
+#include "Arith32.h"
 #include "Captions.h"
 #include "Cp932.h"
 #include "Libraries.h"
@@ -18,7 +18,7 @@ namespace {
 template <size_t N>
 void SetText(char (&field)[N], const char* text) {
   std::memset(field, 0, N);
-  cp932::CopyText(field, text, N - 1);
+  cp932::StoreText(field, text);
 }
 
 template <size_t N>
@@ -264,7 +264,9 @@ bool TgData::CanEquipWeapon(const TWpData* weapon, const TAkData* design) const 
   if (weapon->Price > design->MoneyLeft) return false;
   if (static_cast<int64_t>(design->Value) + weapon->Price > CrMax) return false;
   if (static_cast<int64_t>(design->Weight) + weapon->Weight > design->EnginePower) return false;
-  const int32_t* used = design->MountUsed;
+  // Copied: the record is packed, its fields may lie misaligned.
+  int32_t used[6];
+  std::memcpy(used, design->MountUsed, sizeof used);
   switch (weapon->MountKind[0]) {
     case wmOneHand:
     case wmOneOrTwoHands:
@@ -296,8 +298,12 @@ void TgData::SellAllWeapons() {
 
 void TgData::SwapWeaponSlots(int32_t a, int32_t b) {
   if (a < 0 || a >= kWeaponSlots || b < 0 || b >= kWeaponSlots || a == b) return;
+  // Whole records swap by value; a field of the packed record is never bound
+  // to a reference (it may lie misaligned).
   std::swap(Ak.WeaponSlots[a], Ak.WeaponSlots[b]);
-  std::swap(Ak.TargetRange[a], Ak.TargetRange[b]);
+  const int32_t range = Ak.TargetRange[a];
+  Ak.TargetRange[a] = Ak.TargetRange[b];
+  Ak.TargetRange[b] = range;
   std::swap(Ak.WeaponMsg[a], Ak.WeaponMsg[b]);
 }
 

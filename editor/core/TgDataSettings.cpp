@@ -96,8 +96,8 @@ std::string Number4(const char* prefix, int32_t n) {
   return buf;
 }
 
-// A text read into a field: cut to the field on a whole character.
-void StoreText(char* field, size_t size, const std::string& text) { cp932::CopyText(field, text.c_str(), size - 1); }
+// A text read into a field is cut to the field on a whole character.
+using cp932::StoreText;
 
 // A path read into a field. A path that does not fit is refused whole (a cut
 // path would name another file): the field keeps its default and the value
@@ -121,7 +121,7 @@ bool KeepsRefused(TRegIniFile& reg, const char* section, const char* ident, cons
                 : !reg.TextReadable(section, ident);
 }
 
-std::string FieldText(const char* field, size_t size) { return std::string(field, strnlen(field, size)); }
+using cp932::FieldText;
 
 void WriteText(TRegIniFile& reg, const char* section, const char* ident, const char* field, size_t size) {
   std::string value = FieldText(field, size);

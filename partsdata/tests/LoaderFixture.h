@@ -17,36 +17,14 @@
 #include "PartsData.h"
 #include "ScriptedPresenter.h"
 #include "WeaponFile.h"
+#include "TestFiles.h"
 
 namespace loadertest {
 
 // A folder under the temporary directory, removed with its files.
-class ScratchDir {
+class ScratchDir : public testfiles::ScopedTempDir {
  public:
-  ScratchDir() {
-    std::string templ = (std::filesystem::temp_directory_path() / "dorv-parts-XXXXXX").string();
-    std::vector<char> buf(templ.begin(), templ.end());
-    buf.push_back('\0');
-    path_ = mkdtemp(buf.data()) ? buf.data() : "";
-  }
-  ~ScratchDir() {
-    std::error_code ec;
-    if (!path_.empty()) std::filesystem::remove_all(path_, ec);
-  }
-  const std::string& Path() const { return path_; }
-  std::string File(const std::string& name) const { return path_ + "/" + name; }
-  std::string Write(const std::string& name, const std::string& bytes) const {
-    std::string p = File(name);
-    FILE* f = std::fopen(p.c_str(), "wb");
-    if (f != nullptr) {
-      std::fwrite(bytes.data(), 1, bytes.size(), f);
-      std::fclose(f);
-    }
-    return p;
-  }
-
- private:
-  std::string path_;
+  ScratchDir() : testfiles::ScopedTempDir("parts") {}
 };
 
 // Mount kanji of the weapon file (code page 932).

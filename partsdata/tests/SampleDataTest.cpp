@@ -113,10 +113,7 @@ TEST_F(SampleData, CataloguesHoldTheirRecords) {
 }
 
 TEST_F(SampleData, ATruncatedCopyLoadsItsWholeRecords) {
-  std::ifstream in(Path(loadertest::SampleDir(), "wepon.dat"), std::ios::binary);
-  std::ostringstream bytes;
-  bytes << in.rdbuf();
-  std::string cut = bytes.str().substr(0, 180 * 5 + 90);
+  std::string cut = testfiles::ReadBytes(Path(loadertest::SampleDir(), "wepon.dat")).substr(0, 180 * 5 + 90);
   EXPECT_EQ(LoadWpData(dir_.Write("wepon.dat", cut).c_str(), weapons_), 0);
   EXPECT_EQ(WpCount, 5);
   EXPECT_STREQ((*WpNames)[4], "ビームサーベル");

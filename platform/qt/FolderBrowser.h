@@ -1,6 +1,6 @@
 // The folder chooser behind BrowseForFolder, reached through an interface so
-// that a test can script the answers; the Qt folder dialog is the standard
-// implementation.
+// that a test can script the answers; Qt's own folder dialog, run through the
+// dialog runner, is the standard implementation.
 #pragma once
 
 #include <QString>

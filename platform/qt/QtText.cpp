@@ -5,12 +5,18 @@
 #include <cstring>
 
 #include "Cp932.h"
+#include "TextCodec.h"
 
 namespace cp932 {
 
 namespace {
 
 constexpr char kCodecName[] = "windows-31j";
+
+// ASCII stands for itself in code page 932. The converter's table swaps three
+// control codes (1A, 1C, 7F), so they never go through it.
+bool IsAscii(char c) { return static_cast<unsigned char>(c) < 0x80; }
+bool IsSwappedControl(char16_t c) { return c == 0x1A || c == 0x1C || c == 0x7F; }
 
 // The converter shows bytes that form no character as a control character,
 // which would encode back as other bytes (0x1A, 0x7F) without an error. Each
@@ -21,6 +27,11 @@ QString DecodeEach(const char* text, size_t length) {
   QString s;
   for (size_t i = 0; i < length;) {
     size_t len = (IsLeadByte(text[i]) && i + 1 < length) ? 2 : 1;
+    if (len == 1 && IsAscii(text[i])) {
+      s += QChar(static_cast<char16_t>(text[i]));
+      ++i;
+      continue;
+    }
     QStringDecoder one(kCodecName, QStringConverter::Flag::Stateless);
     QString c = one.decode(QByteArrayView(text + i, static_cast<qsizetype>(len)));
     bool bad = one.hasError() || (len == 1 && IsLeadByte(text[i]));
@@ -40,18 +51,38 @@ bool EndsWhole(const char* text, size_t length) {
   return true;
 }
 
+bool HoldsSwappedControl(const char* text, size_t length) {
+  for (size_t i = 0; i < length; ++i) {
+    if (IsSwappedControl(static_cast<unsigned char>(text[i]))) return true;
+  }
+  return false;
+}
+
 QString Decode(const char* text, size_t length, bool* ok) {
   QStringDecoder decoder(kCodecName, QStringConverter::Flag::Stateless);
   QString s = decoder.decode(QByteArrayView(text, static_cast<qsizetype>(length)));
   bool valid = !decoder.hasError() && EndsWhole(text, length);
   if (ok) *ok = valid;
-  return valid ? s : DecodeEach(text, length);
+  return valid && !HoldsSwappedControl(text, length) ? s : DecodeEach(text, length);
 }
 
+// The bytes of a text, when code page 932 holds every character of it: the
+// converter also writes stand-ins (U+F86F as 87 82) and drops U+FEFF without
+// an error, so a text counts only when its bytes read back as itself.
 bool EncodeChecked(const QString& text, QByteArray& out) {
+  for (QChar c : text) {
+    if (IsSwappedControl(c.unicode())) {
+      if (text.size() != 1) return false;  // encoded one character at a time
+      out = QByteArray(1, static_cast<char>(c.unicode()));
+      return true;
+    }
+  }
   QStringEncoder encoder(kCodecName, QStringConverter::Flag::Stateless);
   out = encoder.encode(text);
-  return !encoder.hasError();
+  if (encoder.hasError()) return false;
+  bool valid = false;
+  const QString back = Decode(out.constData(), static_cast<size_t>(out.size()), &valid);
+  return valid && back == text;
 }
 
 }  // namespace
@@ -69,21 +100,10 @@ bool IsValidText(const std::string& text) {
 }
 
 QString MapInputChars(const QString& text) {
-  static const struct {
-    char16_t from;
-    char16_t to;
-  } kMap[] = {
-      {u'\u301C', u'\uFF5E'},  // wave dash -> full-width tilde
-      {u'\u2212', u'\uFF0D'},  // minus sign -> full-width hyphen-minus
-      {u'\u2016', u'\u2225'},  // double vertical line -> parallel to
-      {u'\u00A2', u'\uFFE0'},  // cent sign -> full-width cent
-      {u'\u00A3', u'\uFFE1'},  // pound sign -> full-width pound
-      {u'\u00AC', u'\uFFE2'},  // not sign -> full-width not
-  };
   QString s = text;
   for (QChar& c : s) {
-    for (const auto& m : kMap) {
-      if (c.unicode() == m.from) c = QChar(m.to);
+    for (const InputCharMapping& m : kInputCharMap) {
+      if (c.unicode() == m.typed) c = QChar(m.stored);
     }
   }
   return s;
@@ -115,14 +135,17 @@ bool FromQString(const QString& text, std::string& out, QString* bad) {
     out.assign(bytes.constData(), static_cast<size_t>(bytes.size()));
     return true;
   }
-  if (bad) {
-    bad->clear();
-    EncodeEach(mapped, [bad](const QString& one, std::string&) {
-      *bad = one;
-      return false;
-    });
-  }
-  return false;
+  // Character by character: a text with a swapped control code, or one with
+  // a character that has no form (the first such one is named).
+  bool whole = true;
+  std::string each = EncodeEach(mapped, [bad, &whole](const QString& one, std::string&) {
+    whole = false;
+    if (bad) *bad = one;
+    return false;
+  });
+  if (!whole) return false;
+  out = each;
+  return true;
 }
 
 std::string ForMessage(const QString& text) {

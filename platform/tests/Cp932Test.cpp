@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <string>
+#include <type_traits>
 
 namespace {
 
@@ -33,6 +35,8 @@ TEST(Cp932, FindMatchesOnlyOnCharacterBoundaries) {
   EXPECT_EQ(cp932::Find("\x83\x41", "A"), -1);
   EXPECT_EQ(cp932::Find("\x83\x41" "A", "A"), 2);
   EXPECT_EQ(cp932::Find("abc", ""), 0);
+  // Offsets are 32-bit on every platform, as all the system's figures.
+  static_assert(std::is_same_v<decltype(cp932::Find("", "")), int32_t>);
 }
 
 TEST(Cp932, ContainsAnyCharComparesWholeCharacters) {
@@ -47,8 +51,33 @@ TEST(Cp932, CutAndCopyNeverLeaveALeadByte) {
   cp932::CutText(buf, 2);
   EXPECT_STREQ(buf, "A");
   char dst[4];
-  EXPECT_EQ(cp932::CopyText(dst, "\x83\x41\x83\x43", 3), 2u);
+  cp932::StoreText(dst, "\x83\x41\x83\x43");
   EXPECT_STREQ(dst, "\x83\x41");
+}
+
+TEST(Cp932, AFieldNeverEndsInsideACharacter) {
+  // A field's text stops at its first zero or at its size; a store cuts on a
+  // whole character and never keeps a lead byte whose second byte is missing,
+  // where the builder's length counts it as a byte of its own.
+  const char full[4] = {'a', 'b', '\x83', '\x41'};
+  EXPECT_EQ(cp932::FieldText(full), std::string("ab\x83\x41"));
+  EXPECT_EQ(cp932::FieldText("ab\0cd", 5), "ab");
+  struct Case {
+    const char* text;
+    size_t fieldSize;
+    const char* stored;
+  } cases[] = {
+      {"abc", 4, "abc"},          {"abcd", 4, "abc"},       {"a\x83\x41", 3, "a"},
+      {"a\x83\x41", 4, "a\x83\x41"}, {"ab\x83", 8, "ab"},       {"", 1, ""},
+  };
+  for (const Case& c : cases) {
+    char field[8];
+    std::memset(field, 'Z', sizeof field);
+    cp932::StoreText(field, c.fieldSize, c.text);
+    EXPECT_STREQ(field, c.stored) << c.text << " into " << c.fieldSize;
+  }
+  EXPECT_EQ(cp932::FitLength("ab\x83", 8), 3u);
+  EXPECT_EQ(cp932::WholeLength("ab\x83", 8), 2u);
 }
 
 TEST(Cp932, StoreFieldDropsQuotesAndLineBreaksCutsWholeAndZeroFills) {

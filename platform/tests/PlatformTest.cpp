@@ -7,32 +7,22 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
+#include "DynamicLibrary.h"
 #include "FileUtil.h"
 #include "MessageBox.h"
 #include "ScriptedPresenter.h"
 #include "StringTable.h"
 #include "TextBuilder.h"
 #include "TextCodec.h"
+#include "TestFiles.h"
 #include "TextReader.h"
 
 namespace {
 
-std::string TempDir() {
-  char tmpl[] = "/tmp/dorv-platform-XXXXXX";
-  return mkdtemp(tmpl);
-}
-
-void WriteFile(const std::string& path, const std::string& bytes) {
-  std::ofstream(path, std::ios::binary) << bytes;
-}
-
-std::string ReadFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream ss;
-  ss << in.rdbuf();
-  return ss.str();
-}
+using testfiles::ReadBytes;
+using testfiles::WriteBytes;
 
 TEST(MessageBox, ScriptedPresenterRecordsAndAnswers) {
   ScriptedPresenter presenter;
@@ -72,9 +62,10 @@ TEST(StringTable, MessageConventionPutsTheWholePathInPlace) {
 }
 
 TEST(TextReader, ReadsAsWindowsTextMode) {
-  std::string dir = TempDir();
+  testfiles::ScopedTempDir tmp("platform");
+  const std::string& dir = tmp.Path();
   std::string path = dir + "/t.txt";
-  WriteFile(path, std::string("one\r\ntwo\rx\nlong-line\n\x1A" "after\n"));
+  WriteBytes(path, std::string("one\r\ntwo\rx\nlong-line\n\x1A" "after\n"));
   TextReader reader;
   ASSERT_TRUE(reader.Open(path.c_str()));
   char buf[6];
@@ -92,8 +83,9 @@ TEST(TextReader, ReadsAsWindowsTextMode) {
 }
 
 TEST(FileUtil, DataFilesAreFoundIgnoringCase) {
-  std::string dir = TempDir();
-  WriteFile(dir + "/WEPON.DAT", "x");
+  testfiles::ScopedTempDir tmp("platform");
+  const std::string& dir = tmp.Path();
+  WriteBytes(dir + "/WEPON.DAT", "x");
   EXPECT_EQ(ResolveDataPath((dir + "/wepon.dat").c_str()), dir + "/WEPON.DAT");
   EXPECT_EQ(ResolveDataPath((dir + "/none.dat").c_str()), dir + "/none.dat");
   FILE* f = OpenDataFile((dir + "/Wepon.Dat").c_str());
@@ -103,17 +95,18 @@ TEST(FileUtil, DataFilesAreFoundIgnoringCase) {
 }
 
 TEST(AtomicFile, ReplacesOnlyWhenComplete) {
-  std::string dir = TempDir();
+  testfiles::ScopedTempDir tmp("platform");
+  const std::string& dir = tmp.Path();
   std::string path = dir + "/a.dat";
-  WriteFile(path, "old contents");
+  WriteBytes(path, "old contents");
   {
     AtomicFile f(path.c_str());
     ASSERT_TRUE(f.Open());
     f.Puts("new");
-    EXPECT_EQ(ReadFile(path), "old contents");
+    EXPECT_EQ(ReadBytes(path), "old contents");
     ASSERT_TRUE(f.Commit());
   }
-  EXPECT_EQ(ReadFile(path), "new");
+  EXPECT_EQ(ReadBytes(path), "new");
   {
     DorvInjectWriteFailure(5);
     AtomicFile f(path.c_str());
@@ -123,13 +116,35 @@ TEST(AtomicFile, ReplacesOnlyWhenComplete) {
     EXPECT_FALSE(f.Commit());
     DorvInjectWriteFailure(-1);
   }
-  EXPECT_EQ(ReadFile(path), "new");
+  EXPECT_EQ(ReadBytes(path), "new");
   AtomicFile abandoned(path.c_str());
   ASSERT_TRUE(abandoned.Open());
   abandoned.Puts("never committed");
   // Only the target is left in the folder once the writers are gone.
   AtomicFile intoMissing((dir + "/no/such/folder/x").c_str());
   EXPECT_FALSE(intoMissing.Open());
+}
+
+TEST(DynamicLibrary, ALibraryAlreadyLoadedIsSharedEvenUnderAnotherFileName) {
+  // vela_ak copied under another name: the loader still knows it by its
+  // soname, and a library that binds it by name gets that one instance.
+  testfiles::ScopedTempDir tmp("platform");
+  const std::string copy = tmp.Write("renamed.so", ReadBytes(DORV_LIBRARY_DIR "/libvela_ak.so"));
+  const std::vector<const char*> names = {"MakeDigest", "MakeAkDetail"};
+  DynamicLibrary host, guest;
+  std::vector<void*> hostSymbols, guestSymbols;
+  std::string error;
+  EXPECT_FALSE(guest.BindLoaded("libvela_ak.so", names, guestSymbols, error));  // not loaded yet
+  EXPECT_FALSE(guest.IsOpen());
+  ASSERT_TRUE(host.Bind(copy, names, hostSymbols, error)) << error;
+  ASSERT_TRUE(guest.BindLoaded("libvela_ak.so", names, guestSymbols, error)) << error;
+  EXPECT_EQ(guestSymbols, hostSymbols);
+
+  DynamicLibrary lacking;
+  std::vector<void*> none;
+  EXPECT_FALSE(lacking.BindLoaded("libvela_ak.so", {"NoSuchExport"}, none, error));
+  EXPECT_NE(error.find("NoSuchExport"), std::string::npos) << error;
+  EXPECT_FALSE(lacking.IsOpen());
 }
 
 TEST(TextBuilder, CutsOnWholeCharactersAndAlwaysTerminates) {

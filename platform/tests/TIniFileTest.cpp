@@ -5,14 +5,13 @@
 #include <string>
 
 #include "TIniFile.h"
+#include "TestFiles.h"
 
 namespace {
 
 std::string WriteIni(const std::string& bytes) {
-  char tmpl[] = "/tmp/dorv-ini-XXXXXX";
-  std::string path = std::string(mkdtemp(tmpl)) + "/theme.ini";
-  std::ofstream(path, std::ios::binary) << bytes;
-  return path;
+  static const testfiles::ScopedTempDir dir("ini");
+  return dir.Write("theme.ini", bytes);
 }
 
 TEST(TIniFile, FollowsTheWindowsRulesForNamesAndValues) {

@@ -7,18 +7,10 @@
 #include <vector>
 
 #include "ModulePath.h"
+#include "TestFiles.h"
 #include "VersionBlock.h"
 
 namespace {
-
-std::string TempDir() {
-  char tmpl[] = "/tmp/dorv-version-XXXXXX";
-  return mkdtemp(tmpl);
-}
-
-void WriteFile(const std::string& path, const std::string& bytes) {
-  std::ofstream(path, std::ios::binary) << bytes;
-}
 
 void Put(std::string& b, size_t at, uint64_t value, int bytes) {
   if (b.size() < at + bytes) b.resize(at + bytes, '\0');
@@ -81,10 +73,8 @@ std::string MakeElf(const ElfRecipe& s) {
 }
 
 bool LoadBytes(const std::string& bytes, VersionBlock& block) {
-  static const std::string dir = TempDir();
-  std::string path = dir + "/file.so";
-  WriteFile(path, bytes);
-  return block.Load(path.c_str());
+  static const testfiles::ScopedTempDir dir("version");
+  return block.Load(dir.Write("file.so", bytes).c_str());
 }
 
 TEST(VersionBlock, ReadsTheBlockOfTheBuiltLibrary) {

@@ -160,8 +160,8 @@ TEST_F(DialogStepTest, TheFirstCharacterRangeTakesCharacterCodes) {
   EXPECT_EQ(SelectWpData(wfNameFirstChar, &buf_), 0);
   EXPECT_EQ(Field(settings_.RangeLow), 0x8341);
   EXPECT_EQ(Field(settings_.RangeHigh), 0x8349);
-  EXPECT_STREQ(settings_.LowText, "ア");
-  EXPECT_STREQ(settings_.HighText, "オ");
+  EXPECT_STREQ(settings_.Bounds.LowText, "ア");
+  EXPECT_STREQ(settings_.Bounds.HighText, "オ");
   struct Case {
     const char* low;
     const char* high;
@@ -188,7 +188,7 @@ TEST_F(DialogStepTest, TheNameTextRunsOnOverTheSecondTextAndIsCutOnACharacter) {
   prompter_.Text(std::string(60, 'y'));
   SelectWpData(wfNameContains, &buf_);
   EXPECT_EQ(std::string(settings_.SearchText), std::string(60, 'y'));
-  EXPECT_EQ(settings_.LowText[27], 'y');
+  EXPECT_EQ(settings_.Bounds.LowText[27], 'y');
 }
 
 TEST_F(DialogStepTest, PlacesStoreOneFlagPerMountCode) {

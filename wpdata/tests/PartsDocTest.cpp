@@ -290,7 +290,7 @@ TEST_F(SamplePartsDocTest, DescriptionsReachTheirRecordsAndAttributeCharacters) 
   EXPECT_EQ(ReadDoc(doc_), 0);
 
   // The sample describes every attribute character and every part.
-  for (int i = 0; i < info_.Count; ++i) EXPECT_NE(info_.Docs[i], nullptr) << info_.Chars[i];
+  for (int i = 0; i < info_.Count; ++i) EXPECT_NE(+info_.Docs[i], nullptr) << info_.Chars[i];
   EXPECT_STREQ(AttribDoc("射"), "射撃武器。距離に応じた命中率と威力を持つ");
   EXPECT_STREQ(AttribDoc("盾"), "盾。被弾率の代わりに防御率を持つ");
   for (int k = 0; k < ckCount; ++k) {

@@ -12,7 +12,7 @@
 
 #include "LoaderFixture.h"
 #include "PackedField.h"
-#include "Records.h"
+#include "WpRecords.h"
 
 namespace {
 
@@ -173,6 +173,54 @@ TEST(TwoLibraries, TheBuiltLibraryCancelsItsDialogsWithoutAnApplication) {
   EXPECT_EQ(select(wfHand, &buffer), 0);
   EXPECT_EQ(sort(wsName, &buffer), 0);
   EXPECT_EQ(Field(buffer.Cur), 1);
+}
+
+// Both libraries write a weapon's detail text with one piece of code: the
+// design check's (vela_ak, no options bought) and the shop's (vela_wp) agree
+// line for line, but for the counts line, whose labels and counts differ by
+// design, and the comment the shop adds at the end.
+TEST(TwoLibraries, ShowAWeaponsDetailAlike) {
+  Library ak("libvela_ak.so");
+  Library wp("libvela_wp.so");
+  int32_t (*makeWpDetail1)(char*, TWpData**, int32_t, int32_t, int32_t, int32_t);
+  int32_t (*loadWpDetail)(int32_t, char*);
+  ak.Bind(makeWpDetail1, "MakeWpDetail1");
+  wp.Bind(loadWpDetail, "LoadWpDetail");
+  ASSERT_TRUE(ak.Bound()) << ak.Problem();
+  ASSERT_TRUE(wp.Bound()) << wp.Problem();
+
+  const std::string weapons = loadertest::SampleDir() + "/wepon.dat";
+  static TWpTable akWeapons, wpWeapons;
+  ASSERT_EQ(ak.LoadWpData(weapons.c_str(), akWeapons), 0);
+  ASSERT_EQ(wp.LoadWpData(weapons.c_str(), wpWeapons), 0);
+  int32_t count = 0;
+  TWpNameTable* names = nullptr;
+  wp.GetWpDataInfo(&count, &names);
+  ASSERT_GT(count, 0);
+  auto lines = [](const std::string& text) {
+    std::vector<std::string> out;
+    for (size_t pos = 0;;) {
+      const size_t end = text.find("\r\n", pos);
+      out.push_back(text.substr(pos, end == std::string::npos ? std::string::npos : end - pos));
+      if (end == std::string::npos) return out;
+      pos = end + 2;
+    }
+  };
+  for (int32_t i = 0; i < count; ++i) {
+    std::vector<char> akText(2049, '\0');
+    std::vector<char> wpText(1025, '\0');
+    makeWpDetail1(akText.data(), akWeapons, i, 0, 0, 0);
+    loadWpDetail(i, wpText.data());
+    std::vector<std::string> a = lines(akText.data());
+    std::vector<std::string> w = lines(wpText.data());
+    ASSERT_EQ(a.size(), w.size()) << i;
+    ASSERT_GT(a.size(), 4u);
+    EXPECT_EQ(a.back(), "") << i;                       // the check's text ends with a line end
+    EXPECT_EQ(w.back().rfind("コメント:", 0), 0u) << i;  // the shop's with the comment
+    a.back() = w.back() = "";
+    a[3] = w[3] = "";  // the counts
+    EXPECT_EQ(a, w) << "weapon " << i + 1;
+  }
 }
 
 }  // namespace

@@ -82,7 +82,7 @@ TEST_F(WeaponTextTest, ShownValuesOfTheOtherWeaponKinds) {
       {kBazooka, "装備個所:両手専用    武器属性"},     // mount code 2
       {kCannon, "装備個所:肩          武器属性"},
       {kJunk, "装備個所:無          武器属性"},       // cannot be mounted
-      {kSmoke, "対ビームコーティング:   有\r\n"},     // a coating value other than 0 or 1
+      {kSmoke, "対ビームコーティング:     \r\n"},     // a coating value other than 0 or 1 is none
       {kSmoke, "  武器名:ｽﾓｸ弾"},
       {kLetters, "武器属性        :                         破壊力"},  // no attributes
   };

@@ -77,7 +77,7 @@ TEST_F(StatusRowTest, WeaponsThatWeighLessSpentShowTheLaterFiguresAndAHint) {
   std::strcpy(candidate.Attrib, "射");
   ShowWhatIfWeapon(&row, 300, 60, &candidate, 700);
   EXPECT_FALSE(Text(7).contains(u'('));
-  EXPECT_EQ(ak().Weight, 400);
+  EXPECT_EQ(+ak().Weight, 400);
 }
 
 TEST_F(StatusRowTest, WhatIfShowsTheCandidatesFigures) {

@@ -19,13 +19,13 @@ void ExpectWholeField(const char (&field)[N], const std::string& text) {
 TEST_F(DesignBookkeeping, ANewDesignStartsWithTheInitialMoneyAndTheDefaultTexts) {
   std::memset(&ak(), 0x5A, sizeof(TAkData));  // whatever was there before
   gData->NewDesign();
-  EXPECT_EQ(ak().MoneyTotal, 2000);
-  EXPECT_EQ(ak().MoneyLeft, 2000);
-  EXPECT_EQ(ak().Value, 0);
-  EXPECT_EQ(ak().Weight, 0);
-  EXPECT_EQ(ak().PlanMoveAttack, 90);
-  EXPECT_EQ(ak().PlanDefendMove, 5);
-  EXPECT_EQ(ak().PlanStillAttack, 5);
+  EXPECT_EQ(+ak().MoneyTotal, 2000);
+  EXPECT_EQ(+ak().MoneyLeft, 2000);
+  EXPECT_EQ(+ak().Value, 0);
+  EXPECT_EQ(+ak().Weight, 0);
+  EXPECT_EQ(+ak().PlanMoveAttack, 90);
+  EXPECT_EQ(+ak().PlanDefendMove, 5);
+  EXPECT_EQ(+ak().PlanStillAttack, 5);
   EXPECT_EQ(FIELD(gData->AkFileName), "dorv_ak.dat");
   ExpectWholeField(ak().EditorVersion, "DORV-1.0.0");
   ExpectWholeField(ak().WeaponVersion, "weapons 1");
@@ -39,20 +39,20 @@ TEST_F(DesignBookkeeping, ANewDesignStartsWithTheInitialMoneyAndTheDefaultTexts)
   ExpectWholeField(ak().CompProfile, "詳細不明");
   ExpectWholeField(ak().MechanicProfile, "詳細不明");
   ExpectWholeField(ak().FrameName, "");
-  EXPECT_EQ(ak().PilotAge, 20);
+  EXPECT_EQ(+ak().PilotAge, 20);
   EXPECT_EQ(std::string(ak().MsgStart.Text, 5), std::string("\x81\x63\x81\x63\0", 5));
   ExpectWholeField(ak().MsgStart.Text, "\x81\x63\x81\x63");
   EXPECT_EQ(ak().MsgStart.Cond, 0);
   for (const TAkMessage& m : ak().WeaponMsg) ExpectWholeField(m.Text, "");
   for (int i = 0; i < 6; ++i) {
-    EXPECT_EQ(ak().MountUsed[i], 0);
-    EXPECT_EQ(ak().TargetRange[i], 0);
+    EXPECT_EQ(+ak().MountUsed[i], 0);
+    EXPECT_EQ(+ak().TargetRange[i], 0);
     EXPECT_EQ(ak().WeaponSlots[i].Price, 0);
     ExpectWholeField(ak().WeaponSlots[i].Name, "");
   }
   EXPECT_EQ(ak().HasExtraLine, 0);
   // Left as they were.
-  EXPECT_EQ(ak().Attack, 0x5A5A5A5A);
+  EXPECT_EQ(+ak().Attack, 0x5A5A5A5A);
   EXPECT_EQ(ak().MustFlags[0], 0x5A);
 }
 
@@ -66,19 +66,19 @@ TEST_F(DesignBookkeeping, BuysAndSalesKeepTheMoneyBalanced) {
   for (const auto& s : steps) {
     if (s.buy) gData->BuyPart(s.price, s.weight);
     else gData->SellPart(s.price, s.weight);
-    EXPECT_EQ(ak().MoneyTotal, ak().Value + ak().MoneyLeft);
+    EXPECT_EQ(+ak().MoneyTotal, ak().Value + ak().MoneyLeft);
   }
-  EXPECT_EQ(ak().Value, 2100);
-  EXPECT_EQ(ak().MoneyLeft, -100);  // a buy may overdraw; the dialogs prevent it
-  EXPECT_EQ(ak().Weight, 5);
+  EXPECT_EQ(+ak().Value, 2100);
+  EXPECT_EQ(+ak().MoneyLeft, -100);  // a buy may overdraw; the dialogs prevent it
+  EXPECT_EQ(+ak().Weight, 5);
 }
 
 TEST_F(DesignBookkeeping, MoneyWrapsAsSigned32Bits) {
   ak().MoneyLeft = INT32_MIN;
   ak().Value = INT32_MAX;
   gData->BuyPart(1, 0);
-  EXPECT_EQ(ak().MoneyLeft, INT32_MAX);
-  EXPECT_EQ(ak().Value, INT32_MIN);
+  EXPECT_EQ(+ak().MoneyLeft, INT32_MAX);
+  EXPECT_EQ(+ak().Value, INT32_MIN);
 }
 
 struct AfterLoadCase {
@@ -118,15 +118,15 @@ TEST_F(DesignBookkeeping, AfterLoadTheFrameIsRepairedAndTheMoneyChecked) {
     ak().WeaponSlots[2].Attacks = 7;
     ak().WeaponSlots[2].Armor = 3;
     gData->CheckAfterLoad();
-    EXPECT_EQ(ak().MoneyTotal, c.money - c.cost);
-    EXPECT_EQ(ak().MoneyLeft, c.money - c.cost);
+    EXPECT_EQ(+ak().MoneyTotal, c.money - c.cost);
+    EXPECT_EQ(+ak().MoneyLeft, c.money - c.cost);
     ASSERT_EQ(boxes.Boxes().size(), c.warnings.size());
     for (size_t i = 0; i < c.warnings.size(); ++i) {
       EXPECT_EQ(boxes.Boxes()[i].text, c.warnings[i]);
       EXPECT_EQ(boxes.Boxes()[i].caption, "ＤＯＲＶ警告メッセージ");
     }
     const int32_t* expected = c.framePrice > 0 ? c.maxima : c.durability;
-    for (int k = 0; k < 6; ++k) EXPECT_EQ(ak().FrameDurability[k], expected[k]) << k;
+    for (int k = 0; k < 6; ++k) EXPECT_EQ(+ak().FrameDurability[k], expected[k]) << k;
     EXPECT_EQ(ak().WeaponSlots[2].LoadedAmmo, 7);
     EXPECT_EQ(ak().WeaponSlots[2].ExtraLineValue, 3);
   }
@@ -206,20 +206,20 @@ TEST_F(DesignBookkeeping, SellingAllPartsKeepsTheCrewAndTheComputersNames) {
   ak().Weight = 200;
 
   gData->SellAllParts();
-  EXPECT_EQ(ak().Value, 0);
-  EXPECT_EQ(ak().MoneyLeft, 2000);
-  EXPECT_EQ(ak().MoneyTotal, 2000);
-  EXPECT_EQ(ak().Weight, 0);
+  EXPECT_EQ(+ak().Value, 0);
+  EXPECT_EQ(+ak().MoneyLeft, 2000);
+  EXPECT_EQ(+ak().MoneyTotal, 2000);
+  EXPECT_EQ(+ak().Weight, 0);
   EXPECT_EQ(FIELD(ak().PilotName), "ケイ");
   EXPECT_EQ(FIELD(ak().CompName), "マギ");
   EXPECT_EQ(FIELD(ak().CompTalk), "です");
   EXPECT_EQ(FIELD(ak().CompModel), "");
   EXPECT_EQ(std::string(ak().DiskName, sizeof ak().DiskName), std::string(sizeof ak().DiskName, '\0'));
   EXPECT_EQ(FIELD(ak().FrameName), "");
-  EXPECT_EQ(ak().CompLevel, 0);
-  EXPECT_EQ(ak().DiskLevel, 0);
+  EXPECT_EQ(+ak().CompLevel, 0);
+  EXPECT_EQ(+ak().DiskLevel, 0);
   EXPECT_EQ(ak().WeaponSlots[1].Price, 0);
-  EXPECT_EQ(ak().MountUsed[1], 0);
+  EXPECT_EQ(+ak().MountUsed[1], 0);
   EXPECT_EQ(FIELD(ak().WeaponMsg[1].Text), "");
   EXPECT_EQ(ak().WeaponMsg[1].Cond, 0);
   EXPECT_EQ(FIELD(ak().MsgWin.Text), "勝った");
@@ -238,12 +238,12 @@ TEST_F(DesignBookkeeping, SellingAllWeaponsBooksThemBackAndFreesEveryPlace) {
   }
   gData->WpOption[0][2] = 1;
   gData->SellAllWeapons();
-  EXPECT_EQ(ak().Value, 300);
-  EXPECT_EQ(ak().MoneyLeft, 1700);
-  EXPECT_EQ(ak().Weight, 40);
+  EXPECT_EQ(+ak().Value, 300);
+  EXPECT_EQ(+ak().MoneyLeft, 1700);
+  EXPECT_EQ(+ak().Weight, 40);
   for (int i = 0; i < 6; ++i) {
-    EXPECT_EQ(ak().MountUsed[i], 0);
-    EXPECT_EQ(ak().TargetRange[i], 0);
+    EXPECT_EQ(+ak().MountUsed[i], 0);
+    EXPECT_EQ(+ak().TargetRange[i], 0);
     EXPECT_EQ(ak().WeaponSlots[i].Price, 0);
   }
   EXPECT_EQ(gData->WpOption[0][2], 1);  // options are the weapon page's business
@@ -266,12 +266,12 @@ TEST_F(DesignBookkeeping, ASwapExchangesSlotsRangesAndMessagesButNotPlacesOrOpti
   gData->SwapWeaponSlots(0, 1);
   EXPECT_EQ(std::memcmp(&ak().WeaponSlots[0], &slot1, sizeof(TAkWeapon)), 0);
   EXPECT_EQ(std::memcmp(&ak().WeaponSlots[1], &slot0, sizeof(TAkWeapon)), 0);
-  EXPECT_EQ(ak().TargetRange[1], 3);
-  EXPECT_EQ(ak().TargetRange[0], 0);
+  EXPECT_EQ(+ak().TargetRange[1], 3);
+  EXPECT_EQ(+ak().TargetRange[0], 0);
   EXPECT_EQ(FIELD(ak().WeaponMsg[1].Text), "撃て");
   EXPECT_EQ(ak().WeaponMsg[1].Cond, 2);
   EXPECT_EQ(ak().WeaponMsg[0].Cond, 0);
-  EXPECT_EQ(ak().MountUsed[0], 1);
+  EXPECT_EQ(+ak().MountUsed[0], 1);
   EXPECT_EQ(gData->WpOption[0][0], 1);
 }
 
@@ -285,8 +285,8 @@ TEST_F(DesignBookkeeping, WhatIfFiguresLeaveWeightAndPowerAsTheyWere) {
   EXPECT_EQ(gData->WhatIf[1], 250);
   EXPECT_EQ(gData->WhatIf[2], 360);
   EXPECT_EQ(gData->WhatIf[3], 900);
-  EXPECT_EQ(ak().Weight, 300);
-  EXPECT_EQ(ak().EnginePower, 500);
+  EXPECT_EQ(+ak().Weight, 300);
+  EXPECT_EQ(+ak().EnginePower, 500);
 
   // The figures are those of the design with the candidate's weight and power.
   TAkData candidate = ak();

@@ -54,6 +54,10 @@ TEST(Libcom, MountPlacesAndMessageModes) {
   EXPECT_STREQ(PlaceName(6), "両手");
   EXPECT_STREQ(PlaceName(7), "");
   EXPECT_STREQ(PlaceName(-1), "");
+  // The weapon shop's list pads the one-character mount kinds.
+  const char* kinds[kMountKindCount] = {"片手専用", "両／片手", "両手専用", "　 腕 　", "　 肩 　"};
+  for (int32_t code = 0; code < kMountKindCount; ++code) EXPECT_EQ(MountKindListName(code), kinds[code]);
+  EXPECT_EQ(MountKindListName(99), "");
 
   const char* modes[] = {"通常", "破壊", "防御時"};
   for (int32_t code = 0; code < 3; ++code) {

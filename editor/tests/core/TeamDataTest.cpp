@@ -8,7 +8,7 @@ namespace {
 using TeamData = SampleDataTest;
 
 TEST_F(TeamData, TheSampleDatabaseLoadsWithItsVersionCataloguesAndDescriptions) {
-  EXPECT_GT(gData->WpSelBuf.Total, 0);
+  EXPECT_GT(+gData->WpSelBuf.Total, 0);
   EXPECT_NE(gData->Weapons[0], nullptr);
   EXPECT_STRNE(gData->WpVersion, "");
   for (int k = 0; k < ckCount; ++k) EXPECT_GT(gData->Catalogs[k].Count, 0) << "catalogue " << k;
@@ -33,11 +33,11 @@ TEST_F(TeamData, WeponDatComesBeforeWeaponDatAndAMissingFileLoadsNothing) {
   copy("wepon.dat", "weapon.dat", 3);
   UnloadWeaponData();
   EXPECT_EQ(LoadWeaponTable(folder), 0);
-  EXPECT_EQ(gData->WpSelBuf.Total, 3);
+  EXPECT_EQ(+gData->WpSelBuf.Total, 3);
   copy("wepon.dat", "wepon.dat", 5);
   UnloadWeaponData();
   EXPECT_EQ(LoadWeaponTable(folder), 0);
-  EXPECT_EQ(gData->WpSelBuf.Total, 5);
+  EXPECT_EQ(+gData->WpSelBuf.Total, 5);
 }
 
 TEST_F(TeamData, TheVersionLineIsCutOnAWholeCharacterAtItsField) {
@@ -59,7 +59,7 @@ TEST_F(TeamData, UnloadingClearsEveryPointerIntoTheFreedData) {
     EXPECT_EQ(gData->Catalogs[k].Count, 0);
     EXPECT_EQ(gData->Catalogs[k].Entry[0], nullptr);
   }
-  EXPECT_EQ(gData->WpSelBuf.Total, 0);
+  EXPECT_EQ(+gData->WpSelBuf.Total, 0);
   ASSERT_EQ(LoadWeaponTable(TeamDataDir(0)), 0);  // and loads again
   LoadTeamCatalogues(0);
 }

@@ -16,6 +16,7 @@
 
 #include "DialogBase.h"
 #include "DialogRunner.h"
+#include "FolderBrowser.h"
 #include "QtTestHarness.h"
 #include "SaveFileChooser.h"
 #include "Screenshot.h"
@@ -88,9 +89,9 @@ TEST(ScriptedDialogRunner, ScriptsActByClassInTurnAndTheRestIsCancelled) {
   EXPECT_EQ(result, DialogBase::mrCancel);
 }
 
-class SaveFileChooserTest : public ScriptedQtTest {
+class QtChooserTest : public ScriptedQtTest {
  protected:
-  SaveFileChooserTest() { SaveFileChooser::Install(nullptr); }  // Qt's dialog, scripted by class
+  QtChooserTest() { SaveFileChooser::Install(nullptr); }  // Qt's dialog, scripted by class
 
   SaveFileRequest Request() {
     SaveFileRequest r;
@@ -126,7 +127,7 @@ class SaveFileChooserTest : public ScriptedQtTest {
   QTemporaryDir dir_;
 };
 
-TEST_F(SaveFileChooserTest, QtsOwnDialogInSaveModeGivesThePathWithItsSuffix) {
+TEST_F(QtChooserTest, QtsOwnDialogInSaveModeGivesThePathWithItsSuffix) {
   UserSaves(QStringLiteral("design"));
   QString path, filter;
   ASSERT_TRUE(SaveFileChooser::Current().Choose(nullptr, Request(), path, &filter));
@@ -146,7 +147,7 @@ TEST_F(SaveFileChooserTest, QtsOwnDialogInSaveModeGivesThePathWithItsSuffix) {
   EXPECT_TRUE(path.isEmpty());
 }
 
-TEST_F(SaveFileChooserTest, AnExistingFileIsOverwrittenOnlyAfterYes) {
+TEST_F(QtChooserTest, AnExistingFileIsOverwrittenOnlyAfterYes) {
   QFile existing(dir_.path() + QStringLiteral("/old.dat"));
   ASSERT_TRUE(existing.open(QIODevice::WriteOnly));
   existing.close();
@@ -180,6 +181,23 @@ TEST_F(SaveFileChooserTest, AnExistingFileIsOverwrittenOnlyAfterYes) {
     EXPECT_EQ(requests_.size(), 1u);
     EXPECT_EQ(dialogs.Runs().size() - runsBefore, c.dialogs);
   }
+}
+
+TEST_F(QtChooserTest, TheFolderChooserIsQtsOwnDialogThroughTheRunner) {
+  FolderBrowser::Install(nullptr);
+  QDir(dir_.path()).mkdir(QStringLiteral("designs"));
+  dialogs.On<QFileDialog>([this](QFileDialog& d) {
+    EXPECT_TRUE(d.testOption(QFileDialog::DontUseNativeDialog));
+    EXPECT_EQ(d.fileMode(), QFileDialog::Directory);
+    EXPECT_EQ(d.directory().absolutePath(), QDir(dir_.path()).absolutePath());
+    Type(d.findChild<QLineEdit*>(QStringLiteral("fileNameEdit")), QStringLiteral("designs"));
+    static_cast<QDialog&>(d).accept();
+    return ScriptedDialogRunner::kClosedWith;
+  });
+  QString chosen;
+  ASSERT_TRUE(FolderBrowser::Current().Browse(nullptr, QStringLiteral("フォルダの選択"), dir_.path(), chosen));
+  EXPECT_EQ(chosen, dir_.path() + QStringLiteral("/designs"));
+  EXPECT_FALSE(FolderBrowser::Current().Browse(nullptr, QStringLiteral("フォルダの選択"), dir_.path(), chosen));
 }
 
 TEST(Screenshot, AnEmptyOrOneColourImageFailsAndAWindowIsSaved) {

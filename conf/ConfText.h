@@ -1,0 +1,34 @@
+// Texts between the editor's fields and the settings library's widgets:
+// record texts are code page 932, folders and files are bytes in the file
+// system's encoding.
+#pragma once
+
+#include <QString>
+#include <cstddef>
+
+#include "TgData.h"
+
+class QWidget;
+
+// A record text field (read up to its zero byte or its end).
+QString FieldText(const char* field, size_t size);
+template <size_t N>
+QString FieldText(const char (&field)[N]) {
+  return FieldText(field, N);
+}
+
+// A path field of kPathSize bytes.
+QString PathText(const char* field);
+
+// Whether a path fits a path field (256 bytes). A longer one is refused
+// whole, since a cut path names another file: a message owned by
+// `control`'s window says so and the focus goes back to `control` (when
+// given).
+bool PathFits(QWidget* control, const QString& path);
+
+// Stores a path that fits into a path field, zero-filled; one that does not
+// fit is refused as PathFits says and the field keeps its bytes.
+bool StorePath(QWidget* control, const QString& path, char* field);
+
+// A folder path joined with a file name, as the file system names it.
+QString JoinPath(const QString& folder, const QString& name);

@@ -1,0 +1,185 @@
+// The design-file chooser: the files of the design folder through the kept
+// filter, each file's digest as vela_ak reads it, and on OK the folder, the
+// file and the filter in the data module; nothing else changes.
+#include <QComboBox>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTemporaryDir>
+
+#include "ConfFixture.h"
+#include "DorvConf.h"
+#include "QtText.h"
+#include "TFormSelectAkFile.h"
+
+namespace {
+
+QStringList Listed(const TFormSelectAkFile& form) {
+  QStringList names;
+  for (int row = 0; row < form.ListFiles->count(); ++row) names << form.ListFiles->item(row)->text();
+  return names;
+}
+
+class SelectAkFileTest : public ConfTest {
+ protected:
+  void PutFolder(const QString& folder) {
+    PutText(Data().AkDir, QFile::encodeName(folder).constData());
+  }
+};
+
+TEST_F(SelectAkFileTest, EveryDesignShowsItsDigest) {
+  const std::vector<QString> folders = FoldersWithDatFiles();
+  ASSERT_FALSE(folders.empty()) << "no *.dat under " << SampleDir();
+  int designs = 0;
+  for (const QString& folder : folders) {
+    SCOPED_TRACE(folder.toStdString());
+    PutFolder(folder);
+    dialogs.On<TFormSelectAkFile>([&](TFormSelectAkFile& form) {
+      EXPECT_EQ(form.EditFolder->text(), folder);
+      for (int row = 0; row < form.ListFiles->count(); ++row) {
+        const QString name = form.ListFiles->item(row)->text();
+        SCOPED_TRACE(name.toStdString());
+        form.ListFiles->setCurrentRow(row);
+        int32_t value = 0;
+        char pilot[kDigestTextSize] = {}, owner[kDigestTextSize] = {}, ownerId[kDigestTextSize] = {};
+        const QByteArray dir = QFile::encodeName(folder) + '/';
+        if (ak_.MakeDigest(dir.constData(), QFile::encodeName(name).constData(), &value, pilot, owner, ownerId) == 0) {
+          ++designs;
+          EXPECT_EQ(form.LabelValue->text(), QString::number(value) + QStringLiteral(" Ｃｒ"));
+          EXPECT_EQ(form.LabelOwner->text(), cp932::ToQString(owner));
+          EXPECT_EQ(form.LabelOwnerId->text(), cp932::ToQString(ownerId));
+          EXPECT_EQ(form.LabelPilot->text(), cp932::ToQString(pilot));
+          EXPECT_TRUE(form.LabelNote->text().isEmpty());
+        } else {
+          EXPECT_TRUE(form.LabelValue->text().isEmpty());
+          EXPECT_EQ(form.LabelNote->text(), QStringLiteral("ＡＫデータファイルとして読めません。"));
+        }
+        EXPECT_TRUE(form.ButtonOk->isEnabled());
+      }
+      return static_cast<int>(DialogBase::mrCancel);
+    });
+    EXPECT_EQ(SelectAkFile(nullptr, Handle()), 0);
+  }
+  EXPECT_GE(designs, 4);  // the sample's designs, whichever folder they are in
+}
+
+TEST_F(SelectAkFileTest, OkKeepsTheFolderFileAndFilterAndNothingElse) {
+  const QString folder = SampleDesignFolder();
+  PutFolder(folder);
+  PutText(Data().AkFileName, "oldver.dat");
+  const std::vector<uint8_t> before = Bytes();
+  dialogs.On<TFormSelectAkFile>([](TFormSelectAkFile& form) {
+    EXPECT_EQ(form.ListFiles->currentItem()->text(), QStringLiteral("oldver.dat"));  // the design in use
+    form.ComboFilter->setCurrentIndex(1);
+    emit form.ComboFilter->activated(1);
+    EXPECT_EQ(form.ListFiles->currentItem()->text(), QStringLiteral("oldver.dat"));
+    form.ListFiles->setCurrentItem(form.ListFiles->findItems(QStringLiteral("ok.dat"), Qt::MatchExactly).value(0));
+    form.ButtonOk->click();
+    return ScriptedDialogRunner::kClosedWith;
+  });
+  EXPECT_EQ(SelectAkFile(nullptr, Handle()), 1);
+  EXPECT_EQ(QFile::decodeName(Data().AkDir), folder);
+  EXPECT_STREQ(Data().AkFileName, "ok.dat");
+  EXPECT_EQ(Data().ExtIndex, 1);
+  EXPECT_TRUE(SameOutside(before, ChooserRegions(Data())));
+  // The editor opens the file named by the two fields.
+  EXPECT_TRUE(QFile::exists(QFile::decodeName(Data().AkDir) + QStringLiteral("/") + QFile::decodeName(Data().AkFileName)));
+
+  // Cancel changes nothing, the filter chosen on the way included.
+  const std::vector<uint8_t> kept = Bytes();
+  dialogs.On<TFormSelectAkFile>([](TFormSelectAkFile& form) {
+    form.ComboFilter->setCurrentIndex(2);
+    emit form.ComboFilter->activated(2);
+    form.ButtonCancel->click();
+    return ScriptedDialogRunner::kClosedWith;
+  });
+  EXPECT_EQ(SelectAkFile(nullptr, Handle()), 0);
+  EXPECT_TRUE(SameOutside(kept, {}));
+}
+
+TEST_F(SelectAkFileTest, TheFiltersListTheirFilesWithoutRegardToCase) {
+  QTemporaryDir dir;
+  for (const char* name : {"a.dat", "B.DAT", "c.da1", "d.txt", "e.dat.bak"}) {
+    QFile file(dir.path() + QLatin1Char('/') + QString::fromLatin1(name));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  }
+  QDir(dir.path()).mkdir(QStringLiteral("sub.dat"));  // a folder is no file
+  struct Case {
+    int32_t extIndex;
+    QStringList listed;
+  } cases[] = {
+      {0, {QStringLiteral("a.dat"), QStringLiteral("B.DAT")}},
+      {1, {QStringLiteral("a.dat"), QStringLiteral("B.DAT"), QStringLiteral("c.da1")}},
+      {2, {QStringLiteral("a.dat"), QStringLiteral("B.DAT"), QStringLiteral("c.da1"), QStringLiteral("d.txt"),
+           QStringLiteral("e.dat.bak")}},
+      {9, {QStringLiteral("a.dat"), QStringLiteral("B.DAT")}},  // a kept value out of range: the first filter
+  };
+  PutFolder(dir.path());
+  for (const Case& c : cases) {
+    Data().ExtIndex = c.extIndex;
+    dialogs.On<TFormSelectAkFile>([&c](TFormSelectAkFile& form) {
+      EXPECT_EQ(Listed(form), c.listed) << c.extIndex;
+      // Not a design: the chooser says so and still lets the user take it.
+      EXPECT_EQ(form.LabelNote->text(), QStringLiteral("ＡＫデータファイルとして読めません。"));
+      return static_cast<int>(DialogBase::mrCancel);
+    });
+    EXPECT_EQ(SelectAkFile(nullptr, Handle()), 0);
+  }
+}
+
+TEST_F(SelectAkFileTest, AnotherFolderAndAFolderThatDoesNotFit) {
+  // The folder is changed through the folder chooser.
+  QTemporaryDir dir;
+  {
+    QFile file(dir.path() + QStringLiteral("/x.dat"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  }
+  folders.Choose(dir.path());
+  dialogs.On<TFormSelectAkFile>([](TFormSelectAkFile& form) {
+    form.ButtonFolder->click();
+    EXPECT_EQ(Listed(form), QStringList{QStringLiteral("x.dat")});
+    form.ButtonOk->click();
+    return ScriptedDialogRunner::kClosedWith;
+  });
+  EXPECT_EQ(SelectAkFile(nullptr, Handle()), 1);
+  EXPECT_EQ(QFile::decodeName(Data().AkDir), dir.path());
+  EXPECT_STREQ(Data().AkFileName, "x.dat");
+
+  // A folder whose path is longer than AkDir holds is refused with a message.
+  QString deep = dir.path();
+  while (QFile::encodeName(deep).size() <= kPathSize) deep += QStringLiteral("/folder-of-a-long-path");
+  ASSERT_TRUE(QDir().mkpath(deep));
+  {
+    QFile file(deep + QStringLiteral("/y.dat"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  }
+  const std::vector<uint8_t> before = Bytes();
+  folders.Choose(deep);
+  dialogs.On<TFormSelectAkFile>([this](TFormSelectAkFile& form) {
+    form.ButtonFolder->click();
+    form.ButtonOk->click();
+    EXPECT_TRUE(form.isVisible());
+    EXPECT_EQ(boxes.Boxes().size(), 1u);
+    form.ButtonCancel->click();
+    return ScriptedDialogRunner::kClosedWith;
+  });
+  EXPECT_EQ(SelectAkFile(nullptr, Handle()), 0);
+  EXPECT_TRUE(SameOutside(before, {}));
+  ASSERT_EQ(boxes.Boxes().size(), 1u);
+  EXPECT_EQ(boxes.Boxes()[0].text.rfind("パスが長すぎます", 0), 0u);
+
+  // An empty folder: nothing to take.
+  QTemporaryDir empty;
+  PutFolder(empty.path());
+  dialogs.On<TFormSelectAkFile>([](TFormSelectAkFile& form) {
+    EXPECT_EQ(form.ListFiles->count(), 0);
+    EXPECT_FALSE(form.ButtonOk->isEnabled());
+    EXPECT_EQ(form.LabelNote->text(), QStringLiteral("このフォルダには該当するファイルがありません。"));
+    return static_cast<int>(DialogBase::mrCancel);
+  });
+  EXPECT_EQ(SelectAkFile(nullptr, Handle()), 0);
+}
+
+}  // namespace

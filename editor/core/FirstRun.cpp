@@ -1,0 +1,91 @@
+#include "FirstRun.h"
+
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <system_error>
+
+#include "ModulePath.h"
+#include "TgData.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+bool Empty(const char* field) { return field[0] == '\0'; }
+
+bool SetPath(char* field, const std::string& path) {
+  if (path.size() >= static_cast<size_t>(kPathSize)) return false;
+  std::memset(field, 0, kPathSize);
+  std::memcpy(field, path.data(), path.size());
+  return true;
+}
+
+// Copies every file of from into to, keeping the tree; a file already in to
+// stays as it is.
+bool CopyWithoutOverwriting(const fs::path& from, const fs::path& to, std::string& error) {
+  std::error_code ec;
+  fs::create_directories(to, ec);
+  if (ec) {
+    error = "フォルダを作成できません: " + to.string();
+    return false;
+  }
+  for (fs::recursive_directory_iterator it(from, ec), end; !ec && it != end; it.increment(ec)) {
+    const fs::path target = to / fs::relative(it->path(), from, ec);
+    if (ec) break;
+    if (it->is_directory(ec)) {
+      fs::create_directories(target, ec);
+    } else if (!fs::exists(target, ec)) {
+      fs::copy_file(it->path(), target, fs::copy_options::skip_existing, ec);
+    }
+    if (ec) {
+      error = "サンプルデータをコピーできません: " + target.string();
+      return false;
+    }
+  }
+  if (ec) {
+    error = "サンプルデータを読み込めません: " + from.string();
+    return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+std::string BundledSampleDir() { return ProgramDir() + "/../sample"; }
+
+std::string UserSampleDir() {
+  const char* data = std::getenv("XDG_DATA_HOME");
+  std::string base;
+  if (data != nullptr && data[0] == '/') {
+    base = data;
+  } else {
+    const char* home = std::getenv("HOME");
+    base = std::string(home != nullptr ? home : "") + "/.local/share";
+  }
+  return base + "/dorv/sample";
+}
+
+bool ProvideSampleDatabase(std::string& error) {
+  TTeamInf& team = gData->Teams[0];
+  if (!Empty(team.WpDir)) return true;
+  std::error_code ec;
+  const fs::path bundled = fs::weakly_canonical(BundledSampleDir(), ec);
+  if (ec || !fs::is_directory(bundled, ec)) return true;
+
+  const std::string copy = UserSampleDir();
+  const std::string designs = copy + "/designs";
+  if (copy.size() >= static_cast<size_t>(kPathSize) || designs.size() >= static_cast<size_t>(kPathSize)) {
+    error = "データフォルダのパスが長すぎます: " + copy;
+    return false;
+  }
+  if (!CopyWithoutOverwriting(bundled, copy, error)) return false;
+
+  SetPath(team.WpDir, copy);
+  SetPath(gData->WpDir, copy);
+  if (Empty(team.AkDir)) {
+    SetPath(team.AkDir, designs);
+    if (Empty(gData->AkDir)) SetPath(gData->AkDir, designs);
+  }
+  return true;
+}

@@ -1,0 +1,133 @@
+#include "TFormSplash.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QPixmap>
+#include <QScreen>
+#include <QTimer>
+
+#include "Libcom.h"
+#include "ModulePath.h"
+#include "QtText.h"
+#include "RcVersion.h"
+#include "RegistryKeys.h"
+#include "SharedTables.h"
+#include "TIniFile.h"
+#include "TRegIniFile.h"
+#include "TgData.h"
+
+namespace {
+
+constexpr int kDesignedWidth = 347;
+constexpr int kDesignedHeight = 232;
+constexpr int kMargin = 12;
+constexpr char kDefaultColor[] = "0x00F0C060";
+
+QFont LabelFont(const QString& family, int pixels, bool bold) {
+  QFont font(family);
+  font.setStyleHint(family == QStringLiteral("IPAPGothic") ? QFont::SansSerif : QFont::Serif);
+  font.setPixelSize(pixels);
+  font.setBold(bold);
+  return font;
+}
+
+void SetColor(QLabel* label, const QColor& color) {
+  QPalette palette = label->palette();
+  palette.setColor(QPalette::WindowText, color);
+  label->setPalette(palette);
+}
+
+}  // namespace
+
+TFormSplash::TFormSplash(QWidget* owner) : QWidget(owner, Qt::SplashScreen | Qt::FramelessWindowHint |
+                                                              Qt::WindowStaysOnTopHint) {
+  setObjectName(QStringLiteral("FormSplash"));
+  setAttribute(Qt::WA_DeleteOnClose);
+  resize(kDesignedWidth, kDesignedHeight);
+
+  Image1 = new QLabel(this);
+  Image1->setObjectName(QStringLiteral("Image1"));
+  Image1->move(4, 4);
+  Title = new QLabel(QStringLiteral("Brannock Integrated"), this);
+  Title->setObjectName(QStringLiteral("Title"));
+  Title->setFont(LabelFont(QStringLiteral("DejaVu Serif"), 32, true));
+  Title->setAttribute(Qt::WA_TranslucentBackground);
+  Title->move(16, 12);
+  Copyright = new QLabel(this);
+  Copyright->setObjectName(QStringLiteral("Copyright"));
+  Copyright->setFont(LabelFont(QStringLiteral("IPAPGothic"), 15, false));
+  Version = new QLabel(this);
+  Version->setObjectName(QStringLiteral("Version"));
+  Version->setFont(LabelFont(QStringLiteral("DejaVu Serif"), 19, true));
+  Timer1 = new QTimer(this);
+  Timer1->setObjectName(QStringLiteral("Timer1"));
+  Timer1->setSingleShot(true);
+  connect(Timer1, &QTimer::timeout, this, &TFormSplash::Timer1Timer);
+
+  const std::unique_ptr<TIniFile> theme = OpenThemeIni();
+  const QPixmap picture(QString::fromStdString(PicturePath(*theme)));
+  if (!picture.isNull()) {
+    Image1->setPixmap(picture);
+    Image1->resize(picture.size());
+    resize(picture.width() + 8, picture.height() + 8);
+  }
+  if (QScreen* screen = QGuiApplication::primaryScreen()) {
+    const QRect desk = screen->geometry();
+    move(desk.x() + (desk.width() - width()) / 2, desk.y() + (desk.height() - height()) / 2);
+  }
+  Timer1->setInterval(theme->ReadInteger("Timer", "Splash", 2000));
+  Timer1->start();
+
+  SetColor(Copyright, ThemeColor(theme->ReadString("Color", "Splash_Copyright", " 0x00F0C060"), Qt::white));
+  SetColor(Version, ThemeColor(theme->ReadString("Color", "Splash_Version", kDefaultColor), Qt::white));
+  SetColor(Title, ThemeColor(theme->ReadString("Color", "Splash_Title", "0x00F08060"), Qt::white));
+
+  RcVersion version;
+  version.LoadInfo(kFileNames[0]);
+  char copyright[129] = {};
+  char fileVersion[80] = {};
+  version.GetLegalCopyright(copyright);
+  version.GetFileVersion(fileVersion);
+  Copyright->setText(cp932::ToQString(copyright));
+  Version->setText(QStringLiteral("Version ") + cp932::ToQString(fileVersion));
+  PlaceTexts();
+}
+
+void TFormSplash::PlaceTexts() {
+  Title->adjustSize();
+  Copyright->adjustSize();
+  Version->adjustSize();
+  Copyright->move(width() - Copyright->width() - kMargin, height() - Copyright->height() - kMargin);
+  Version->move(width() - Version->width() - kMargin, Copyright->y() - Version->height() - 8);
+}
+
+void TFormSplash::ShowNow() {
+  show();
+  raise();
+  repaint();
+  QCoreApplication::processEvents();
+}
+
+void TFormSplash::Timer1Timer() {
+  Timer1->stop();
+  if (gData != nullptr) gData->SplashShowing = false;
+  close();
+}
+
+bool TFormSplash::Wanted() {
+  TRegIniFile reg(kDorvSettingsKey);
+  return reg.ReadBool("Screen", "DispSplash", true);
+}
+
+QColor TFormSplash::ThemeColor(const std::string& text, const QColor& fallback) {
+  int32_t value = 0;
+  if (!TIniFile::ParseInteger(text, value)) return fallback;
+  const auto c = static_cast<uint32_t>(value);
+  return QColor(static_cast<int>(c & 0xFF), static_cast<int>((c >> 8) & 0xFF), static_cast<int>((c >> 16) & 0xFF));
+}
+
+std::string TFormSplash::PicturePath(const TIniFile& theme) {
+  const std::string picture = theme.ReadString("Images", "Splash", "dorvtitle.bmp");
+  if (picture.find('/') != std::string::npos) return picture;
+  return ProgramDir() + "/Images/" + picture;
+}

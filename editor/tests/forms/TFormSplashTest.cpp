@@ -1,0 +1,93 @@
+#include <QLabel>
+#include <QPixmap>
+#include <QTimer>
+#include <fstream>
+
+#include "ModulePath.h"
+#include "QtTestHarness.h"
+#include "RegistryKeys.h"
+#include "TFormSplash.h"
+#include "TIniFile.h"
+#include "TRegIniFile.h"
+#include "TgData.h"
+
+namespace {
+
+class SplashTest : public ScriptedQtTest {
+ protected:
+  // A theme file of the test's own, named by the settings.
+  std::string Theme(const std::string& body) {
+    const std::string path = registry.Dir() + "/theme.ini";
+    std::ofstream(path) << body;
+    TRegIniFile(kDorvSettingsKey).WritePath("", "ThemeFile", path);
+    return path;
+  }
+};
+
+TEST_F(SplashTest, ThemeColoursAreWindowsColours) {
+  const struct {
+    const char* text;
+    QColor colour;
+  } cases[] = {
+      {" 0x00F0C060", QColor(0x60, 0xC0, 0xF0)},
+      {"0x00F08060", QColor(0x60, 0x80, 0xF0)},
+      {"255", QColor(255, 0, 0)},
+      {"red", QColor(1, 2, 3)},  // not a number: the fallback
+  };
+  for (const auto& c : cases) EXPECT_EQ(TFormSplash::ThemeColor(c.text, QColor(1, 2, 3)), c.colour) << c.text;
+}
+
+TEST_F(SplashTest, TheSettingDecidesWhetherASplashShows) {
+  EXPECT_TRUE(TFormSplash::Wanted());
+  TRegIniFile(kDorvSettingsKey).WriteBool("Screen", "DispSplash", false);
+  EXPECT_FALSE(TFormSplash::Wanted());
+}
+
+TEST_F(SplashTest, ThePictureComesByPathOrByNameFromTheImagesFolder) {
+  const std::string own = registry.Dir() + "/own.png";
+  QPixmap(100, 50).save(QString::fromStdString(own), "PNG");
+  const struct {
+    std::string value;
+    std::string path;
+  } cases[] = {{own, own}, {"dorvtitle.png", ProgramDir() + "/Images/dorvtitle.png"}};
+  for (const auto& c : cases) {
+    Theme("[Images]\nSplash=" + c.value + "\n");
+    EXPECT_EQ(TFormSplash::PicturePath(TIniFile(registry.Dir() + "/theme.ini")), c.path);
+  }
+  Theme("[Images]\nSplash=" + own + "\n");
+  auto* splash = new TFormSplash;
+  EXPECT_EQ(splash->size(), QSize(108, 58));  // the picture and a 4-pixel frame
+  EXPECT_EQ(splash->Image1->pos(), QPoint(4, 4));
+  splash->close();
+}
+
+TEST_F(SplashTest, WithoutItsPictureTheWindowKeepsItsDesignedSize) {
+  Theme("[Images]\nSplash=missing.bmp\n[Timer]\nSplash=1500\n[Color]\nSplash_Title=0x000000FF\n");
+  auto* splash = new TFormSplash;
+  EXPECT_EQ(splash->size(), QSize(347, 232));
+  EXPECT_EQ(splash->Timer1->interval(), 1500);
+  EXPECT_TRUE(splash->Timer1->isActive());
+  EXPECT_EQ(splash->Title->palette().color(QPalette::WindowText), QColor(255, 0, 0));
+  splash->close();
+}
+
+TEST_F(SplashTest, TheTimerEndsTheSplashAndTellsTheDataModule) {
+  TgData data;
+  gData = &data;
+  data.SplashShowing = true;
+  Theme("[Timer]\nSplash=60000\n");
+  QPointer<TFormSplash> splash = new TFormSplash;
+  splash->ShowNow();
+  EXPECT_TRUE(splash->isVisible());
+  EXPECT_TRUE(splash->Version->text().startsWith(u"Version "));
+  // Version and copyright sit in the lower right corner, the version above.
+  EXPECT_LE(splash->Copyright->geometry().right(), splash->width() - 12);
+  EXPECT_LT(splash->Version->geometry().bottom(), splash->Copyright->geometry().top());
+  splash->Timer1->start(1);  // as if the time had run out
+  for (int i = 0; i < 300 && !splash.isNull(); ++i) QTest::qWait(10);
+  EXPECT_TRUE(splash.isNull());
+  EXPECT_FALSE(data.SplashShowing);
+  gData = nullptr;
+}
+
+}  // namespace

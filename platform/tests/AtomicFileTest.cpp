@@ -1,0 +1,162 @@
+// The safe replacement of a file: durability of the rename, the replaced
+// file's mode, failures reported, symbolic links kept.
+//
+// fsync and fchmod are defined here over the C library's own (which they
+// call): libplatform.so binds them from the program first, so the tests see
+// every sync and can make a mode change fail.
+#include <dlfcn.h>
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <string>
+#include <vector>
+
+#include "FileUtil.h"
+#include "TestFiles.h"
+
+namespace {
+
+struct SyncSeen {
+  bool folder;
+  dev_t dev;
+  ino_t ino;
+  std::string targetThen;  // what the target held at the time
+};
+std::vector<SyncSeen> g_syncs;
+std::string g_watched;  // the target whose contents each sync notes
+bool g_failFchmod = false;
+
+}  // namespace
+
+extern "C" int fsync(int fd) {
+  struct stat st;
+  if (fstat(fd, &st) == 0) g_syncs.push_back({S_ISDIR(st.st_mode), st.st_dev, st.st_ino, testfiles::ReadBytes(g_watched)});
+  using Fn = int (*)(int);
+  static Fn real = reinterpret_cast<Fn>(dlsym(RTLD_NEXT, "fsync"));
+  return real(fd);
+}
+
+extern "C" int fchmod(int fd, mode_t mode) {
+  if (g_failFchmod) {
+    errno = EPERM;
+    return -1;
+  }
+  using Fn = int (*)(int, mode_t);
+  static Fn real = reinterpret_cast<Fn>(dlsym(RTLD_NEXT, "fchmod"));
+  return real(fd, mode);
+}
+
+namespace {
+
+using testfiles::ReadBytes;
+using testfiles::ScopedTempDir;
+using testfiles::WriteBytes;
+
+bool Replace(const std::string& path, const std::string& bytes) {
+  AtomicFile f(path.c_str());
+  return f.Open() && f.Write(bytes.data(), bytes.size()) && f.Commit();
+}
+
+// Names in a folder, without . and ..
+std::vector<std::string> Entries(const std::string& dir) {
+  std::vector<std::string> names;
+  for (const auto& e : std::filesystem::directory_iterator(dir)) names.push_back(e.path().filename().string());
+  return names;
+}
+
+class AtomicFileTest : public ::testing::Test {
+ protected:
+  void TearDown() override {
+    g_failFchmod = false;
+    g_watched.clear();
+  }
+  ScopedTempDir tmp_{"atomic"};
+};
+
+TEST_F(AtomicFileTest, TheFolderIsSyncedAfterTheRename) {
+  const std::string path = tmp_.File("a.dat");
+  WriteBytes(path, "old");
+  g_watched = path;
+  g_syncs.clear();
+  ASSERT_TRUE(Replace(path, "new"));
+  struct stat dir;
+  ASSERT_EQ(stat(tmp_.Path().c_str(), &dir), 0);
+  bool folderSynced = false;
+  for (const SyncSeen& s : g_syncs) {
+    if (s.folder && s.dev == dir.st_dev && s.ino == dir.st_ino) folderSynced = s.targetThen == "new";
+  }
+  EXPECT_TRUE(folderSynced) << g_syncs.size() << " syncs";
+}
+
+TEST_F(AtomicFileTest, TheReplacedFileKeepsItsMode) {
+  for (mode_t mode : {0600, 0640, 0604, 0755}) {
+    const std::string path = tmp_.File("m.dat");
+    WriteBytes(path, "old");
+    ASSERT_EQ(chmod(path.c_str(), mode), 0);
+    ASSERT_TRUE(Replace(path, "new"));
+    struct stat st;
+    ASSERT_EQ(stat(path.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, mode) << std::oct << mode;
+    EXPECT_EQ(ReadBytes(path), "new");
+  }
+}
+
+TEST_F(AtomicFileTest, AModeThatCannotBeSetIsReportedAndNothingIsLeft) {
+  const std::string path = tmp_.File("a.dat");
+  WriteBytes(path, "old");
+  g_failFchmod = true;
+  AtomicFile f(path.c_str());
+  EXPECT_FALSE(f.Open());
+  EXPECT_FALSE(f.Commit());
+  EXPECT_EQ(ReadBytes(path), "old");
+  EXPECT_EQ(Entries(tmp_.Path()), std::vector<std::string>{"a.dat"});
+}
+
+TEST_F(AtomicFileTest, ASymbolicLinkStaysALinkAndItsFileIsReplaced) {
+  // A link to a file elsewhere, a relative link, a link to a file that does
+  // not exist yet, and a link to a link.
+  std::filesystem::create_directory(tmp_.File("data"));
+  const std::string file = tmp_.File("data/design.dat");
+  WriteBytes(file, "old");
+  ASSERT_EQ(chmod(file.c_str(), 0640), 0);
+  const struct {
+    const char* link;
+    const char* to;
+    const char* file;
+  } cases[] = {
+      {"abs.dat", nullptr, "data/design.dat"},
+      {"rel.dat", "data/design.dat", "data/design.dat"},
+      {"new.dat", "data/later.dat", "data/later.dat"},
+      {"chain.dat", "rel.dat", "data/design.dat"},
+  };
+  for (const auto& c : cases) {
+    const std::string link = tmp_.File(c.link);
+    const std::string to = c.to != nullptr ? std::string(c.to) : file;
+    ASSERT_EQ(symlink(to.c_str(), link.c_str()), 0) << c.link;
+    ASSERT_TRUE(Replace(link, std::string("through ") + c.link)) << c.link;
+    struct stat st;
+    ASSERT_EQ(lstat(link.c_str(), &st), 0);
+    EXPECT_TRUE(S_ISLNK(st.st_mode)) << c.link << " is no longer a link";
+    EXPECT_EQ(ReadBytes(tmp_.File(c.file)), std::string("through ") + c.link);
+  }
+  struct stat st;
+  ASSERT_EQ(stat(file.c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 07777, 0640u);
+}
+
+TEST_F(AtomicFileTest, AChainOfLinksThatNeverEndsIsRefused) {
+  const std::string a = tmp_.File("a.dat");
+  const std::string b = tmp_.File("b.dat");
+  ASSERT_EQ(symlink(b.c_str(), a.c_str()), 0);
+  ASSERT_EQ(symlink(a.c_str(), b.c_str()), 0);
+  AtomicFile f(a.c_str());
+  EXPECT_FALSE(f.Open());
+  struct stat st;
+  ASSERT_EQ(lstat(a.c_str(), &st), 0);
+  EXPECT_TRUE(S_ISLNK(st.st_mode));
+}
+
+}  // namespace

@@ -1,0 +1,61 @@
+// Files of the tests: a scratch folder removed with everything in it, and
+// whole files read and written as bytes. Shared by every test suite.
+#pragma once
+
+#include <stdlib.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <system_error>
+#include <vector>
+
+namespace testfiles {
+
+// The whole file, or an empty text when it cannot be read.
+inline std::string ReadBytes(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream ss;
+  ss << in.rdbuf();
+  return ss.str();
+}
+
+inline void WriteBytes(const std::string& path, const std::string& bytes) {
+  std::ofstream(path, std::ios::binary) << bytes;
+}
+
+// A fresh folder under the temporary directory (dorv-TAG-XXXXXX), removed
+// with everything in it. Path() is empty when none could be made.
+class ScopedTempDir {
+ public:
+  explicit ScopedTempDir(const std::string& tag = "test") {
+    std::error_code ec;
+    std::filesystem::path base = std::filesystem::temp_directory_path(ec);
+    if (ec) base = "/tmp";
+    const std::string templ = (base / ("dorv-" + tag + "-XXXXXX")).string();
+    std::vector<char> buf(templ.begin(), templ.end());
+    buf.push_back('\0');
+    path_ = mkdtemp(buf.data()) != nullptr ? buf.data() : "";
+  }
+  ~ScopedTempDir() {
+    std::error_code ec;
+    if (!path_.empty()) std::filesystem::remove_all(path_, ec);
+  }
+  ScopedTempDir(const ScopedTempDir&) = delete;
+  ScopedTempDir& operator=(const ScopedTempDir&) = delete;
+
+  const std::string& Path() const { return path_; }
+  std::string File(const std::string& name) const { return path_ + "/" + name; }
+  // Writes a file of the folder; its path.
+  std::string Write(const std::string& name, const std::string& bytes) const {
+    const std::string path = File(name);
+    WriteBytes(path, bytes);
+    return path;
+  }
+
+ private:
+  std::string path_;
+};
+
+}  // namespace testfiles
