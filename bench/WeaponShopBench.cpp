@@ -168,21 +168,9 @@ int main(int argc, char** argv) {
   Settle();
   benchmark::RegisterBenchmark("Open/shop", BM_Open)->Unit(benchmark::kMillisecond);
   benchmark::RegisterBenchmark("Redraw/800 rows", BM_Redraw)->Unit(benchmark::kMillisecond);
-  for (int32_t tag = 0; tag < wfCount; ++tag) {
-    benchmark::RegisterBenchmark((std::string("Filter/") + kFilterNames[tag]).c_str(), BM_Filter, tag)
-        ->Unit(benchmark::kMillisecond);
-  }
-  for (int32_t tag = 0; tag < wsCount; ++tag) {
-    benchmark::RegisterBenchmark((std::string("Sort/") + kSortNames[tag]).c_str(), BM_Sort, tag)
-        ->Unit(benchmark::kMillisecond);
-  }
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  SlowestReporter reporter;
-  benchmark::RunSpecifiedBenchmarks(&reporter);
-  reporter.PrintSlowest();
-  benchmark::Shutdown();
+  RegisterCodeBenchmarks(BM_Filter, BM_Sort, benchmark::kMillisecond);
+  const int result = RunBenchmarks(argc, argv);
   InstallPrompter(nullptr);
   delete shop;
-  return 0;
+  return result;
 }

@@ -94,3 +94,27 @@ class SlowestReporter : public benchmark::ConsoleReporter {
   };
   std::map<std::string, Slowest> slowest_;
 };
+
+// Registers one benchmark per filter code ("Filter/<name>") and one per sort
+// code ("Sort/<name>"), each given its code.
+inline void RegisterCodeBenchmarks(void (*filter)(benchmark::State&, int32_t),
+                                   void (*sort)(benchmark::State&, int32_t), benchmark::TimeUnit unit) {
+  for (int32_t tag = 0; tag < wfCount; ++tag) {
+    benchmark::RegisterBenchmark((std::string("Filter/") + kFilterNames[tag]).c_str(), filter, tag)->Unit(unit);
+  }
+  for (int32_t tag = 0; tag < wsCount; ++tag) {
+    benchmark::RegisterBenchmark((std::string("Sort/") + kSortNames[tag]).c_str(), sort, tag)->Unit(unit);
+  }
+}
+
+// Runs what is registered with the console report and its closing note of
+// the slowest run of each group; the exit code of main().
+inline int RunBenchmarks(int argc, char** argv) {
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  SlowestReporter reporter;
+  benchmark::RunSpecifiedBenchmarks(&reporter);
+  reporter.PrintSlowest();
+  benchmark::Shutdown();
+  return 0;
+}

@@ -93,20 +93,8 @@ int main(int argc, char** argv) {
   }
   InstantPrompter prompter;
   InstallPrompter(&prompter);
-  for (int32_t tag = 0; tag < wfCount; ++tag) {
-    benchmark::RegisterBenchmark((std::string("Filter/") + kFilterNames[tag]).c_str(), BM_Filter, tag)
-        ->Unit(benchmark::kMicrosecond);
-  }
-  for (int32_t tag = 0; tag < wsCount; ++tag) {
-    benchmark::RegisterBenchmark((std::string("Sort/") + kSortNames[tag]).c_str(), BM_Sort, tag)
-        ->Unit(benchmark::kMicrosecond);
-  }
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  SlowestReporter reporter;
-  benchmark::RunSpecifiedBenchmarks(&reporter);
-  reporter.PrintSlowest();
-  benchmark::Shutdown();
+  RegisterCodeBenchmarks(BM_Filter, BM_Sort, benchmark::kMicrosecond);
+  const int result = RunBenchmarks(argc, argv);
   InstallPrompter(nullptr);
-  return 0;
+  return result;
 }
