@@ -15,15 +15,16 @@ namespace {
 
 constexpr int kRowHeight = 26;
 
-// Each label as wide as its text; the values share the rest of the row in
-// these proportions, so no text is cut in the main window's 687 pixels.
+// Each label as wide as its text; each value at least its width here, the
+// last one taking the rest, so that no text is cut in the main window's 687
+// pixels (a dialog may set widths of its own).
 struct TPanelSpec {
   const char16_t* caption;
-  int stretch;  // 0 for a label
+  int width;  // of a value; 0 for a label and for the last value
 };
 const TPanelSpec kPanels[TStatusRow::kPanelCount] = {
-    {u"資金", 0},       {u"0", 2},   {u"機体価値", 0},     {u"0", 2},   {u"重量/出力", 0},
-    {u"0/0", 3},        {u"反応/移動力", 0}, {u"0/0", 4}, {u"攻/回/脱修正", 0}, {u"0/0/0", 3},
+    {u"資金", 0},       {u"0", 56},  {u"機体価値", 0},     {u"0", 56},  {u"重量/出力", 0},
+    {u"0/0", 72},       {u"反応/移動力", 0}, {u"0/0", 90}, {u"攻/回/脱修正", 0}, {u"0/0/0", 0},
 };
 
 QString Q(const std::string& text) { return cp932::ToQString(text); }
@@ -63,13 +64,14 @@ TStatusRow::TStatusRow(QWidget* owner) : QFrame(owner) {
     panel->setFrameShape(QFrame::Panel);
     panel->setFrameShadow(i % 2 == 0 ? QFrame::Raised : QFrame::Sunken);
     panel->setAlignment(i % 2 == 0 ? Qt::AlignCenter : (Qt::AlignRight | Qt::AlignVCenter));
-    panel->setMargin(kPanels[i].stretch == 0 ? 3 : 1);
-    if (kPanels[i].stretch == 0) {
+    const bool label = i % 2 == 0;
+    panel->setMargin(label ? 3 : 1);
+    if (label) {
       panel->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
     } else {
-      panel->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+      panel->setMinimumWidth(kPanels[i].width);
     }
-    layout->addWidget(panel, kPanels[i].stretch);
+    layout->addWidget(panel, i == kPanelCount - 1 ? 1 : 0);
     panels_[static_cast<size_t>(i)] = panel;
   }
 }

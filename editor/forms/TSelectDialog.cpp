@@ -19,7 +19,6 @@
 namespace {
 
 constexpr TColor clPurple = 0x800080;
-constexpr TColor clNavy = 0x800000;
 constexpr int kDialogFontPixels = 12;
 
 // The dialog's labels of the status row and the least width of each value,
