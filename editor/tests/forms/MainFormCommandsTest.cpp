@@ -189,7 +189,8 @@ TEST_F(MainFormCommands, ARefreshAfterAPartDialogLeavesNoCandidateFiguresInTheDe
   const TAkData computed = ak();
   // A part dialog's what-if figures for a heavy candidate on a weak engine.
   gData->CalcWhatIf(0, 2000, 100);
-  ASSERT_NE(ak().Reaction, computed.Reaction);
+  // Packed fields are compared by value.
+  ASSERT_NE(int32_t{ak().Reaction}, int32_t{computed.Reaction});
   form->RefreshAfterPartChange();
   EXPECT_EQ(FirstDifference(computed, ak()), -1);
   EXPECT_EQ(form->Modified, -1);

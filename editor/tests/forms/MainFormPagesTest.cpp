@@ -215,7 +215,7 @@ TEST_F(MainFormPages, AWeaponsMessageOffersTheModesItCanTake) {
     EXPECT_EQ(form->Panelq1->Caption(), u"テスト武装");
     EXPECT_TRUE(form->MemoWp1->isEnabled());
     form->StorePage(TMainForm::pgMsg3);
-    EXPECT_EQ(ak().WeaponMsg[0].Cond, c.stored) << c.attrib;
+    EXPECT_EQ(int16_t{ak().WeaponMsg[0].Cond}, c.stored) << c.attrib;
   }
   // An empty slot shows none, and its message keeps its values.
   std::strcpy(ak().WeaponMsg[1].Text, "残す");
@@ -226,7 +226,7 @@ TEST_F(MainFormPages, AWeaponsMessageOffersTheModesItCanTake) {
   EXPECT_FALSE(form->ComboBoxWp2->isEnabled());
   form->StorePage(TMainForm::pgMsg3);
   EXPECT_STREQ(ak().WeaponMsg[1].Text, "残す");
-  EXPECT_EQ(ak().WeaponMsg[1].Cond, 7);
+  EXPECT_EQ(int16_t{ak().WeaponMsg[1].Cond}, 7);
 }
 
 TEST_F(MainFormPages, ASelfDestructingEscapeDeviceKeepsItsMessageOnTheFirstMode) {
@@ -242,7 +242,7 @@ TEST_F(MainFormPages, ASelfDestructingEscapeDeviceKeepsItsMessageOnTheFirstMode)
   ShowOnly(TMainForm::pgMsg1);
   EXPECT_EQ(form->ComboBoxGameWin->currentIndex(), -1);
   form->StorePage(TMainForm::pgMsg1);
-  EXPECT_EQ(ak().MsgWin.Cond, -1);
+  EXPECT_EQ(int16_t{ak().MsgWin.Cond}, -1);
 }
 
 TEST_F(MainFormPages, StoringThePilotPageSetsTheCaption) {
