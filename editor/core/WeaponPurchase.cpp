@@ -27,7 +27,7 @@ bool Contains(const std::string& text, const char* part) { return text.find(part
 template <size_t N>
 void SetField(char (&field)[N], const std::string& text) {
   std::memset(field, 0, N);
-  cp932::CopyText(field, text.c_str(), N - 1);
+  cp932::StoreText(field, N, text);
 }
 
 bool ExcludesSpareMagazine(const std::string& attrib) {

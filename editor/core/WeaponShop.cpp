@@ -99,10 +99,10 @@ std::string WeaponRowText(const TWpData* weapon) {
   const std::string name = WeaponFieldText(weapon->Name, sizeof weapon->Name, kRowNameBytes);
   const std::string attrib = WeaponFieldText(weapon->Attrib, sizeof weapon->Attrib, kRowAttribBytes);
   const uint8_t kind = weapon->MountKind[0];
-  const char* mount = kind < kMountKindCount ? kMountKindNames[kind] : "";
+  const std::string mount = MountKindListName(kind);
   char row[128];
   std::snprintf(row, sizeof row, "%-32s%-18s%8d%8d%10s", name.c_str(), attrib.c_str(), weapon->Price,
-                weapon->Weight, mount);
+                weapon->Weight, mount.c_str());
   return row;
 }
 

@@ -11,6 +11,7 @@
 
 #include "Libunit.h"
 #include "Records.h"
+#include "WpRecords.h"
 
 // A text field of a weapon record up to its first zero, cut to at most max
 // bytes on whole characters: a lead byte whose second byte is missing (the

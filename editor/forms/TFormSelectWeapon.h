@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "Records.h"
+#include "WpRecords.h"
 
 class QAction;
 class QActionGroup;
