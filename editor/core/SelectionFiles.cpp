@@ -16,6 +16,7 @@
 #include "QtText.h"
 #include "TeamData.h"
 #include "TgData.h"
+#include "WeaponShop.h"
 
 namespace {
 
@@ -44,20 +45,6 @@ void StoreName(char (&field)[kPathSize], const std::string& name) {
   if (name.size() >= static_cast<size_t>(kPathSize)) return;
   std::memset(field, 0, kPathSize);
   std::memcpy(field, name.data(), name.size());
-}
-
-// A list's length within its 800 entries whatever the count field holds.
-int32_t ListLength(const TWpSelectBuffer& buffer, int32_t k) {
-  const int32_t count = buffer.ListCount[k];
-  return std::clamp<int32_t>(count, 0, kMaxWeapons);
-}
-
-// One step along the ring of the three lists; the new current list.
-int32_t NextList(TWpSelectBuffer& buffer) {
-  const int32_t cur = (std::clamp<int32_t>(buffer.Cur, 0, 2) + 1) % 3;
-  buffer.Cur = cur;
-  if (cur == buffer.Oldest) buffer.Oldest = (buffer.Oldest + 1) % 3;
-  return cur;
 }
 
 int32_t FileLength(const TWpSelectFile& image) {
@@ -169,10 +156,10 @@ void RegisterSelectionFile(int32_t place, const std::string& name, const std::st
 }
 
 int32_t MakeListFromFile(TWpSelectBuffer& buffer, const TWpSelectFile& image, TSelectionUse use) {
-  const int32_t from = std::clamp<int32_t>(buffer.Cur, 0, 2);
+  const int32_t from = buffer.Cur;
   const int32_t fromLength = ListLength(buffer, from);
   const int32_t fileLength = FileLength(image);
-  const int32_t to = NextList(buffer);
+  const int32_t to = NextSelectList(buffer);
   int32_t n = 0;
   IndexMarks marks;
   switch (use) {
@@ -204,7 +191,7 @@ int32_t MakeListFromFile(TWpSelectBuffer& buffer, const TWpSelectFile& image, TS
 }
 
 void StoreListInFile(const TWpSelectBuffer& buffer, TWpSelectFile& image) {
-  const int32_t cur = std::clamp<int32_t>(buffer.Cur, 0, 2);
+  const int32_t cur = buffer.Cur;
   const int32_t length = ListLength(buffer, cur);
   std::memcpy(image.Index, buffer.List[cur], sizeof(int16_t) * static_cast<size_t>(length));
   image.CountMinusOne = length - 1;

@@ -236,6 +236,7 @@ TFormSelectWeapon::TFormSelectWeapon(QWidget* owner) : QDialog(owner) {
   PanelWpNum = new QFrame(this);
   PanelWpNum->setObjectName(QStringLiteral("PanelWpNum"));
   BuildSpeedButtons();
+  ConnectFileCommands();
 
   Panel2 = new QLabel(
       QStringLiteral("            名称                     属性              価格    重量  装備位置"), this);
@@ -353,12 +354,6 @@ void TFormSelectWeapon::BuildMenus() {
   MnSelFile1->setObjectName(QStringLiteral("MnSelFile1"));
   MnSelFile2 = files->addAction(QStringLiteral("選択ﾌｧｲﾙとの AND 指定(&A)"));
   MnSelFile2->setObjectName(QStringLiteral("MnSelFile2"));
-  // The list-file commands (the two list saves above and this menu) come
-  // with the selection-file window; until they are connected they stay off.
-  for (QAction* item : {MnSaveWpList, MnSaveWpDetail, MnOpenSelFile, MnSaveSelFile, MnSetComment, MnSelFile1,
-                        MnSelFile2}) {
-    item->setEnabled(false);
-  }
 
   QMenu* options = MainMenu->addMenu(QStringLiteral("オプション(&O)"));
   auto* direction = new QActionGroup(options);
@@ -488,13 +483,6 @@ void TFormSelectWeapon::BuildSpeedButtons() {
         makeButton(QStringLiteral("SpeedButtonFile%1").arg(t + 1), Q(kFileDigits[t]), hint, t);
   }
   row->addStretch();
-  // The selection-file buttons (load, save, comment and the five quick
-  // loads) come with the selection-file window; until they are connected
-  // they stay off.
-  for (QToolButton* button : {SpeedButtonLoad, SpeedButtonSaveAs, SpeedButtonComment}) {
-    button->defaultAction()->setEnabled(false);
-  }
-  for (QToolButton* button : FileButtons) button->defaultAction()->setEnabled(false);
 }
 
 void TFormSelectWeapon::FormCreate() {
@@ -511,7 +499,7 @@ void TFormSelectWeapon::FormCreate() {
   const qreal margins = 2 * MemoWp->frameWidth() + 2 * MemoWp->document()->documentMargin();
   MemoWp->setFixedHeight(static_cast<int>(std::ceil(metrics.lineSpacing() * kDetailLines + margins)) + 2);
   RestoreWindowPos("DlgWeapon", this);
-  // UpdateFileButtons belongs to the list-file commands.
+  UpdateFileButtons();
 }
 
 void TFormSelectWeapon::showEvent(QShowEvent* event) {

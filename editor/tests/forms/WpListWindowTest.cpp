@@ -354,7 +354,7 @@ TEST_F(WpListCommentMode, SavesOnlyAnImageLoadedFromOrSavedAsItsFile) {
       ASSERT_TRUE(LoadSelectionIntoList(nullptr, Path("shop.wpn"), suOpen));
     }
     if (c.saved) {
-      SetCurrentList({9, 8});
+      SetCurrentSelection({9, 8});
       ASSERT_TRUE(SaveListAsSelectionFile(nullptr, Path("shop.wpn")));
     }
     const std::string before = Bytes("shop.wpn");
