@@ -11,6 +11,8 @@
 #include "Captions.h"
 #include "DialogBase.h"
 #include "QtText.h"
+#include "RegistryKeys.h"
+#include "TRegIniFile.h"
 #include "TFormWpList.h"
 #include "WpListFixture.h"
 
@@ -372,6 +374,23 @@ TEST_F(WpListCommentMode, SavesOnlyAnImageLoadedFromOrSavedAsItsFile) {
     EXPECT_EQ(after.substr(340), before.substr(340)) << "indices";
     EXPECT_EQ(after.substr(0, 80).c_str(), std::string("保存する題"));
   }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(WpListWindow, KeepsItsPlaceButNotAHeight) {
+  {
+    TFormWpList form;
+    form.show();
+    form.move(40, 30);
+    form.reject();
+  }
+  TFormWpList again;
+  EXPECT_EQ(again.pos(), QPoint(40, 30));
+  TRegIniFile settings(kDorvSettingsKey);
+  EXPECT_EQ(settings.ReadInteger("Window", "DlgWpListHeight", 0), -1);
 }
 
 }  // namespace
