@@ -1,0 +1,174 @@
+#include "TAboutBox.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QShowEvent>
+#include <QStyle>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+#include "ModulePath.h"
+#include "QtText.h"
+#include "RcVersion.h"
+#include "SharedTables.h"
+#include "ShellOpener.h"
+
+namespace {
+
+constexpr int kClientWidth = 430;
+constexpr int kClientHeight = 259;
+constexpr int kIconSize = 48;
+constexpr size_t kVersionText = 513;
+
+struct TColumn {
+  const char16_t* caption;
+  int width;
+};
+const TColumn kColumns[] = {{u"ファイル", 70}, {u"バージョン", 70}, {u"会社/作者", 70}, {u"ファイル説明", 436},
+                            {u"著作権表示", 300}};
+
+}  // namespace
+
+TAboutBox::TAboutBox(QWidget* owner) : QDialog(owner), FileNames(kFileNames), FileCount(kFileNameCount) {
+  setObjectName(QStringLiteral("AboutBox"));
+  setWindowTitle(QStringLiteral("バージョン情報"));
+  setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                 Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+  setModal(true);
+  setFixedSize(kClientWidth, kClientHeight);
+  QFont font(QStringLiteral("IPAPGothic"));
+  font.setPixelSize(12);
+  setFont(font);
+
+  auto* panel = new QFrame(this);
+  panel->setObjectName(QStringLiteral("Panel1"));
+  panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+
+  ProgramIcon = new QLabel(panel);
+  ProgramIcon->setObjectName(QStringLiteral("ProgramIcon"));
+  QIcon icon = QApplication::windowIcon();
+  if (icon.isNull()) icon = style()->standardIcon(QStyle::SP_ComputerIcon);
+  ProgramIcon->setPixmap(icon.pixmap(kIconSize, kIconSize));
+  ProgramIcon->setFixedSize(kIconSize, kIconSize);
+
+  ProductName = new QLabel(QStringLiteral("Brannock Integrated"), panel);
+  ProductName->setObjectName(QStringLiteral("ProductName"));
+  QFont bold = ProductName->font();
+  bold.setBold(true);
+  bold.setPixelSize(14);
+  ProductName->setFont(bold);
+  Version = new QLabel(panel);
+  Version->setObjectName(QStringLiteral("Version"));
+  Copyright = new QLabel(panel);
+  Copyright->setObjectName(QStringLiteral("Copyright"));
+  Copyright->setTextFormat(Qt::PlainText);
+  Comments = new QLabel(QStringLiteral("ＡＫの設計データを作成・編集するエディタです"), panel);
+  Comments->setObjectName(QStringLiteral("Comments"));
+
+  ListViewVersion = new QTreeWidget(panel);
+  ListViewVersion->setObjectName(QStringLiteral("ListViewVersion"));
+  ListViewVersion->setRootIsDecorated(false);
+  ListViewVersion->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  ListViewVersion->setSelectionMode(QAbstractItemView::SingleSelection);
+  ListViewVersion->setSortingEnabled(false);
+  ListViewVersion->header()->setSectionsClickable(false);
+  ListViewVersion->header()->setStretchLastSection(false);
+  QStringList captions;
+  for (const TColumn& column : kColumns) captions << QString::fromUtf16(column.caption);
+  ListViewVersion->setHeaderLabels(captions);
+  for (int i = 0; i < static_cast<int>(std::size(kColumns)); ++i) ListViewVersion->setColumnWidth(i, kColumns[i].width);
+
+  OKButton = new QPushButton(QStringLiteral("OK"), this);
+  OKButton->setObjectName(QStringLiteral("OKButton"));
+  OKButton->setDefault(true);
+  ButtonSupport = new QPushButton(QStringLiteral("サポート情報"), this);
+  ButtonSupport->setObjectName(QStringLiteral("ButtonSupport"));
+  ButtonSupport->setAutoDefault(false);
+  ButtonCredit = new QPushButton(QStringLiteral("クレジット"), this);
+  ButtonCredit->setObjectName(QStringLiteral("ButtonCredit"));
+  ButtonCredit->setAutoDefault(false);
+
+  auto* texts = new QVBoxLayout;
+  texts->setSpacing(2);
+  texts->addWidget(ProductName);
+  texts->addWidget(Version);
+  texts->addWidget(Copyright);
+  texts->addWidget(Comments);
+  auto* top = new QHBoxLayout;
+  top->addWidget(ProgramIcon, 0, Qt::AlignTop);
+  top->addSpacing(8);
+  top->addLayout(texts, 1);
+  auto* panelLayout = new QVBoxLayout(panel);
+  panelLayout->setContentsMargins(8, 8, 8, 8);
+  panelLayout->addLayout(top);
+  panelLayout->addWidget(ListViewVersion, 1);
+
+  auto* buttons = new QHBoxLayout;
+  buttons->addWidget(ButtonSupport);
+  buttons->addWidget(ButtonCredit);
+  buttons->addStretch();
+  buttons->addWidget(OKButton);
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(8, 8, 8, 8);
+  layout->addWidget(panel, 1);
+  layout->addLayout(buttons);
+
+  connect(OKButton, &QPushButton::clicked, this, [this] { done(DialogBase::mrOk); });
+  connect(ButtonSupport, &QPushButton::clicked, this, &TAboutBox::ButtonSupportClick);
+  connect(ButtonCredit, &QPushButton::clicked, this, &TAboutBox::ButtonCreditClick);
+  OKButton->setFocus();
+}
+
+void TAboutBox::reject() { done(DialogBase::mrCancel); }
+
+void TAboutBox::showEvent(QShowEvent* event) {
+  QDialog::showEvent(event);
+  if (!event->spontaneous() && ListViewVersion->topLevelItemCount() == 0) FormShow();
+  OKButton->setFocus();
+}
+
+void TAboutBox::FormShow() {
+  RcVersion reader;
+  char text[kVersionText];
+  // A getter that finds no block leaves the buffer alone: an empty column.
+  auto read = [&text](bool (RcVersion::*get)(char*, size_t) const, const RcVersion& from) {
+    text[0] = '\0';
+    (from.*get)(text, sizeof text);
+    return cp932::ToQString(text);
+  };
+  ListViewVersion->clear();
+  for (int i = 0; i < FileCount; ++i) {
+    reader.LoadInfo(FileNames[i]);
+    auto* row = new QTreeWidgetItem(ListViewVersion);
+    row->setText(0, QFile::decodeName(FileNames[i]));
+    const QString version = read(&RcVersion::GetFileVersion, reader);
+    row->setText(1, version);
+    row->setText(2, read(&RcVersion::GetCompanyName, reader));
+    row->setText(3, read(&RcVersion::GetFileDescription, reader));
+    const QString legal = read(&RcVersion::GetLegalCopyright, reader);
+    row->setText(4, legal);
+    if (i == 0) {
+      Version->setText(QStringLiteral("Version %1").arg(version));
+      Copyright->setText(legal);
+    }
+    reader.FreeInfo();
+  }
+  // The short columns widen to the names and makers they hold.
+  for (int column = 0; column < 3; ++column) {
+    const int width = ListViewVersion->columnWidth(column);
+    ListViewVersion->resizeColumnToContents(column);
+    if (ListViewVersion->columnWidth(column) < width) ListViewVersion->setColumnWidth(column, width);
+  }
+}
+
+void TAboutBox::OpenDocument(const char* name) {
+  ShellOpener::Current().Open(this, QFile::decodeName((ProgramDir() + "/" + name).c_str()));
+}
+
+void TAboutBox::ButtonSupportClick() { OpenDocument("Doc/support.htm"); }
+
+void TAboutBox::ButtonCreditClick() { OpenDocument("Doc/credit.htm"); }

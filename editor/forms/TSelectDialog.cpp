@@ -1,0 +1,177 @@
+#include "TSelectDialog.h"
+
+#include <QApplication>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLayout>
+#include <QLabel>
+#include <QListWidget>
+#include <QShowEvent>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "Colors.h"
+#include "Libcom.h"
+#include "SharedTables.h"
+#include "TColorListBox.h"
+#include "TStatusRow.h"
+
+namespace {
+
+constexpr TColor clPurple = 0x800080;
+constexpr TColor clNavy = 0x800000;
+constexpr int kDialogFontPixels = 12;
+
+// The dialog's labels of the status row and the least width of each value,
+// so that the ten panels fit the dialog's width.
+struct TStatusPanel {
+  const char16_t* label;
+  int valueWidth;  // 0: takes the rest
+};
+const TStatusPanel kStatusPanels[] = {
+    {u"資金", 50}, {u"機体価値", 52}, {u"重量/出力", 76}, {u"反応/移動", 54}, {u"修正", 0}};
+
+void SetColours(QWidget* w, TColor text, TColor back) {
+  QPalette p = w->palette();
+  for (QPalette::ColorGroup g : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+    p.setColor(g, QPalette::WindowText, ToQColor(text, p));
+    p.setColor(g, QPalette::Window, ToQColor(back, p));
+  }
+  w->setPalette(p);
+  w->setAutoFillBackground(true);
+}
+
+}  // namespace
+
+TSelectDialog::TSelectDialog(QWidget* owner, const char* registryName, const QString& header, int width,
+                             int height)
+    : QDialog(owner), registryName_(registryName) {
+  setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+  setModal(true);
+  QFont font(QStringLiteral("IPAPGothic"));
+  font.setPixelSize(kDialogFontPixels);
+  setFont(font);
+
+  ColorListBox1 = new TColorListBox(this);
+  ColorListBox1->setObjectName(QStringLiteral("ColorListBox1"));
+
+  Panel2 = new QLabel(header, this);
+  Panel2->setObjectName(QStringLiteral("Panel2"));
+  Panel2->setEnabled(false);
+  Panel2->setFont(ColorListBox1->font());
+  SetColours(Panel2, clWhite, clPurple);
+
+  ButtonBuy = new QPushButton(QStringLiteral("購入"), this);
+  ButtonBuy->setObjectName(QStringLiteral("ButtonBuy"));
+  ButtonBuy->setDefault(true);
+  ButtonBuy->setEnabled(false);
+  ButtonCancel = new QPushButton(QStringLiteral("キャンセル"), this);
+  ButtonCancel->setObjectName(QStringLiteral("ButtonCancel"));
+
+  StatusBar2 = new QLabel(this);
+  StatusBar2->setObjectName(QStringLiteral("StatusBar2"));
+  StatusBar2->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+  StatusBar2->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+  StatusBar2->setTextFormat(Qt::PlainText);
+  StatusBar2->setMinimumWidth(1);
+  QPalette navy = StatusBar2->palette();
+  navy.setColor(QPalette::WindowText, ToQColor(clNavy, navy));
+  StatusBar2->setPalette(navy);
+
+  StatusBar1 = new TStatusRow(this);
+  StatusBar1->layout()->setSpacing(1);
+  for (int i = 0; i < TStatusRow::kPanelCount; ++i) {
+    QLabel* panel = StatusBar1->Panel(i);
+    const TStatusPanel& spec = kStatusPanels[i / 2];
+    if (i % 2 == 0) {
+      panel->setText(QString::fromUtf16(spec.label));
+      panel->setMinimumWidth(panel->fontMetrics().horizontalAdvance(panel->text()) + 4);
+    } else {
+      panel->setMinimumWidth(spec.valueWidth);
+    }
+  }
+
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(4, 4, 4, 2);
+  layout->setSpacing(3);
+  Content = new QVBoxLayout;
+  Content->setSpacing(0);
+  layout->addLayout(Content, 1);
+  auto* bottom = new QHBoxLayout;
+  Extras = new QHBoxLayout;
+  bottom->addLayout(Extras);
+  bottom->addStretch();
+  Buttons = new QHBoxLayout;
+  Buttons->addWidget(ButtonBuy);
+  Buttons->addWidget(ButtonCancel);
+  bottom->addLayout(Buttons);
+  layout->addLayout(bottom);
+  layout->addWidget(StatusBar2);
+  layout->addWidget(StatusBar1);
+  resize(width, height);
+
+  connect(ButtonCancel, &QPushButton::clicked, this, &TSelectDialog::reject);
+  connect(ButtonBuy, &QPushButton::clicked, this, &TSelectDialog::ButtonBuyClick);
+  connect(ColorListBox1, &QListWidget::currentRowChanged, this, &TSelectDialog::ColorListBox1Click);
+  connect(ColorListBox1, &QListWidget::itemDoubleClicked, this, &TSelectDialog::ColorListBox1DblClick);
+}
+
+void TSelectDialog::showEvent(QShowEvent* event) {
+  QDialog::showEvent(event);
+  // A window shown again after it was minimised is no new opening.
+  if (event->spontaneous() || shown_) return;
+  shown_ = true;
+  FormShow();
+}
+
+void TSelectDialog::ColorListBox1Click() { ShowSelection(); }
+
+void TSelectDialog::ColorListBox1DblClick() {
+  if (ColorListBox1->currentRow() >= 0 && ButtonBuy->isEnabled()) ButtonBuy->click();
+}
+
+QWidget* TSelectDialog::MakeListPane(QWidget* parent) {
+  auto* pane = new QWidget(parent);
+  auto* layout = new QVBoxLayout(pane);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->setSpacing(0);
+  layout->addWidget(Panel2);
+  layout->addWidget(ColorListBox1, 1);
+  return pane;
+}
+
+void TSelectDialog::FormCreate() {
+  ScaleDialog(this, ColorListBox1, rcDialogFont, 16);
+  // The header lines up with the list's columns: the same fixed-pitch font
+  // and height, its text where the list draws its rows.
+  QFont font = ColorListBox1->font();
+  font.setPixelSize(ColorListBox1->ItemHeightValue());
+  Panel2->setFont(font);
+  Panel2->setContentsMargins(ColorListBox1->frameWidth() + 1, 1, 0, 1);
+  RestoreWindowPos(registryName_, this);
+
+  installEventFilter(this);
+  for (QWidget* child : findChildren<QWidget*>()) child->installEventFilter(this);
+}
+
+void TSelectDialog::reject() { done(mrCancel); }
+
+void TSelectDialog::done(int result) {
+  if (isVisible()) FormClose();
+  QDialog::done(result);
+}
+
+void TSelectDialog::FormClose() { SaveWindowPos(registryName_, pos().y(), pos().x(), height()); }
+
+void TSelectDialog::FormKeyDown(QKeyEvent*) {}
+
+bool TSelectDialog::eventFilter(QObject* watched, QEvent* event) {
+  // A key goes first to the focused control (the form itself when none has
+  // the focus) and then, unless taken, to its parents: it is previewed once,
+  // at the first of them.
+  if (event->type() == QEvent::KeyPress) {
+    QWidget* first = focusWidget() != nullptr ? focusWidget() : this;
+    if (watched == first) FormKeyDown(static_cast<QKeyEvent*>(event));
+  }
+  return QDialog::eventFilter(watched, event);
+}
