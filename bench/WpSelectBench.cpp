@@ -17,62 +17,9 @@
 #include "MessageBox.h"
 #include "SelectState.h"
 #include "VelaWp.h"
-#include "WpPrompter.h"
+#include "WpBench.h"
 
 namespace {
-
-const char* const kFilterNames[wfCount] = {
-    "wfReset",          "wfUndo",           "wfNameFirstChar",     "wfNameContains",       "wfPrice",
-    "wfWeight",         "wfDamage",         "wfHitRate",           "wfDestruct",           "wfAttackCount",
-    "wfTotalAmmo",      "wfDefenceRate",    "wfHitTaken",          "wfArmor",              "wfExplosion",
-    "wfAttackDown",     "wfEvasionDown",    "wfMoveDown",          "wfComputerDown",       "wfSensorDown",
-    "wfPlace",          "wfAttribAny",      "wfAttribAll",         "wfAttribNotAny",       "wfAttribNotAll",
-    "wfNameLength",     "wfHand",           "wfArm",               "wfShoulder",           "wfSpareMagYes",
-    "wfSpareMagNo",     "wfFendYes",        "wfFendNo",            "wfBeamCoatYes",        "wfBeamCoatNo",
-    "wfDamageTimesHit", "wfDamageHitSum",   "wfExpectedPower",     "wfExpectedHit",        "wfAutoFireYes",
-    "wfAutoFireNo",     "wfCharClassAny",   "wfCharClassAll",      "wfCharClassNotAny",    "wfCharClassNotAll",
-    "wfAttribLength",   "wfPriceDivisible", "wfPriceNotDivisible", "wfWeightDivisible",    "wfWeightNotDivisible",
-    "wfDefenceAndHitTaken"};
-
-const char* const kSortNames[wsCount] = {
-    "wsName",           "wsPrice",        "wsWeight",        "wsNo",          "wsDamage",       "wsHitRate",
-    "wsDestruct",       "wsAttackCount",  "wsTotalAmmo",     "wsDefenceRate", "wsHitTaken",     "wsArmor",
-    "wsExplosion",      "wsAttackDown",   "wsEvasionDown",   "wsMoveDown",    "wsComputerDown", "wsSensorDown",
-    "wsNameLength",     "wsDamageTimesHit", "wsDamageHitSum", "wsExpectedPower", "wsExpectedHit", "wsMultiKey",
-    "wsAttribLength",   "wsDefenceAndHitTaken"};
-
-// Answers every dialog at once with input that lets most weapons pass, so
-// each filter builds a long list.
-class InstantPrompter : public WpPrompter {
- public:
-  int32_t AskRange(void*, const WpRangeRequest& r, WpRangeAnswer& a) override {
-    if (r.lowText == "1") {
-      a = {"1", "9"};  // distances
-    } else if (r.lowText == "0") {
-      a = {"0", "32767"};
-    } else {
-      a = {r.lowText, r.highText};  // first characters
-    }
-    return kDialogOk;
-  }
-  int32_t AskPlaces(void*, const WpPlaceRequest&, WpPlaceChoice& a) override {
-    a = WpPlaceChoice{true, true, true, true, true, true};
-    return kDialogOk;
-  }
-  int32_t AskAttribs(void*, const WpAttribRequest&, WpAttribAnswer& a) override {
-    for (int k = 0; k < 5; ++k) a.flags[k] = 1;
-    return kDialogOk;
-  }
-  int32_t AskText(void*, const WpTextRequest& r, WpTextAnswer& a) override {
-    a.text = r.maxBytes == 60 ? "試作" : "7";
-    return kDialogOk;
-  }
-  int32_t AskChoices(void*, const WpChoiceRequest& r, WpChoiceAnswer& a) override {
-    a.ticked.assign(r.items.size(), false);
-    a.ticked[0] = a.ticked[1] = true;
-    return kDialogOk;
-  }
-};
 
 struct Shop {
   TWpTable table{};
@@ -136,34 +83,6 @@ void BM_Sort(benchmark::State& state, int32_t tag) {
   }
 }
 
-// The console report, keeping the slowest filter and sort.
-class SlowestReporter : public benchmark::ConsoleReporter {
- public:
-  void ReportRuns(const std::vector<Run>& runs) override {
-    for (const Run& r : runs) {
-      if (r.error_occurred || r.run_type != Run::RT_Iteration) continue;
-      const std::string name = r.benchmark_name();
-      Slowest& s = name.rfind("Filter/", 0) == 0 ? filter_ : sort_;
-      if (r.GetAdjustedRealTime() > s.time) s = Slowest{name, r.GetAdjustedRealTime(), GetTimeUnitString(r.time_unit)};
-    }
-    ConsoleReporter::ReportRuns(runs);
-  }
-  void PrintSlowest() const {
-    for (const Slowest* s : {&filter_, &sort_}) {
-      if (!s->name.empty()) std::printf("slowest: %s %.1f %s\n", s->name.c_str(), s->time, s->unit);
-    }
-  }
-
- private:
-  struct Slowest {
-    std::string name;
-    double time = 0;
-    const char* unit = "";
-  };
-  Slowest filter_;
-  Slowest sort_;
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -174,20 +93,8 @@ int main(int argc, char** argv) {
   }
   InstantPrompter prompter;
   InstallPrompter(&prompter);
-  for (int32_t tag = 0; tag < wfCount; ++tag) {
-    benchmark::RegisterBenchmark((std::string("Filter/") + kFilterNames[tag]).c_str(), BM_Filter, tag)
-        ->Unit(benchmark::kMicrosecond);
-  }
-  for (int32_t tag = 0; tag < wsCount; ++tag) {
-    benchmark::RegisterBenchmark((std::string("Sort/") + kSortNames[tag]).c_str(), BM_Sort, tag)
-        ->Unit(benchmark::kMicrosecond);
-  }
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  SlowestReporter reporter;
-  benchmark::RunSpecifiedBenchmarks(&reporter);
-  reporter.PrintSlowest();
-  benchmark::Shutdown();
+  RegisterCodeBenchmarks(BM_Filter, BM_Sort, benchmark::kMicrosecond);
+  const int result = RunBenchmarks(argc, argv);
   InstallPrompter(nullptr);
-  return 0;
+  return result;
 }

@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "AkCalc.h"
+#include "Arith32.h"
 #include "Cp932.h"
 #include "Libcom.h"
 #include "Libraries.h"
@@ -27,7 +27,7 @@ bool Contains(const std::string& text, const char* part) { return text.find(part
 template <size_t N>
 void SetField(char (&field)[N], const std::string& text) {
   std::memset(field, 0, N);
-  cp932::StoreText(field, N, text);
+  cp932::StoreText(field, text);
 }
 
 bool ExcludesSpareMagazine(const std::string& attrib) {

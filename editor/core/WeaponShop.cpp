@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "AkCalc.h"
+#include "Arith32.h"
 #include "Cp932.h"
 #include "Libcom.h"
 #include "SharedTables.h"
@@ -40,14 +40,8 @@ void BookWeaponSlot(int32_t slot, int32_t sign) {
 }  // namespace
 
 std::string WeaponFieldText(const char* field, size_t size, size_t max) {
-  const size_t length = strnlen(field, size);
-  size_t pos = 0;
-  while (pos < length) {
-    const size_t step = cp932::IsLeadByte(field[pos]) ? 2 : 1;
-    if (pos + step > length || pos + step > max) break;
-    pos += step;
-  }
-  return std::string(field, pos);
+  const std::string_view text = cp932::FieldView(field, size);
+  return std::string(text.substr(0, cp932::WholeLength(text, max)));
 }
 
 int32_t NextSelectList(TWpSelectBuffer& buffer) {
@@ -98,8 +92,7 @@ int32_t MakeEquippableList() {
 std::string WeaponRowText(const TWpData* weapon) {
   const std::string name = WeaponFieldText(weapon->Name, sizeof weapon->Name, kRowNameBytes);
   const std::string attrib = WeaponFieldText(weapon->Attrib, sizeof weapon->Attrib, kRowAttribBytes);
-  const uint8_t kind = weapon->MountKind[0];
-  const std::string mount = MountKindListName(kind);
+  const std::string mount = MountKindListName(weapon->MountKind[0]);
   char row[128];
   std::snprintf(row, sizeof row, "%-32s%-18s%8d%8d%10s", name.c_str(), attrib.c_str(), weapon->Price,
                 weapon->Weight, mount.c_str());

@@ -47,6 +47,7 @@ constexpr int kBaseHeight = 480;
 constexpr int kShopDetailSize = 1025;  // the shop's detail buffer
 constexpr int32_t kMaxSortKeys = 5;
 constexpr int kDetailLines = 12;
+constexpr int kRowBytes = 76;  // "%-32s%-18s%8d%8d%10s"
 
 // The filter and sort items: menu, submenu (null: the item sits in the
 // menu itself), caption and the code the item passes to vela_wp unchanged.
@@ -255,6 +256,9 @@ TFormSelectWeapon::TFormSelectWeapon(QWidget* owner) : QDialog(owner) {
 
   ColorListBox1 = new TColorListBox(this);
   ColorListBox1->setObjectName(QStringLiteral("ColorListBox1"));
+  // Every row has the same height and, in the fixed-pitch font, the same
+  // width: the list need not measure 800 rows one by one.
+  ColorListBox1->setUniformItemSizes(true);
 
   MemoWp = new QPlainTextEdit(this);
   MemoWp->setObjectName(QStringLiteral("MemoWp"));
@@ -570,7 +574,7 @@ void TFormSelectWeapon::DrawList() {
     if (weapon == nullptr) {
       // An entry that names no loaded weapon keeps its row, so rows and
       // entries stay in step; it can be neither shown nor bought.
-      rows.append(QString());
+      rows.append(QString(kRowBytes, QLatin1Char(' ')));
       colours[static_cast<size_t>(i)] = clRed;
       continue;
     }
@@ -588,10 +592,6 @@ void TFormSelectWeapon::DrawList() {
 
 void TFormSelectWeapon::UpdateListView() {
   WaitCursor wait;
-  {
-    const QSignalBlocker block(ColorListBox1);
-    ColorListBox1->clear();
-  }
   if (CheckBoxValidWeapon->isChecked()) GetValidWeapon();
   DrawList();
 }

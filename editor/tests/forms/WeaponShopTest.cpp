@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTest>
 #include <QToolButton>
 #include <algorithm>
 #include <set>
@@ -18,6 +19,8 @@
 
 #include "Colors.h"
 #include "Libunit.h"
+#include "RegistryKeys.h"
+#include "TRegIniFile.h"
 #include "TFormSelectPlace.h"
 #include "TFormSelectRange.h"
 #include "TStatusRow.h"
@@ -516,6 +519,41 @@ TEST_F(WeaponShop, SelectingARowShowsItsDetailBuyStateAndWhatIfFigures) {
   ClickWeapon("ハンドガン");
   EXPECT_TRUE(form.ButtonBuy->isEnabled());
   EXPECT_EQ(Cp932(form.StatusBar1->Panel(5)->text()), "8/30");
+}
+
+TEST_F(WeaponShop, EnterAndADoubleClickOnARowBuyLikeTheBuyButton) {
+  // A shoulder weapon without range or options: nothing to ask with one
+  // shoulder taken.
+  ak().MountUsed[mpRightShoulder] = 1;
+  for (bool enter : {true, false}) {
+    SCOPED_TRACE(enter ? "Enter" : "double click");
+    TFormSelectWeapon& form = OpenShop(enter ? 0 : 1, 1);
+    ClickWeapon("スモーク発射機");
+    if (enter) {
+      QTest::keyClick(form.ColorListBox1, Qt::Key_Return);
+    } else {
+      const QPoint at = form.ColorListBox1->visualItemRect(form.ColorListBox1->selectedItems().front()).center();
+      QTest::mouseClick(form.ColorListBox1->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+      QTest::mouseDClick(form.ColorListBox1->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+    }
+    EXPECT_EQ(form.result(), TFormSelectWeapon::mrOk);
+    EXPECT_EQ(TEXT(ak().WeaponSlots[enter ? 0 : 1].Name), "スモーク発射機");
+    EXPECT_EQ(TEXT(ak().WeaponSlots[enter ? 0 : 1].Mount), "左肩");
+    EXPECT_EQ(dialogs.PendingScripts(), 0u);
+    ak().MountUsed[mpLeftShoulder] = 0;
+  }
+}
+
+TEST_F(WeaponShop, TheShopKeepsItsPlaceAndHeightUnderDlgWeapon) {
+  TFormSelectWeapon& form = OpenShop(0, 1);
+  form.resize(form.width(), 600);
+  form.reject();
+  TRegIniFile reg(kDorvSettingsKey);
+  EXPECT_EQ(reg.ReadInteger("Window", "DlgWeaponHeight", -1), 600);
+  EXPECT_EQ(reg.ReadInteger("Window", "DlgWeaponTop", -99), form.y());
+  EXPECT_EQ(reg.ReadInteger("Window", "DlgWeaponLeft", -99), form.x());
+  TFormSelectWeapon& again = OpenShop(0, 1);
+  EXPECT_EQ(again.height(), 600);
 }
 
 TEST_F(WeaponShop, CopyPutsTheWholeDetailOnTheClipboard) {

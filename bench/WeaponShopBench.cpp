@@ -1,0 +1,176 @@
+// The weapon shop on the full-size database (800 weapons), as the user waits
+// for it: opening the shop (the window made, the slot refunded, the first
+// list drawn, the first weapon shown), redrawing the 800 rows, and every
+// filter and sort command of the shop with the redraw it causes, each until
+// the shown window has handled its events (its list laid out and painted on
+// the offscreen platform). Each filter and sort starts from all 800 weapons in
+// price order, with every mode on and the library's dialogs answered at once.
+// The slowest of each group is printed at the end; the aim is one display
+// frame (16 ms) for each.
+//
+// vela_wp is linked in here (its import table filled from it) so that its
+// dialogs can be answered at once; vela_ak is bound from the build as the
+// editor binds it.
+//
+//   wp_shop_bench [--benchmark_...]   (DORV_SAMPLE_FULL_DIR names another folder)
+#include <benchmark/benchmark.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QTemporaryDir>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Libraries.h"
+#include "MessageBox.h"
+#include "TColorListBox.h"
+#include "TFormSelectWeapon.h"
+#include "TeamData.h"
+#include "TgData.h"
+#include "VelaWp.h"
+#include "WpBench.h"
+
+namespace {
+
+std::string Folder() {
+  const char* env = std::getenv("DORV_SAMPLE_FULL_DIR");
+  return env != nullptr ? env : DORV_SAMPLE_FULL_DIR;
+}
+
+int32_t RefuseBoxes(void*, void*, const char* text, const char*, uint32_t) {
+  std::fprintf(stderr, "wp_shop_bench: %s\n", text);
+  std::exit(1);
+}
+
+#define DORV_BENCH_BIND(name) VelaWp().name = &::name;
+
+bool LoadData() {
+  DORV_VELA_WP_IMPORTS(DORV_BENCH_BIND)
+  std::string error;
+  if (!VelaAk().Load(std::string(DORV_LIBRARY_DIR) + "/libvela_ak.so", error)) {
+    std::fprintf(stderr, "wp_shop_bench: %s\n", error.c_str());
+    return false;
+  }
+  gData = new TgData;
+  gData->CrMax = 99999;
+  gData->Resolution = 3;
+  const std::string dir = Folder();
+  std::strncpy(gData->Teams[0].WpDir, dir.c_str(), kPathSize - 1);
+  if (LoadWeaponTable(TeamDataDir(0)) != 0 || gData->WpSelBuf.Total != kMaxWeapons) return false;
+  const std::string doc = TeamDataDir(0) + "partsdoc.dat";
+  VelaWp().LoadWpAttribInfo(doc.c_str(), &gData->WpAttribInfo);
+  gData->NewDesign();
+  // A design that can take most weapons, so most rows are drawn as buyable.
+  gData->Ak.MoneyLeft = gData->Ak.MoneyTotal = 50000;
+  gData->Ak.EnginePower = 5000;
+  gData->RecalcAk();
+  TWpSelectSettings& s = gData->WpSelSettings;
+  gData->WpSort = 1;
+  gData->WpDamage = 1;
+  gData->WpAttackCount = 2;
+  gData->WpOptionPack = gData->WpPowerSelector = gData->WpFend = 2;
+  s.MultiSortCount = 5;
+  const int32_t keys[5] = {wsDamage, wsName, wsExpectedPower, wsHitRate, wsPrice};
+  for (int i = 0; i < 5; ++i) s.MultiSortKeys[i] = TWpMultiSortKey{0, 8, keys[i]};
+  return true;
+}
+
+TFormSelectWeapon* shop = nullptr;
+int16_t all[kMaxWeapons];  // every weapon, the unmountable ones too, in price order
+
+// The current list holds all 800 weapons; it is the current and the oldest.
+void StartFromAll() {
+  TWpSelectBuffer& b = gData->WpSelBuf;
+  std::memcpy(b.List[0], all, sizeof all);
+  b.ListCount[0] = kMaxWeapons;
+  b.Cur = 0;
+  b.Oldest = 0;
+}
+
+// Until the shown window has handled what the command left for it.
+void Settle() { QCoreApplication::processEvents(); }
+
+void BM_Open(benchmark::State& state) {
+  for (auto _ : state) {
+    auto* form = new TFormSelectWeapon;
+    form->Slot = 0;
+    form->PartFilter = 1;
+    form->show();
+    Settle();
+    state.PauseTiming();
+    delete form;
+    Settle();
+    state.ResumeTiming();
+  }
+}
+
+void BM_Redraw(benchmark::State& state) {
+  StartFromAll();
+  for (auto _ : state) {
+    shop->UpdateListView();
+    Settle();
+  }
+  if (shop->ColorListBox1->count() != kMaxWeapons) state.SkipWithError("not 800 rows");
+}
+
+void BM_Filter(benchmark::State& state, int32_t tag) {
+  QAction item;
+  item.setData(tag);
+  int rows = 0;
+  for (auto _ : state) {
+    StartFromAll();
+    shop->SelectClick(&item);
+    Settle();
+    rows = shop->ColorListBox1->count();
+  }
+  state.counters["rows"] = rows;
+}
+
+void BM_Sort(benchmark::State& state, int32_t tag) {
+  QAction item;
+  item.setData(tag);
+  for (auto _ : state) {
+    StartFromAll();
+    if (tag == wsMultiKey) {
+      shop->MultiSortKeyCount = 5;
+      shop->MnMultiSort2Click();
+    } else {
+      shop->SortClick(&item);
+    }
+    Settle();
+  }
+  state.counters["rows"] = shop->ColorListBox1->count();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication app(argc, argv);
+  // The window positions go to a settings file of the run's own.
+  QTemporaryDir settings;
+  qputenv("DORV_REGISTRY", (settings.path() + QStringLiteral("/registry.ini")).toUtf8());
+  DorvSetMessageBoxPresenter(&RefuseBoxes, nullptr);
+  if (!LoadData()) {
+    std::fprintf(stderr, "wp_shop_bench: the full-size database is missing in %s\n", Folder().c_str());
+    return 1;
+  }
+  std::memcpy(all, gData->WpSelBuf.Base, sizeof all);
+  InstantPrompter prompter;
+  InstallPrompter(&prompter);
+
+  shop = new TFormSelectWeapon;
+  shop->show();
+  Settle();
+  benchmark::RegisterBenchmark("Open/shop", BM_Open)->Unit(benchmark::kMillisecond);
+  benchmark::RegisterBenchmark("Redraw/800 rows", BM_Redraw)->Unit(benchmark::kMillisecond);
+  RegisterCodeBenchmarks(BM_Filter, BM_Sort, benchmark::kMillisecond);
+  const int result = RunBenchmarks(argc, argv);
+  InstallPrompter(nullptr);
+  delete shop;
+  return result;
+}

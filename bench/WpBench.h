@@ -1,0 +1,120 @@
+// What the weapon benchmarks share: the names of the filter and sort codes,
+// the filters' dialogs answered at once with input that lets most weapons
+// pass (so that each filter builds a long list), and the console report
+// that keeps the slowest run of each group for the closing note.
+#pragma once
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "Records.h"
+#include "WpPrompter.h"
+
+inline const char* const kFilterNames[wfCount] = {
+    "wfReset",          "wfUndo",           "wfNameFirstChar",     "wfNameContains",       "wfPrice",
+    "wfWeight",         "wfDamage",         "wfHitRate",           "wfDestruct",           "wfAttackCount",
+    "wfTotalAmmo",      "wfDefenceRate",    "wfHitTaken",          "wfArmor",              "wfExplosion",
+    "wfAttackDown",     "wfEvasionDown",    "wfMoveDown",          "wfComputerDown",       "wfSensorDown",
+    "wfPlace",          "wfAttribAny",      "wfAttribAll",         "wfAttribNotAny",       "wfAttribNotAll",
+    "wfNameLength",     "wfHand",           "wfArm",               "wfShoulder",           "wfSpareMagYes",
+    "wfSpareMagNo",     "wfFendYes",        "wfFendNo",            "wfBeamCoatYes",        "wfBeamCoatNo",
+    "wfDamageTimesHit", "wfDamageHitSum",   "wfExpectedPower",     "wfExpectedHit",        "wfAutoFireYes",
+    "wfAutoFireNo",     "wfCharClassAny",   "wfCharClassAll",      "wfCharClassNotAny",    "wfCharClassNotAll",
+    "wfAttribLength",   "wfPriceDivisible", "wfPriceNotDivisible", "wfWeightDivisible",    "wfWeightNotDivisible",
+    "wfDefenceAndHitTaken"};
+
+inline const char* const kSortNames[wsCount] = {
+    "wsName",           "wsPrice",        "wsWeight",        "wsNo",          "wsDamage",       "wsHitRate",
+    "wsDestruct",       "wsAttackCount",  "wsTotalAmmo",     "wsDefenceRate", "wsHitTaken",     "wsArmor",
+    "wsExplosion",      "wsAttackDown",   "wsEvasionDown",   "wsMoveDown",    "wsComputerDown", "wsSensorDown",
+    "wsNameLength",     "wsDamageTimesHit", "wsDamageHitSum", "wsExpectedPower", "wsExpectedHit", "wsMultiKey",
+    "wsAttribLength",   "wsDefenceAndHitTaken"};
+
+class InstantPrompter : public WpPrompter {
+ public:
+  int32_t AskRange(void*, const WpRangeRequest& r, WpRangeAnswer& a) override {
+    if (r.lowText == "1") {
+      a = {"1", "9"};  // distances
+    } else if (r.lowText == "0") {
+      a = {"0", "32767"};
+    } else {
+      a = {r.lowText, r.highText};  // first characters
+    }
+    return kDialogOk;
+  }
+  int32_t AskPlaces(void*, const WpPlaceRequest&, WpPlaceChoice& a) override {
+    a = WpPlaceChoice{true, true, true, true, true, true};
+    return kDialogOk;
+  }
+  int32_t AskAttribs(void*, const WpAttribRequest&, WpAttribAnswer& a) override {
+    for (int k = 0; k < 5; ++k) a.flags[k] = 1;
+    return kDialogOk;
+  }
+  int32_t AskText(void*, const WpTextRequest& r, WpTextAnswer& a) override {
+    a.text = r.maxBytes == 60 ? "試作" : "7";
+    return kDialogOk;
+  }
+  int32_t AskChoices(void*, const WpChoiceRequest& r, WpChoiceAnswer& a) override {
+    a.ticked.assign(r.items.size(), false);
+    a.ticked[0] = a.ticked[1] = true;
+    return kDialogOk;
+  }
+};
+
+
+// The console report, keeping the slowest run of each group (the part of a
+// benchmark's name before its "/").
+class SlowestReporter : public benchmark::ConsoleReporter {
+ public:
+  void ReportRuns(const std::vector<Run>& runs) override {
+    for (const Run& r : runs) {
+      if (r.error_occurred || r.run_type != Run::RT_Iteration) continue;
+      const std::string name = r.benchmark_name();
+      Slowest& s = slowest_[name.substr(0, name.find('/'))];
+      if (r.GetAdjustedRealTime() > s.time) s = Slowest{name, r.GetAdjustedRealTime(), GetTimeUnitString(r.time_unit)};
+    }
+    ConsoleReporter::ReportRuns(runs);
+  }
+  void PrintSlowest() const {
+    for (const auto& group : slowest_) {
+      const Slowest& s = group.second;
+      std::printf("slowest: %s %.1f %s\n", s.name.c_str(), s.time, s.unit);
+    }
+  }
+
+ private:
+  struct Slowest {
+    std::string name;
+    double time = 0;
+    const char* unit = "";
+  };
+  std::map<std::string, Slowest> slowest_;
+};
+
+// Registers one benchmark per filter code ("Filter/<name>") and one per sort
+// code ("Sort/<name>"), each given its code.
+inline void RegisterCodeBenchmarks(void (*filter)(benchmark::State&, int32_t),
+                                   void (*sort)(benchmark::State&, int32_t), benchmark::TimeUnit unit) {
+  for (int32_t tag = 0; tag < wfCount; ++tag) {
+    benchmark::RegisterBenchmark((std::string("Filter/") + kFilterNames[tag]).c_str(), filter, tag)->Unit(unit);
+  }
+  for (int32_t tag = 0; tag < wsCount; ++tag) {
+    benchmark::RegisterBenchmark((std::string("Sort/") + kSortNames[tag]).c_str(), sort, tag)->Unit(unit);
+  }
+}
+
+// Runs what is registered with the console report and its closing note of
+// the slowest run of each group; the exit code of main().
+inline int RunBenchmarks(int argc, char** argv) {
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  SlowestReporter reporter;
+  benchmark::RunSpecifiedBenchmarks(&reporter);
+  reporter.PrintSlowest();
+  benchmark::Shutdown();
+  return 0;
+}
