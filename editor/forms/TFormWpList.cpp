@@ -18,6 +18,7 @@
 #include "Captions.h"
 #include "Cp932.h"
 #include "Cp932Edit.h"
+#include "FormSupport.h"
 #include "Libcom.h"
 #include "Libunit.h"
 #include "MessageBox.h"
@@ -38,15 +39,9 @@ const char16_t* const kRegisterHints[kQuickLoadPlaces] = {u"武装ファイル�
                                                           u"武装ファイル５への登録"};
 const char16_t* const kRegisterCaptions[kQuickLoadPlaces] = {u"登録１", u"登録２", u"登録３", u"登録４", u"登録５"};
 
+// The dialogs' proportional Japanese font at another height.
 QFont ProportionalFont(int pixelSize) {
-  QFont font(QStringLiteral("IPAPGothic"));
-  font.setPixelSize(pixelSize);
-  return font;
-}
-
-QFont FixedFont(int pixelSize) {
-  QFont font(QStringLiteral("IPAGothic"));
-  font.setStyleHint(QFont::TypeWriter);
+  QFont font = forms::DialogFont();
   font.setPixelSize(pixelSize);
   return font;
 }
@@ -115,7 +110,7 @@ QToolButton* MakeToolButton(QWidget* owner, const char* name, const QString& tex
 QLabel* MakeNavyLabel(QWidget* owner, const char* name, const QString& text) {
   auto* label = new QLabel(text, owner);
   label->setObjectName(QString::fromLatin1(name));
-  label->setFont(FixedFont(kFixedFontHeight));
+  label->setFont(forms::FixedFont(kFixedFontHeight));
   QPalette palette = label->palette();
   palette.setColor(QPalette::WindowText, QColor(0, 0, 128));
   label->setPalette(palette);
@@ -240,7 +235,7 @@ TFormWpList::TFormWpList(QWidget* owner) : DialogBase(owner, kClientWidth, kClie
     memoFont = ResolutionValue(gData->Resolution, rcWeaponFont);
     listFont = ResolutionValue(gData->Resolution, rcDialogFont);
   }
-  Memo1->setFont(FixedFont(memoFont));
+  Memo1->setFont(forms::FixedFont(memoFont));
   ListView1->setFont(ProportionalFont(listFont));
   for (int c = 0; c < 3; ++c) ListView1->setColumnWidth(c, kColumnWidths[c] * scale / 100);
 
