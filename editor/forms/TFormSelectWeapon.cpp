@@ -666,31 +666,41 @@ void TFormSelectWeapon::MnSortClick(QAction* sender) {
   gData->WpSelSettings.SortAscending = gData->WpSort;
 }
 
-void TFormSelectWeapon::SetMode(QMenu* menu, const char* label, QAction* item, int32_t& setting, int32_t& saved) {
+int32_t TFormSelectWeapon::SetMode(QMenu* menu, const char* label, QAction* item) {
   item->setChecked(true);
-  setting = item->data().toInt();
-  saved = setting;
   menu->setTitle(Q(ModeMenuCaption(label, ItemCaption(item).c_str())));
+  return item->data().toInt();
 }
 
+// The settings lie packed in the data module: each mode is stored by value.
 void TFormSelectWeapon::MnAtDamageClick(QAction* sender) {
-  SetMode(MnAttackDamage, "ダメージ計算", sender, gData->WpSelSettings.DamageMode, gData->WpDamage);
+  const int32_t mode = SetMode(MnAttackDamage, "ダメージ計算", sender);
+  gData->WpSelSettings.DamageMode = mode;
+  gData->WpDamage = mode;
 }
 
 void TFormSelectWeapon::MnAtCountClick(QAction* sender) {
-  SetMode(MnAttackCount, "攻撃回数", sender, gData->WpSelSettings.AttackMode, gData->WpAttackCount);
+  const int32_t mode = SetMode(MnAttackCount, "攻撃回数", sender);
+  gData->WpSelSettings.AttackMode = mode;
+  gData->WpAttackCount = mode;
 }
 
 void TFormSelectWeapon::MnWpPackClick(QAction* sender) {
-  SetMode(MnWpPack, "予備弾指定", sender, gData->WpSelSettings.SpareMagMode, gData->WpOptionPack);
+  const int32_t mode = SetMode(MnWpPack, "予備弾指定", sender);
+  gData->WpSelSettings.SpareMagMode = mode;
+  gData->WpOptionPack = mode;
 }
 
 void TFormSelectWeapon::MnAtPowClick(QAction* sender) {
-  SetMode(MnAtPow, "パワーセレクタ", sender, gData->WpSelSettings.PowerSelMode, gData->WpPowerSelector);
+  const int32_t mode = SetMode(MnAtPow, "パワーセレクタ", sender);
+  gData->WpSelSettings.PowerSelMode = mode;
+  gData->WpPowerSelector = mode;
 }
 
 void TFormSelectWeapon::MnWpFendClick(QAction* sender) {
-  SetMode(MnWpFend, "武装の受け指定", sender, gData->WpSelSettings.FendMode, gData->WpFend);
+  const int32_t mode = SetMode(MnWpFend, "武装の受け指定", sender);
+  gData->WpSelSettings.FendMode = mode;
+  gData->WpFend = mode;
 }
 
 void TFormSelectWeapon::CheckBoxValidWeaponClick() {

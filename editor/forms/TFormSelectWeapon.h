@@ -175,9 +175,9 @@ class TFormSelectWeapon : public QDialog {
   // and redraws the list when it changed.
   void RunFilter(int32_t tag);
   void RunSort(int32_t tag);
-  // A mode item: checked, the setting and its saved copy set, the submenu's
-  // caption.
-  void SetMode(QMenu* menu, const char* label, QAction* item, int32_t& setting, int32_t& saved);
+  // A mode item: checked and named in the submenu's caption; returns its
+  // value, which the caller stores in the setting and its saved copy.
+  int32_t SetMode(QMenu* menu, const char* label, QAction* item);
   void SetMultiSortMode(bool on);
   // The rows of the current list and the caption with their number.
   void DrawList();
