@@ -61,7 +61,7 @@ int32_t BuildFirstList() {
   TWpSelectBuffer& buffer = gData->WpSelBuf;
   buffer.Cur = 0;
   buffer.Oldest = 0;
-  const int32_t total = std::clamp<int32_t>(buffer.Total, 0, kMaxWeapons);
+  const int32_t total = std::clamp<int32_t>(+buffer.Total, 0, kMaxWeapons);  // + : a copy of the packed field
   int16_t count = 0;
   for (int32_t i = 0; i < total; ++i) {
     const int16_t index = buffer.Base[i];

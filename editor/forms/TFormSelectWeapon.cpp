@@ -237,6 +237,7 @@ TFormSelectWeapon::TFormSelectWeapon(QWidget* owner) : QDialog(owner) {
   PanelWpNum = new QFrame(this);
   PanelWpNum->setObjectName(QStringLiteral("PanelWpNum"));
   BuildSpeedButtons();
+  ConnectFileCommands();
 
   Panel2 = new QLabel(
       QStringLiteral("            名称                     属性              価格    重量  装備位置"), this);
@@ -357,12 +358,6 @@ void TFormSelectWeapon::BuildMenus() {
   MnSelFile1->setObjectName(QStringLiteral("MnSelFile1"));
   MnSelFile2 = files->addAction(QStringLiteral("選択ﾌｧｲﾙとの AND 指定(&A)"));
   MnSelFile2->setObjectName(QStringLiteral("MnSelFile2"));
-  // The list-file commands (the two list saves above and this menu) come
-  // with the selection-file window; until they are connected they stay off.
-  for (QAction* item : {MnSaveWpList, MnSaveWpDetail, MnOpenSelFile, MnSaveSelFile, MnSetComment, MnSelFile1,
-                        MnSelFile2}) {
-    item->setEnabled(false);
-  }
 
   QMenu* options = MainMenu->addMenu(QStringLiteral("オプション(&O)"));
   auto* direction = new QActionGroup(options);
@@ -492,13 +487,6 @@ void TFormSelectWeapon::BuildSpeedButtons() {
         makeButton(QStringLiteral("SpeedButtonFile%1").arg(t + 1), Q(kFileDigits[t]), hint, t);
   }
   row->addStretch();
-  // The selection-file buttons (load, save, comment and the five quick
-  // loads) come with the selection-file window; until they are connected
-  // they stay off.
-  for (QToolButton* button : {SpeedButtonLoad, SpeedButtonSaveAs, SpeedButtonComment}) {
-    button->defaultAction()->setEnabled(false);
-  }
-  for (QToolButton* button : FileButtons) button->defaultAction()->setEnabled(false);
 }
 
 void TFormSelectWeapon::FormCreate() {
@@ -515,7 +503,7 @@ void TFormSelectWeapon::FormCreate() {
   const qreal margins = 2 * MemoWp->frameWidth() + 2 * MemoWp->document()->documentMargin();
   MemoWp->setFixedHeight(static_cast<int>(std::ceil(metrics.lineSpacing() * kDetailLines + margins)) + 2);
   RestoreWindowPos("DlgWeapon", this);
-  // UpdateFileButtons belongs to the list-file commands.
+  UpdateFileButtons();
 }
 
 void TFormSelectWeapon::showEvent(QShowEvent* event) {
@@ -678,31 +666,41 @@ void TFormSelectWeapon::MnSortClick(QAction* sender) {
   gData->WpSelSettings.SortAscending = gData->WpSort;
 }
 
-void TFormSelectWeapon::SetMode(QMenu* menu, const char* label, QAction* item, int32_t& setting, int32_t& saved) {
+int32_t TFormSelectWeapon::SetMode(QMenu* menu, const char* label, QAction* item) {
   item->setChecked(true);
-  setting = item->data().toInt();
-  saved = setting;
   menu->setTitle(Q(ModeMenuCaption(label, ItemCaption(item).c_str())));
+  return item->data().toInt();
 }
 
+// The settings lie packed in the data module: each mode is stored by value.
 void TFormSelectWeapon::MnAtDamageClick(QAction* sender) {
-  SetMode(MnAttackDamage, "ダメージ計算", sender, gData->WpSelSettings.DamageMode, gData->WpDamage);
+  const int32_t mode = SetMode(MnAttackDamage, "ダメージ計算", sender);
+  gData->WpSelSettings.DamageMode = mode;
+  gData->WpDamage = mode;
 }
 
 void TFormSelectWeapon::MnAtCountClick(QAction* sender) {
-  SetMode(MnAttackCount, "攻撃回数", sender, gData->WpSelSettings.AttackMode, gData->WpAttackCount);
+  const int32_t mode = SetMode(MnAttackCount, "攻撃回数", sender);
+  gData->WpSelSettings.AttackMode = mode;
+  gData->WpAttackCount = mode;
 }
 
 void TFormSelectWeapon::MnWpPackClick(QAction* sender) {
-  SetMode(MnWpPack, "予備弾指定", sender, gData->WpSelSettings.SpareMagMode, gData->WpOptionPack);
+  const int32_t mode = SetMode(MnWpPack, "予備弾指定", sender);
+  gData->WpSelSettings.SpareMagMode = mode;
+  gData->WpOptionPack = mode;
 }
 
 void TFormSelectWeapon::MnAtPowClick(QAction* sender) {
-  SetMode(MnAtPow, "パワーセレクタ", sender, gData->WpSelSettings.PowerSelMode, gData->WpPowerSelector);
+  const int32_t mode = SetMode(MnAtPow, "パワーセレクタ", sender);
+  gData->WpSelSettings.PowerSelMode = mode;
+  gData->WpPowerSelector = mode;
 }
 
 void TFormSelectWeapon::MnWpFendClick(QAction* sender) {
-  SetMode(MnWpFend, "武装の受け指定", sender, gData->WpSelSettings.FendMode, gData->WpFend);
+  const int32_t mode = SetMode(MnWpFend, "武装の受け指定", sender);
+  gData->WpSelSettings.FendMode = mode;
+  gData->WpFend = mode;
 }
 
 void TFormSelectWeapon::CheckBoxValidWeaponClick() {

@@ -144,6 +144,24 @@ class TFormSelectWeapon : public QDialog {
   // Books the weapon refunded at opening again (after a result but mrOk).
   void ButtonCancelClick();
 
+  // ---- The list files (TFormSelectWeaponFiles.cpp): the name and detail
+  // lists of the current list, the selection files (save, open, OR, AND,
+  // title and comment) through the selection-file window, and the five
+  // quick-load buttons.
+  void MnSaveWpListClick();
+  void MnSaveWpDetailClick();
+  void MnSaveSelFileClick();
+  void MnOpenSelFileClick();
+  void MnSelFile1Click();  // OR
+  void MnSelFile2Click();  // AND
+  void MnSetCommentClick();
+  // tag 0..4: loads the selection file registered in that place.
+  void SpeedButtonFileClick(int32_t tag);
+  // Each quick-load button on, with its file's title as its hint, while its
+  // registered file exists; a registration whose file is gone is dropped.
+  void UpdateFileButtons();
+  // ---- end of the list files
+
   void done(int result) override;
   void reject() override;
 
@@ -157,10 +175,14 @@ class TFormSelectWeapon : public QDialog {
   // and redraws the list when it changed.
   void RunFilter(int32_t tag);
   void RunSort(int32_t tag);
-  // A mode item: checked, the setting and its saved copy set, the submenu's
-  // caption.
-  void SetMode(QMenu* menu, const char* label, QAction* item, int32_t& setting, int32_t& saved);
+  // A mode item: checked and named in the submenu's caption; returns its
+  // value, which the caller stores in the setting and its saved copy.
+  int32_t SetMode(QMenu* menu, const char* label, QAction* item);
   void SetMultiSortMode(bool on);
   // The rows of the current list and the caption with their number.
   void DrawList();
+  // The list files: their items and buttons connected; a file chosen in
+  // the selection-file window made into a list (a TSelectionUse).
+  void ConnectFileCommands();
+  void LoadChosenFile(int32_t use);
 };

@@ -9,6 +9,7 @@
 #include <QTextEdit>
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 
 #include "Cp932.h"
 #include "MessageBox.h"
@@ -241,19 +242,47 @@ bool EditTextCp932(QWidget* dialog, QLineEdit* edit, std::string& out) {
   return false;
 }
 
-bool StoreText(QWidget* control, const QString& text, char* field, size_t size) {
+namespace {
+
+// A control's text in code page 932 with each line break as LF; false, after
+// the message, when a character has no form there.
+bool EncodeControlText(QWidget* control, const QString& text, std::string& bytes) {
   QString plain = text;
+  plain.remove(QLatin1Char('\r'));
   for (QChar& c : plain) {
     if (IsLineBreak(c)) c = QLatin1Char('\n');
   }
-  std::string bytes;
   QString bad;
-  if (!cp932::FromQString(plain, bytes, &bad)) {
-    ReportUnencodable(control, bad);
-    if (control != nullptr) control->setFocus();
-    return false;
-  }
+  if (cp932::FromQString(plain, bytes, &bad)) return true;
+  ReportUnencodable(control, bad);
+  if (control != nullptr) control->setFocus();
+  return false;
+}
+
+}  // namespace
+
+bool StoreText(QWidget* control, const QString& text, char* field, size_t size) {
+  std::string bytes;
+  if (!EncodeControlText(control, text, bytes)) return false;
   cp932::StoreField(field, size, bytes.data(), bytes.size());
+  return true;
+}
+
+bool StoreMemoText(QWidget* control, const QString& text, char* field, size_t size) {
+  std::string bytes;
+  if (!EncodeControlText(control, text, bytes)) return false;
+  if (size == 0) return true;
+  // Neither byte is ever the second byte of a character.
+  std::string stored;
+  for (char c : bytes) {
+    if (c == '"') continue;
+    if (c == '\n') stored += '\r';
+    stored += c;
+  }
+  size_t n = cp932::WholeLength(stored, size - 1);
+  if (n > 0 && n < stored.size() && stored[n - 1] == '\r') --n;
+  std::memset(field, 0, size);
+  std::memcpy(field, stored.data(), n);
   return true;
 }
 

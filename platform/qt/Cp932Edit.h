@@ -79,3 +79,15 @@ template <size_t N>
 bool StoreText(QWidget* control, const QString& text, char (&field)[N]) {
   return StoreText(control, text, field, N);
 }
+
+// The store helper of a memo whose lines are kept (a selection file's
+// comment; never a text of the AK data file, which holds one line a text):
+// each line break becomes CR LF, double quotes are dropped, the rest is cut
+// on a whole character, never between CR and LF, to size - 1 bytes, and the
+// field is zero-filled to its end. A character without a code page 932 form
+// is refused as StoreText refuses it.
+PLATFORM_QT_API bool StoreMemoText(QWidget* control, const QString& text, char* field, size_t size);
+template <size_t N>
+bool StoreMemoText(QWidget* control, const QString& text, char (&field)[N]) {
+  return StoreMemoText(control, text, field, N);
+}
