@@ -9,6 +9,8 @@
 //                          configuration and detail commands
 //   TMainFormPages.cpp     what each page shows and stores, the change
 //                          handlers of the page texts, the memo editor
+//   TMainFormParts.cpp     the part and crew commands, the sales, the team
+//                          switch and the pilot information command
 //   TMainFormStubs.cpp     handlers whose work is still to come (each says
 //                          what fills it); a file of its own replaces each
 //
@@ -110,6 +112,15 @@ class TMainForm : public QMainWindow {
   // Every page unshown, then the active page and the status row shown from
   // the design (after a new or opened design).
   void ShowCurrentDesign();
+  // One team's database into gData (start-up, re-open, team switch): 0
+  // when loaded, 1 when the user gave up.
+  int32_t LoadDatabases(int32_t team);
+  // The team's trigger word lists, and the talk lists filled from them.
+  void LoadTriggers(int32_t team);
+  // After a reload that failed: the close question's Yes and No for a
+  // modified design, then the program ends with code 1 once control is back
+  // in the event loop.
+  void QuitAfterFailedLoad();
 
   // --- State ------------------------------------------------------------------
   int32_t CurrentCommand = 0;       // 0..16: what Enter runs, what the panel highlights
@@ -169,7 +180,13 @@ class TMainForm : public QMainWindow {
   // The window caption, which the task bar shows as the program's title.
   void SetCaption(const QString& caption);
 
-  // --- Commands on the parts and the crew (TMainFormStubs.cpp until their own file)
+  // --- Commands on the parts and the crew (TMainFormParts.cpp) ------------
+  // The part commands run their dialog by the creator's protocol: a changed
+  // result refreshes the pages and the status row and marks the design
+  // modified; any other puts the fitted part back (ButtonCancelClick) and
+  // computes the design again.
+  // True when a frame and an engine are bought; else one warning, false.
+  bool CheckFrameAndEngine();
   void ButtonFrameBodyClick();
   void ButtonFrameEngClick();
   void ButtonFrameArmorClick();
@@ -188,6 +205,9 @@ class TMainForm : public QMainWindow {
   void ButtonTeamReadClick();
   void SpeedButtonSellAllClick();
   void SpeedButtonSellWeaponClick();
+  // The team record chosen in the tool bar's combo box (its `activated`
+  // only): the registrations of the team left are written, another data
+  // folder is loaded.
   void ComboBoxMechaChange();
 
   // --- File, help and window commands (TMainFormStubs.cpp until their own file)

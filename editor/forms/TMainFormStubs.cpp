@@ -1,30 +1,35 @@
 // Handlers of the main window whose work is still to come. Each is
 // connected, so the window runs and every command reaches its handler; the
 // file that does the work replaces the handler here.
-#include "HelpService.h"
-#include "TMainForm.h"
+#include <QApplication>
 
-// Part and crew commands (the part dialogs, the crew and sale commands, the
-// team switch, the pilot information dialog).
-void TMainForm::ButtonFrameBodyClick() {}    // frame dialog
-void TMainForm::ButtonFrameEngClick() {}     // engine dialog
-void TMainForm::ButtonFrameArmorClick() {}   // armour dialog, material
-void TMainForm::ButtonFrameArmor2Click() {}  // armour dialog, plates
-void TMainForm::ButtonFrameArmor3Click() {}  // armour sale
-void TMainForm::ButtonCompMachineClick() {}  // computer dialog
-void TMainForm::ButtonCompDiskClick() {}     // mission disk dialog
-void TMainForm::ButtonOtherSensorClick() {}  // sensor dialog
-void TMainForm::ButtonOtherMoveClick() {}    // auxiliary propulsion dialog
-void TMainForm::ButtonOtherEscClick() {}     // escape device dialog
-void TMainForm::ButtonOtherTurboClick() {}   // reaction amplifier dialog
-void TMainForm::ButtonPilotNewClick() {}     // new pilot
-void TMainForm::ButtonPilotInfClick() {}     // pilot information dialog
-void TMainForm::ButtonMechaNewClick() {}     // new mechanic team
-void TMainForm::ButtonOwnerReadClick() {}    // owner data from the team record
-void TMainForm::ButtonTeamReadClick() {}     // team profile from the team record
-void TMainForm::SpeedButtonSellAllClick() {}     // sell all parts
-void TMainForm::SpeedButtonSellWeaponClick() {}  // sell all weapons
-void TMainForm::ComboBoxMechaChange() {}         // team switch with its data reload
+#include "Captions.h"
+#include "HelpService.h"
+#include "MessageBox.h"
+#include "TMainForm.h"
+#include "TeamData.h"
+
+// Start-up pieces the team switch needs (data loading without the user's
+// fallbacks, the quit after a failed reload).
+int32_t TMainForm::LoadDatabases(int32_t team) {
+  if (LoadWeaponTable(TeamDataDir(team)) != 0) return 1;
+  LoadTeamCatalogues(team);
+  return 0;
+}
+void TMainForm::LoadTriggers(int32_t team) {
+  LoadTeamTriggers(team);
+  FillTalkLists();
+}
+void TMainForm::QuitAfterFailedLoad() {
+  if (Modified != 0 &&
+      DorvMessageBox(this,
+                     "データが変更されています。上書きでデータを保存して、終了しますか？\r\n"
+                     "（「いいえ」の場合、編集した機体データは残りません）",
+                     kCaptionQuestion, MB_YESNO | MB_ICONQUESTION) == IDYES) {
+    SpeedButtonFileSaveClick();
+  }
+  QMetaObject::invokeMethod(qApp, [] { QCoreApplication::exit(1); }, Qt::QueuedConnection);
+}
 
 // File, help and window commands (start-up and the design file commands).
 void TMainForm::SpeedButtonFileNewClick() {}    // new design

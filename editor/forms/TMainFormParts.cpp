@@ -1,0 +1,305 @@
+// The commands that change the parts and the crew of the design: the part
+// dialogs with their creator's protocol, the armour sale, a new pilot or
+// mechanic team, the owner data and team profile copied from the team
+// record, the two sell-all commands, the switch of team records with its
+// data reload, and the pilot information dialog.
+//
+// Whatever changes the record behind the pages stores the active page
+// first (typed text survives), then changes the record, then invalidates the
+// pages and shows the active one again.
+#include <QApplication>
+#include <QComboBox>
+#include <QCursor>
+#include <QLineEdit>
+#include <QPushButton>
+#include <cstring>
+#include <string>
+
+#include "Captions.h"
+#include "Cp932.h"
+#include "Cp932Edit.h"
+#include "DialogRunner.h"
+#include "Libraries.h"
+#include "MessageBox.h"
+#include "PartMembers.h"
+#include "TFormInput.h"
+#include "TFormPilotInf.h"
+#include "TFormSelectArmor.h"
+#include "TFormSelectComp.h"
+#include "TFormSelectDisk.h"
+#include "TFormSelectEngine.h"
+#include "TFormSelectEsc.h"
+#include "TFormSelectFrame.h"
+#include "TFormSelectMove.h"
+#include "TFormSelectSensor.h"
+#include "TFormSelectTurbo.h"
+#include "TMainForm.h"
+#include "TStatusRow.h"
+#include "TeamData.h"
+
+namespace {
+
+constexpr char kBuyFrameFirst[] = "ムーバルフレームを先に購入してください";
+constexpr char kBuyEngineFirst[] = "エンジンを先に購入してください";
+constexpr char kBuyComputerFirst[] = "コンピュータを先に購入してください";
+
+// Which results of a part dialog changed the design: a purchase only (frame,
+// engine, computer, armour), or anything but Cancel (the dialogs that can
+// also sell: disk, sensor, propulsion, escape device, amplifier).
+enum class TChanged { ByPurchase, UnlessCancelled };
+
+void Warn(TMainForm* owner, const char* text) {
+  DorvMessageBox(owner, text, kCaptionWarning, MB_OK | MB_ICONEXCLAMATION);
+}
+
+// A question with OK and Cancel; true for OK.
+bool Confirm(TMainForm* owner, const char* text) {
+  return DorvMessageBox(owner, text, kCaptionQuestion, MB_OKCANCEL | MB_ICONQUESTION) == IDOK;
+}
+
+// The creator's side of a part dialog, from the run on (the form is made and
+// filled).
+void RunPartDialog(TMainForm* owner, TSelectDialog& form, TChanged changedBy) {
+  const int result = RunDialog(form);
+  const bool changed =
+      changedBy == TChanged::ByPurchase ? result == DialogBase::mrOk : result != DialogBase::mrCancel;
+  if (changed) {
+    owner->RefreshAfterPartChange();
+  } else {
+    form.ButtonCancelClick();
+    gData->RecalcAk();
+  }
+}
+
+template <class Form>
+void RunPartDialog(TMainForm* owner, TChanged changedBy) {
+  Form form(owner);
+  form.FillList();
+  RunPartDialog(owner, form, changedBy);
+}
+
+void RunArmorDialog(TMainForm* owner, int32_t mode) {
+  TFormSelectArmor form(owner);
+  form.FillList();
+  form.SetMode(mode);
+  RunPartDialog(owner, form, TChanged::ByPurchase);
+}
+
+bool TextEmpty(const char* field) { return field[0] == '\0'; }
+
+// The team record of the combo box's choice; record 0 when none is chosen.
+int32_t ChosenTeam(const QComboBox* combo) {
+  const int32_t k = combo->currentIndex();
+  return k >= 0 && k < kTeamCount ? k : 0;
+}
+
+}  // namespace
+
+// --- Part commands ----------------------------------------------------------------
+
+bool TMainForm::CheckFrameAndEngine() {
+  if (gData->Ak.FramePrice == 0) {
+    Warn(this, kBuyFrameFirst);
+    return false;
+  }
+  if (gData->Ak.EnginePrice == 0) {
+    Warn(this, kBuyEngineFirst);
+    return false;
+  }
+  return true;
+}
+
+void TMainForm::ButtonFrameBodyClick() { RunPartDialog<TFormSelectFrame>(this, TChanged::ByPurchase); }
+
+void TMainForm::ButtonFrameEngClick() {
+  if (gData->Ak.FramePrice == 0) {
+    Warn(this, kBuyFrameFirst);
+    return;
+  }
+  RunPartDialog<TFormSelectEngine>(this, TChanged::ByPurchase);
+}
+
+void TMainForm::ButtonFrameArmorClick() {
+  if (CheckFrameAndEngine()) RunArmorDialog(this, 0);
+}
+
+void TMainForm::ButtonFrameArmor2Click() {
+  if (CheckFrameAndEngine()) RunArmorDialog(this, 1);
+}
+
+void TMainForm::ButtonCompMachineClick() {
+  if (CheckFrameAndEngine()) RunPartDialog<TFormSelectComp>(this, TChanged::ByPurchase);
+}
+
+void TMainForm::ButtonCompDiskClick() {
+  if (gData->Ak.CompPrice == 0) {
+    Warn(this, kBuyComputerFirst);
+    return;
+  }
+  RunPartDialog<TFormSelectDisk>(this, TChanged::UnlessCancelled);
+}
+
+void TMainForm::ButtonOtherSensorClick() {
+  if (CheckFrameAndEngine()) RunPartDialog<TFormSelectSensor>(this, TChanged::UnlessCancelled);
+}
+
+void TMainForm::ButtonOtherMoveClick() {
+  if (CheckFrameAndEngine()) RunPartDialog<TFormSelectMove>(this, TChanged::UnlessCancelled);
+}
+
+void TMainForm::ButtonOtherEscClick() {
+  if (CheckFrameAndEngine()) RunPartDialog<TFormSelectEsc>(this, TChanged::UnlessCancelled);
+}
+
+void TMainForm::ButtonOtherTurboClick() {
+  if (CheckFrameAndEngine()) RunPartDialog<TFormSelectTurbo>(this, TChanged::UnlessCancelled);
+}
+
+// The armour goes back at its unit price; the design's total money stays.
+void TMainForm::ButtonFrameArmor3Click() {
+  if (gData->Ak.ArmorUnitPrice > 0 && !Confirm(this, "装甲を全て売却しても良いですか？")) return;
+  const int32_t plates = ArmorPlateSum();
+  gData->SellPart(ArmorPrice(plates), ArmorWeight(plates));
+  gData->ResetArmor();
+  RefreshAfterPartChange();
+}
+
+// --- Crew ----------------------------------------------------------------------------
+
+void TMainForm::ButtonPilotNewClick() {
+  if (EditPilotName->text().isEmpty()) return;
+  if (!Confirm(this, "現在のパイロットを解雇しても良いですか？")) return;
+  const int32_t page = ActivePage();
+  StorePage(page);
+  gData->ResetPilot();
+  SetModified();
+  InvalidatePages();
+  ShowPage(page);
+}
+
+// The team is dissolved before it is named: a cancelled name leaves it
+// without one.
+void TMainForm::ButtonMechaNewClick() {
+  if (!TextEmpty(gData->Ak.MechanicName) && !Confirm(this, "現在のメカニックチームを解散しても良いですか？")) return;
+  const int32_t page = ActivePage();
+  StorePage(page);
+  gData->ResetMechanic();
+  SetModified();
+  {
+    TFormInput form(this);
+    form.Prompt = QStringLiteral("新しいメカニックチーム名を入力してください");
+    if (RunDialog(form) == DialogBase::mrOk && !form.InputText.isEmpty()) {
+      StoreText(nullptr, form.InputText, gData->Ak.MechanicName);
+    }
+  }
+  InvalidatePages();
+  ShowPage(page);
+  ShowAkStatus(StatusBar1);
+}
+
+void TMainForm::ButtonOwnerReadClick() {
+  const TTeamInf& team = gData->Teams[ChosenTeam(ComboBoxMecha)];
+  if (TextEmpty(team.Comment)) return;
+  if (!TextEmpty(gData->Ak.OwnerName) && !Confirm(this, "オーナー情報を現在のデータに上書きしても良いですか？")) return;
+  const int32_t page = ActivePage();
+  StorePage(page);
+  cp932::StoreField(gData->Ak.OwnerName, sizeof gData->Ak.OwnerName, team.Owner, strnlen(team.Owner, sizeof team.Owner));
+  cp932::StoreField(gData->Ak.OwnerId, sizeof gData->Ak.OwnerId, team.ID, strnlen(team.ID, sizeof team.ID));
+  SetModified();
+  InvalidatePages();
+  ShowPage(page);
+}
+
+void TMainForm::ButtonTeamReadClick() {
+  const TTeamInf& team = gData->Teams[ChosenTeam(ComboBoxMecha)];
+  if (TextEmpty(team.Comment)) return;
+  if (!TextEmpty(gData->Ak.MechanicName) &&
+      !Confirm(this, "チームプロフィールを現在のデータに上書きしても良いですか？")) {
+    return;
+  }
+  const int32_t page = ActivePage();
+  StorePage(page);
+  cp932::StoreField(gData->Ak.MechanicProfile, sizeof gData->Ak.MechanicProfile, team.Profile,
+                    strnlen(team.Profile, sizeof team.Profile));
+  SetModified();
+  InvalidatePages();
+  ShowPage(page);
+}
+
+// The dialog reads the design as the pages hold it; it changes nothing.
+void TMainForm::ButtonPilotInfClick() {
+  TFormPilotInf form(this);
+  StorePage(pgPilot);
+  StorePage(pgFrame);
+  StorePage(pgTeam);
+  RunDialog(form);
+}
+
+// --- Sales ---------------------------------------------------------------------------
+
+void TMainForm::SpeedButtonSellAllClick() {
+  if (!Confirm(this, "すべてのパーツを売却しても良いですか？\r\n（オーナー・パイロット・チームの情報は初期化しません）")) {
+    return;
+  }
+  const int32_t page = ActivePage();
+  StorePage(page);
+  gData->SellAllParts();
+  SetModified();
+  InvalidatePages();
+  ShowPage(page);
+  ShowAkStatus(StatusBar1);
+}
+
+void TMainForm::SpeedButtonSellWeaponClick() {
+  if (!Confirm(this, "すべての武装を売却しても良いですか？")) return;
+  const int32_t page = ActivePage();
+  StorePage(page);
+  gData->SellAllWeapons();
+  SetModified();
+  InvalidatePages();
+  ShowPage(page);
+  ShowAkStatus(StatusBar1);
+}
+
+// --- Team switch ---------------------------------------------------------------------
+
+void TMainForm::ComboBoxMechaChange() {
+  int32_t k = ChosenTeam(ComboBoxMecha);
+  // A record without a name stands for record 0, "ネット指定なし".
+  if (k > 0 && TextEmpty(gData->Teams[k].Comment)) k = 0;
+  ButtonOwnerRead->setEnabled(k >= 1);
+  ButtonTeamRead->setEnabled(k >= 1);
+  gData->WriteWpFileList(gData->TeamInfIdx);
+  {
+    const QSignalBlocker blocker(ComboBoxMecha);
+    ComboBoxMecha->setCurrentIndex(k);
+  }
+  gData->TeamInfIdx = k;
+  if (std::strncmp(gData->Teams[k].WpDir, gData->WpDir, kPathSize) == 0) {
+    // The same data: only the registered selection files are the new team's.
+    gData->ReadWpFileList(k);
+    return;
+  }
+  const int32_t page = ActivePage();
+  StorePage(page);
+  Warn(this,
+       "武装データを別のディレクトリから読み出します。\r\n"
+       "武装バージョンが変わる恐れがありますので全パーツ売却をお勧めします。");
+  struct WaitCursor {
+    WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~WaitCursor() { QApplication::restoreOverrideCursor(); }
+  } wait;
+  VelaAk().UnloadTrigger();
+  gData->TriggerTable = nullptr;
+  UnloadWeaponData();
+  if (LoadDatabases(k) != 0) {
+    QuitAfterFailedLoad();
+    return;
+  }
+  // The design now belongs to this data; it is not marked modified for it.
+  cp932::StoreField(gData->Ak.WeaponVersion, sizeof gData->Ak.WeaponVersion, gData->WpVersion,
+                    strnlen(gData->WpVersion, sizeof gData->WpVersion));
+  LoadTriggers(k);
+  InvalidatePages();
+  ShowPage(page);
+}
