@@ -11,6 +11,9 @@
 //                          handlers of the page texts, the memo editor
 //   TMainFormParts.cpp     the part and crew commands, the sales, the team
 //                          switch and the pilot information command
+//   TMainFormWeapon.cpp    the weapon page: weapon mode and its keys, the
+//                          slot rows, the five operations, the options,
+//                          the slot drags
 //   TMainFormStubs.cpp     handlers whose work is still to come (each says
 //                          what fills it); a file of its own replaces each
 //
@@ -30,7 +33,10 @@
 #include "TgData.h"
 
 class KeyPreview;
+class PanelDrag;
+class QAbstractButton;
 class QAction;
+class QCheckBox;
 class QComboBox;
 class QFrame;
 class QKeyEvent;
@@ -228,14 +234,77 @@ class TMainForm : public QMainWindow {
   void FormCloseQuery(bool& canClose);
   void FormClose();
 
-  // --- Weapon page (TMainFormStubs.cpp until its own file) ----------------
+  // --- Weapon page (TMainFormWeapon.cpp) ----------------------------------
+  // Page 4 works in weapon mode, where the keys drive a slot cursor over the
+  // six weapon slots and an operation cursor over the five operations (buy,
+  // sell, target distance, options, mount place) instead of the command
+  // panel. The rules and texts are the core's (WeaponPage.h).
+  static constexpr int32_t kOperations = 5;
+  enum TWeaponSheet : int32_t { wsNames = 0, wsOptions = 1, wsDetail = 2 };
   // Builds page 4's controls on TabSheetWP (called by the constructor).
   void BuildWeaponPage();
+  // Needs a frame and an engine; the weapon page becomes the active page,
+  // both cursors on their first entry, the command panel inactive.
   void EnterWeaponMode();
+  // The callers then set WeaponMode to 0.
   void LeaveWeaponMode();
+  // Every key while weapon mode is on: Enter, Escape, Space and the arrows
+  // are its own (key comes back 0); the others go to ExecuteCommandKey.
   void WeaponKeyDown(int32_t& key);
+  // The rows of the inner sheet shown (sheet 2: the detail of SlotCursor).
   void PageControlWpChange();
+  void RefreshWeaponRow(int32_t slot);
+  void ShowWeaponNameRow(int32_t slot);
+  void ShowWeaponOptionRow(int32_t slot);
+  void ShowWeaponDetail(int32_t slot);
   void ShowWeaponTotals();
+  // Active look to the new button, inactive to the old (new = old: the
+  // button ends inactive).
+  void MoveSlotHighlight(int32_t newSlot, int32_t oldSlot);
+  void MoveOpHighlight(int32_t newOp, int32_t oldOp);
+  // The cursor moves (with its highlight) only to another entry.
+  void SetSlotCursor(int32_t slot);
+  void SetOpCursor(int32_t op);
+  // Space: the first marks a slot, the second swaps it with the cursor's.
+  void SelectOrSwapSlot();
+  // A slot button dropped on slot DragTarget: swapped, or copied to it when
+  // Ctrl was held at the press (DragShift).
+  void DropOnSlot(int32_t source);
+  // A slot's weapon copied into an empty slot on the other side of the body.
+  void CopyWeaponSlot(int32_t target, int32_t source);
+  // The operations, by operation index (Enter, a click, a drop).
+  void RunOperation(int32_t op);
+  void PanelOpBuyClick();
+  void PanelOpSellClick();
+  void PanelOpDistanceClick();
+  void PanelOpOptionClick();
+  void PanelOpPlaceClick();
+  // Mouse on the page: a press or click on a slot's button or panels makes
+  // the slot current; a press on an operation button makes it current.
+  void PanelWpNoClick(int32_t slot);
+  void PnlOpMouseDown(int32_t op);
+  // The option check boxes (the user's clicks only) and the shield buttons.
+  void CheckBoxAuto1Click(QAbstractButton* sender);
+  void CheckBoxAuto1MouseDown(QAbstractButton* sender);
+  void ButtonSheild1Click(QAbstractButton* sender);
+  void RadioButtonWp1Click();
+  // The drag of a slot button: started by a left press, recording Ctrl; the
+  // accepting controls record their Tag while dragged over; the end acts by
+  // the Tag of the control dropped on (null: nothing).
+  void PanelWpNoMouseDown(TPanelButton* sender, Qt::MouseButton button, Qt::KeyboardModifiers shift);
+  void PanelWpNoDragOver(QWidget* target);
+  void PanelWpNoEndDrag(QWidget* source, QWidget* target);
+  // The slot drag in progress (tests drive it through MoveTo and DropAt).
+  PanelDrag* SlotDrag() const { return slotDrag_; }
+
+  // Weapon page state.
+  static constexpr uint8_t kDragCtrl = 0x04;  // Ctrl in DragShift (as the shift state's bits: Shift 1, Alt 2, Ctrl 4)
+  int32_t SlotCursor = 0;   // 0..5: the slot the operations act on
+  int32_t OpCursor = 0;     // 0..4: the operation Enter runs
+  int32_t SwapPending = 0;  // -1 after the first Space of a keyboard swap
+  int32_t SwapFirst = 0;    // the slot that first Space chose
+  int32_t DragTarget = -1;  // Tag of the control last dragged over
+  uint8_t DragShift = 0;    // the shift state at the press that started a drag
 
   // --- Controls --------------------------------------------------------
   // Menus.
@@ -395,8 +464,45 @@ class TMainForm : public QMainWindow {
   QLabel* PanelOtherTurbo;
   QLabel* PanelOtherTime;
 
-  // Page 4, 武装購入/設定: built by BuildWeaponPage; its controls and state
-  // join here.
+  // Page 4, 武装購入/設定.
+  QFrame* PanelWpLeft;
+  TPanelButton* PanelWp1;
+  TPanelButton* PanelWp2;
+  TPanelButton* PanelWp3;
+  TPanelButton* PanelWp4;
+  TPanelButton* PanelWp5;
+  TPanelButton* PanelWp6;
+  QWidget* TabControlWp;  // holds the focus in weapon mode
+  QFrame* PanelWpBottom;
+  QLabel* PanelDefence;
+  QLabel* PanelHit;
+  TPanelButton* PnlOpBuy;
+  TPanelButton* PnlOpSell;
+  TPanelButton* PnlOpDistance;
+  TPanelButton* PnlOpOption;
+  TPanelButton* PnlOpPlace;
+  TPageControl* PageControlWp;
+  QWidget* TabSheetWpName;
+  QWidget* TabSheetWpOption;
+  QWidget* TabSheetWpDetail;
+  QRadioButton* RadioButtonWp1;
+  QRadioButton* RadioButtonWp2;
+  QPlainTextEdit* MemoWpDetail;
+  // By slot: the slot buttons, the four panels of sheet 0, the name panels
+  // of sheet 1, the option controls by option index (3: the shield button),
+  // the shield buttons.
+  std::array<TPanelButton*, kWeaponSlots> SlotButtons{};
+  std::array<QLabel*, kWeaponSlots> WpNamePanels{};
+  std::array<QLabel*, kWeaponSlots> WpPlacePanels{};
+  std::array<QLabel*, kWeaponSlots> WpBulletPanels{};
+  std::array<QLabel*, kWeaponSlots> WpDistancePanels{};
+  std::array<QLabel*, kWeaponSlots> WpName2Panels{};
+  std::array<std::array<QAbstractButton*, kWeaponOptions>, kWeaponSlots> WpOptionBoxes{};
+  std::array<QPushButton*, kWeaponSlots> ShieldButtons{};
+  // By operation: the operation buttons.
+  std::array<TPanelButton*, kOperations> OpButtons{};
+  // What weapon mode enables: the six slot and the five operation buttons.
+  std::array<TPanelButton*, kWeaponSlots + kOperations> WeaponModeButtons{};
 
   // Page 5, パイロット.
   QLineEdit* EditPilotName;
@@ -524,6 +630,20 @@ class TMainForm : public QMainWindow {
   void StoreWeaponMessages();
   void SetNameMark(QWidget* edit);
   TShape* NameMark(int32_t tag) const;
+
+  // Weapon page (TMainFormWeapon.cpp).
+  void BuildWeaponNameSheet();
+  void BuildWeaponOptionSheet();
+  void BuildWeaponDetailSheet();
+  void ConnectWeaponPage();
+  void PlaceSlotButtons();
+  void SetWeaponModeLook(bool on);
+  void ShowPressedSlot();
+  void RedrawWeaponRows(int32_t a, int32_t b, int32_t detail);
+  void AfterWeaponChange();
+  void WeaponWarning(const char* text, const char* caption);
+  QWidget* AcceptsSlotDrag(QWidget* under) const;
+  PanelDrag* slotDrag_ = nullptr;
 
   KeyPreview* keyPreview_ = nullptr;
 };

@@ -47,11 +47,3 @@ void TMainForm::MenuAboutClick() {}             // about box
 void TMainForm::BuildReopenMenu() {}            // re-open menu from the file lists
 void TMainForm::FormCloseQuery(bool& canClose) { canClose = true; }  // asks to save a modified design
 void TMainForm::FormClose() {}                  // keeps the window's place
-
-// Weapon page (page 4 and weapon mode).
-void TMainForm::BuildWeaponPage() {}            // the page's controls on TabSheetWP
-void TMainForm::EnterWeaponMode() {}            // weapon mode on
-void TMainForm::LeaveWeaponMode() {}            // weapon mode off
-void TMainForm::WeaponKeyDown(int32_t& key) { ExecuteCommandKey(key); }  // the keys of weapon mode
-void TMainForm::PageControlWpChange() {}        // the inner sheet's rows
-void TMainForm::ShowWeaponTotals() {}           // defence and hit totals

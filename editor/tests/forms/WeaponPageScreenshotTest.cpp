@@ -1,0 +1,33 @@
+// The weapon page in weapon mode on each of its inner sheets, as a user
+// sees it, with a sample design that carries weapons.
+#include <QRadioButton>
+
+#include "MainFormFixture.h"
+#include "Screenshot.h"
+#include "TPanelButton.h"
+
+namespace {
+
+class WeaponPageScreens : public MainFormTest {};
+
+TEST_F(WeaponPageScreens, EachInnerSheetInWeaponMode) {
+  ASSERT_TRUE(OpenSampleDesign("ok.dat"));
+  BuildForm();
+  Show();
+  ClickTab(TMainForm::pgWeapon);
+  ASSERT_EQ(form->WeaponMode, 1);
+  // The cursors away from their first entries, to show both highlights.
+  Press(Qt::Key_Down);
+  Press(Qt::Key_Left);
+  const char* names[] = {"weapon-page-0-names", "weapon-page-1-options", "weapon-page-2-detail"};
+  for (int sheet = 0; sheet < 3; ++sheet) {
+    form->PageControlWp->setCurrentIndex(sheet);
+    ASSERT_EQ(form->PageControlWp->currentIndex(), sheet);
+    EXPECT_FALSE(SaveScreenshot(*form, names[sheet]).empty());
+  }
+  // The catalogue detail of the slot under the cursor.
+  QTest::mouseClick(form->RadioButtonWp2, Qt::LeftButton);
+  EXPECT_FALSE(SaveScreenshot(*form, "weapon-page-2-detail-catalogue").empty());
+}
+
+}  // namespace
