@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
+#include "../WeaponFit.h"
 #include "CoreFixture.h"
 #include "Libcom.h"
 #include "Libunit.h"
 #include "WeaponPage.h"
-#include "WeaponPurchase.h"
 
 namespace {
 
@@ -48,16 +48,8 @@ class WeaponPageRules : public CoreTest {
     return MakeWeapon(spec);
   }
 
-  // Buys weapon w into the slot on the place as the shop does.
   void Fit(int32_t slot, int32_t w, int32_t place, std::initializer_list<int32_t> options = {}) {
-    const TWpData* weapon = &weapons_[static_cast<size_t>(w)];
-    TAkWeapon record = NewWeaponSlot(weapon);
-    int32_t used[6];
-    std::memcpy(used, ak().MountUsed, sizeof used);
-    TakeMountPlace(place, weapon->MountKind[0], record, used);
-    int32_t chosen[5] = {};
-    for (int32_t k : options) chosen[k] = 1;
-    CommitPurchase(slot, weapon, record, chosen, 0, used);
+    FitWeapon(slot, &weapons_[static_cast<size_t>(w)], place, options);
   }
 
   std::vector<int32_t> MountUsed() {
