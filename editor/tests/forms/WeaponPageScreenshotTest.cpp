@@ -28,6 +28,15 @@ TEST_F(WeaponPageScreens, EachInnerSheetInWeaponMode) {
   // The catalogue detail of the slot under the cursor.
   QTest::mouseClick(form->RadioButtonWp2, Qt::LeftButton);
   EXPECT_FALSE(SaveScreenshot(*form, "weapon-page-2-detail-catalogue").empty());
+
+  // Left by Escape and shown again by keyboard: the page outside weapon mode.
+  Press(Qt::Key_Escape);
+  form->PageControlWp->setCurrentIndex(0);
+  form->ExecuteCommand(TMainForm::cmPilot);
+  Press(Qt::Key_Left);
+  ASSERT_EQ(form->ActivePage(), TMainForm::pgWeapon);
+  ASSERT_EQ(form->WeaponMode, 0);
+  EXPECT_FALSE(SaveScreenshot(*form, "weapon-page-outside-weapon-mode").empty());
 }
 
 }  // namespace
