@@ -201,6 +201,7 @@ void TMainForm::BuildWeaponPage() {
   TabControlWp = Named(new QWidget(PanelWpLeft), QStringLiteral("TabControlWp"));
   TabControlWp->setFocusPolicy(Qt::StrongFocus);
   TabControlWp->setGeometry(0, 0, kFocusHolderSize, kFocusHolderSize);
+  TabControlWp->setEnabled(false);
   grid->addWidget(PanelWpLeft, 0, 0);
 
   // The inner page control.
@@ -428,12 +429,11 @@ void TMainForm::ConnectWeaponPage() {
 }
 
 void TMainForm::PlaceSlotButtons() {
-  const int x = (kLeftStripWidth - kSlotButtonWidth) / 2;
   for (int32_t i = 0; i < kWeaponSlots; ++i) {
     QLabel* row = WpNamePanels[static_cast<size_t>(i)];
     TPanelButton* button = SlotButtons[static_cast<size_t>(i)];
     const QPoint centre = PanelWpLeft->mapFrom(TabSheetWP, row->mapTo(TabSheetWP, QPoint(0, row->height() / 2)));
-    button->move(x, centre.y() - button->height() / 2);
+    button->move((PanelWpLeft->width() - button->width()) / 2, centre.y() - button->height() / 2);
   }
   QWidget* header = PanelWpLeft->findChild<QLabel*>(QStringLiteral("LabelWpNo"));
   const int top = SlotButtons[0]->y() - kRowSpacing - kHeaderHeight;
@@ -450,6 +450,7 @@ void TMainForm::SetWeaponModeLook(bool on) {
     panel->setEnabled(on);
   }
   PageControlWp->setEnabled(on);
+  TabControlWp->setEnabled(on);
   TabSheetWpOption->setEnabled(on);
   TabSheetWpDetail->setEnabled(on);
 }
