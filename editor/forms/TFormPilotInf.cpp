@@ -42,12 +42,6 @@ constexpr char kRegistryName[] = "DlgPilot";
 // Flag indexes (TPilotInfFlags, in its order).
 enum : int32_t { fShowCondition = 3, fShowHeader = 4, fConditionChoice = 5, fHeaderChoice = 6, fCount = 7 };
 
-QRadioButton* Choice(QGroupBox* group, const char* name, const QString& caption) {
-  auto* button = new QRadioButton(caption, group);
-  button->setObjectName(QString::fromLatin1(name));
-  return button;
-}
-
 QCheckBox* Box(QWidget* parent, const char* name, const QString& caption) {
   auto* box = new QCheckBox(caption, parent);
   box->setObjectName(QString::fromLatin1(name));
@@ -55,8 +49,24 @@ QCheckBox* Box(QWidget* parent, const char* name, const QString& caption) {
   return box;
 }
 
-// Four buttons in a row, the fifth under them with its edit beside it.
-void LayOut(QGroupBox* group, const std::array<QRadioButton*, TFormPilotInf::kChoices>& buttons, QLineEdit* edit) {
+using Choices = std::array<QRadioButton*, TFormPilotInf::kChoices>;
+
+// A group of five choices, the first chosen, the last with the edit whose
+// text it takes beside it: four buttons in a row, the fifth under them.
+// Buttons are named RadioButton<firstNumber> on.
+QGroupBox* Group(QWidget* parent, const char* name, const QString& title, int firstNumber,
+                 const std::array<QString, TFormPilotInf::kChoices>& captions, Choices& buttons, QLineEdit*& edit,
+                 const char* editName, int editBytes) {
+  auto* group = new QGroupBox(title, parent);
+  group->setObjectName(QString::fromLatin1(name));
+  for (size_t i = 0; i < buttons.size(); ++i) {
+    buttons[i] = new QRadioButton(captions[i], group);
+    buttons[i]->setObjectName(QStringLiteral("RadioButton") + QString::number(firstNumber + static_cast<int>(i)));
+  }
+  buttons[0]->setChecked(true);
+  edit = new QLineEdit(group);
+  edit->setObjectName(QString::fromLatin1(editName));
+  LimitCp932Bytes(edit, editBytes);
   auto* grid = new QGridLayout(group);
   grid->setContentsMargins(10, 4, 10, 6);
   grid->setHorizontalSpacing(16);
@@ -65,6 +75,7 @@ void LayOut(QGroupBox* group, const std::array<QRadioButton*, TFormPilotInf::kCh
   grid->addWidget(buttons[4], 1, 0);
   grid->addWidget(edit, 1, 1, 1, 3);
   grid->setColumnStretch(3, 1);
+  return group;
 }
 
 // A text file's lines end with CR LF, the last one too.
@@ -103,33 +114,24 @@ TFormPilotInf::TFormPilotInf(QWidget* owner) : DialogBase(owner, kClientWidth, k
   CheckBoxGame = Box(TabSheet1, "CheckBoxGame", QStringLiteral("試合条件を追加する"));
   CheckBoxHead = Box(TabSheet1, "CheckBoxHead", QStringLiteral("ヘッダ記述を指定する"));
 
-  GroupBoxGame = new QGroupBox(QStringLiteral("試合条件"), TabSheet1);
-  GroupBoxGame->setObjectName(QStringLiteral("GroupBoxGame"));
-  RadioButton1 = Choice(GroupBoxGame, "RadioButton1", QStringLiteral("なし"));
-  RadioButton2 = Choice(GroupBoxGame, "RadioButton2", QStringLiteral("同Ｃｒ"));
-  RadioButton3 = Choice(GroupBoxGame, "RadioButton3", QStringLiteral("Ｆ禁止"));
-  RadioButton4 = Choice(GroupBoxGame, "RadioButton4", QStringLiteral("同Ｃｒ・Ｆ禁止"));
-  RadioButton5 = Choice(GroupBoxGame, "RadioButton5", QStringLiteral("自分で入力"));
-  EditGame = new QLineEdit(GroupBoxGame);
-  EditGame->setObjectName(QStringLiteral("EditGame"));
-  LimitCp932Bytes(EditGame, kGameEditBytes);
-  gameButtons_ = {RadioButton1, RadioButton2, RadioButton3, RadioButton4, RadioButton5};
-  RadioButton1->setChecked(true);
-  LayOut(GroupBoxGame, gameButtons_, EditGame);
-
-  GroupBoxHead = new QGroupBox(QStringLiteral("ヘッダ記述"), TabSheet1);
-  GroupBoxHead->setObjectName(QStringLiteral("GroupBoxHead"));
-  RadioButton6 = Choice(GroupBoxHead, "RadioButton6", QStringLiteral("対戦相手募集中"));
-  RadioButton7 = Choice(GroupBoxHead, "RadioButton7", QStringLiteral("選手紹介"));
-  RadioButton8 = Choice(GroupBoxHead, "RadioButton8", QStringLiteral("選手登録"));
-  RadioButton9 = Choice(GroupBoxHead, "RadioButton9", QStringLiteral("新人です"));
-  RadioButton10 = Choice(GroupBoxHead, "RadioButton10", QStringLiteral("自分で入力"));
-  EditHead = new QLineEdit(GroupBoxHead);
-  EditHead->setObjectName(QStringLiteral("EditHead"));
-  LimitCp932Bytes(EditHead, kHeadEditBytes);
-  headButtons_ = {RadioButton6, RadioButton7, RadioButton8, RadioButton9, RadioButton10};
-  RadioButton6->setChecked(true);
-  LayOut(GroupBoxHead, headButtons_, EditHead);
+  GroupBoxGame = Group(TabSheet1, "GroupBoxGame", QStringLiteral("試合条件"), 1,
+                       {QStringLiteral("なし"), QStringLiteral("同Ｃｒ"), QStringLiteral("Ｆ禁止"),
+                        QStringLiteral("同Ｃｒ・Ｆ禁止"), QStringLiteral("自分で入力")},
+                       gameButtons_, EditGame, "EditGame", kGameEditBytes);
+  RadioButton1 = gameButtons_[0];
+  RadioButton2 = gameButtons_[1];
+  RadioButton3 = gameButtons_[2];
+  RadioButton4 = gameButtons_[3];
+  RadioButton5 = gameButtons_[4];
+  GroupBoxHead = Group(TabSheet1, "GroupBoxHead", QStringLiteral("ヘッダ記述"), 6,
+                       {QStringLiteral("対戦相手募集中"), QStringLiteral("選手紹介"), QStringLiteral("選手登録"),
+                        QStringLiteral("新人です"), QStringLiteral("自分で入力")},
+                       headButtons_, EditHead, "EditHead", kHeadEditBytes);
+  RadioButton6 = headButtons_[0];
+  RadioButton7 = headButtons_[1];
+  RadioButton8 = headButtons_[2];
+  RadioButton9 = headButtons_[3];
+  RadioButton10 = headButtons_[4];
 
   auto* first = new QVBoxLayout(TabSheet1);
   first->setContentsMargins(12, 8, 12, 8);

@@ -87,6 +87,35 @@ void RunArmorDialog(TMainForm* owner, int32_t mode) {
 
 bool TextEmpty(const char* field) { return field[0] == '\0'; }
 
+// A part that another needs is bought (its price is not 0); else the warning.
+bool Bought(TMainForm* owner, int32_t price, const char* warning) {
+  if (price != 0) return true;
+  Warn(owner, warning);
+  return false;
+}
+
+// A change of the record behind the pages: the active page is stored first,
+// so that what was typed there survives, and shown again after; the design
+// is marked modified. With status, the status row shows the new figures.
+template <class Change>
+void ChangeDesign(TMainForm* form, Change change, bool status) {
+  const int32_t page = form->ActivePage();
+  form->StorePage(page);
+  change();
+  form->SetModified();
+  form->InvalidatePages();
+  form->ShowPage(page);
+  if (status) ShowAkStatus(form->StatusBar1);
+}
+
+// A text of the data module (a team record's, the data's version) into a
+// design field: cut on a whole character, no double quote, as every text
+// stored into the design.
+template <size_t N, size_t M>
+void CopyText(char (&field)[N], const char (&text)[M]) {
+  cp932::StoreField(field, N, text, strnlen(text, M));
+}
+
 // The team record of the combo box's choice; record 0 when none is chosen.
 int32_t ChosenTeam(const QComboBox* combo) {
   const int32_t k = combo->currentIndex();
@@ -98,25 +127,13 @@ int32_t ChosenTeam(const QComboBox* combo) {
 // --- Part commands ----------------------------------------------------------------
 
 bool TMainForm::CheckFrameAndEngine() {
-  if (gData->Ak.FramePrice == 0) {
-    Warn(this, kBuyFrameFirst);
-    return false;
-  }
-  if (gData->Ak.EnginePrice == 0) {
-    Warn(this, kBuyEngineFirst);
-    return false;
-  }
-  return true;
+  return Bought(this, gData->Ak.FramePrice, kBuyFrameFirst) && Bought(this, gData->Ak.EnginePrice, kBuyEngineFirst);
 }
 
 void TMainForm::ButtonFrameBodyClick() { RunPartDialog<TFormSelectFrame>(this, TChanged::ByPurchase); }
 
 void TMainForm::ButtonFrameEngClick() {
-  if (gData->Ak.FramePrice == 0) {
-    Warn(this, kBuyFrameFirst);
-    return;
-  }
-  RunPartDialog<TFormSelectEngine>(this, TChanged::ByPurchase);
+  if (Bought(this, gData->Ak.FramePrice, kBuyFrameFirst)) RunPartDialog<TFormSelectEngine>(this, TChanged::ByPurchase);
 }
 
 void TMainForm::ButtonFrameArmorClick() {
@@ -132,11 +149,9 @@ void TMainForm::ButtonCompMachineClick() {
 }
 
 void TMainForm::ButtonCompDiskClick() {
-  if (gData->Ak.CompPrice == 0) {
-    Warn(this, kBuyComputerFirst);
-    return;
+  if (Bought(this, gData->Ak.CompPrice, kBuyComputerFirst)) {
+    RunPartDialog<TFormSelectDisk>(this, TChanged::UnlessCancelled);
   }
-  RunPartDialog<TFormSelectDisk>(this, TChanged::UnlessCancelled);
 }
 
 void TMainForm::ButtonOtherSensorClick() {
@@ -169,45 +184,37 @@ void TMainForm::ButtonFrameArmor3Click() {
 void TMainForm::ButtonPilotNewClick() {
   if (EditPilotName->text().isEmpty()) return;
   if (!Confirm(this, "現在のパイロットを解雇しても良いですか？")) return;
-  const int32_t page = ActivePage();
-  StorePage(page);
-  gData->ResetPilot();
-  SetModified();
-  InvalidatePages();
-  ShowPage(page);
+  ChangeDesign(this, [] { gData->ResetPilot(); }, false);
 }
 
 // The team is dissolved before it is named: a cancelled name leaves it
 // without one.
 void TMainForm::ButtonMechaNewClick() {
   if (!TextEmpty(gData->Ak.MechanicName) && !Confirm(this, "現在のメカニックチームを解散しても良いですか？")) return;
-  const int32_t page = ActivePage();
-  StorePage(page);
-  gData->ResetMechanic();
-  SetModified();
-  {
-    TFormInput form(this);
-    form.Prompt = QStringLiteral("新しいメカニックチーム名を入力してください");
-    if (RunDialog(form) == DialogBase::mrOk && !form.InputText.isEmpty()) {
-      StoreText(nullptr, form.InputText, gData->Ak.MechanicName);
-    }
-  }
-  InvalidatePages();
-  ShowPage(page);
-  ShowAkStatus(StatusBar1);
+  ChangeDesign(
+      this,
+      [this] {
+        gData->ResetMechanic();
+        TFormInput form(this);
+        form.Prompt = QStringLiteral("新しいメカニックチーム名を入力してください");
+        if (RunDialog(form) == DialogBase::mrOk && !form.InputText.isEmpty()) {
+          StoreText(nullptr, form.InputText, gData->Ak.MechanicName);
+        }
+      },
+      true);
 }
 
 void TMainForm::ButtonOwnerReadClick() {
   const TTeamInf& team = gData->Teams[ChosenTeam(ComboBoxMecha)];
   if (TextEmpty(team.Comment)) return;
   if (!TextEmpty(gData->Ak.OwnerName) && !Confirm(this, "オーナー情報を現在のデータに上書きしても良いですか？")) return;
-  const int32_t page = ActivePage();
-  StorePage(page);
-  cp932::StoreField(gData->Ak.OwnerName, sizeof gData->Ak.OwnerName, team.Owner, strnlen(team.Owner, sizeof team.Owner));
-  cp932::StoreField(gData->Ak.OwnerId, sizeof gData->Ak.OwnerId, team.ID, strnlen(team.ID, sizeof team.ID));
-  SetModified();
-  InvalidatePages();
-  ShowPage(page);
+  ChangeDesign(
+      this,
+      [&team] {
+        CopyText(gData->Ak.OwnerName, team.Owner);
+        CopyText(gData->Ak.OwnerId, team.ID);
+      },
+      false);
 }
 
 void TMainForm::ButtonTeamReadClick() {
@@ -217,13 +224,7 @@ void TMainForm::ButtonTeamReadClick() {
       !Confirm(this, "チームプロフィールを現在のデータに上書きしても良いですか？")) {
     return;
   }
-  const int32_t page = ActivePage();
-  StorePage(page);
-  cp932::StoreField(gData->Ak.MechanicProfile, sizeof gData->Ak.MechanicProfile, team.Profile,
-                    strnlen(team.Profile, sizeof team.Profile));
-  SetModified();
-  InvalidatePages();
-  ShowPage(page);
+  ChangeDesign(this, [&team] { CopyText(gData->Ak.MechanicProfile, team.Profile); }, false);
 }
 
 // The dialog reads the design as the pages hold it; it changes nothing.
@@ -241,24 +242,12 @@ void TMainForm::SpeedButtonSellAllClick() {
   if (!Confirm(this, "すべてのパーツを売却しても良いですか？\r\n（オーナー・パイロット・チームの情報は初期化しません）")) {
     return;
   }
-  const int32_t page = ActivePage();
-  StorePage(page);
-  gData->SellAllParts();
-  SetModified();
-  InvalidatePages();
-  ShowPage(page);
-  ShowAkStatus(StatusBar1);
+  ChangeDesign(this, [] { gData->SellAllParts(); }, true);
 }
 
 void TMainForm::SpeedButtonSellWeaponClick() {
   if (!Confirm(this, "すべての武装を売却しても良いですか？")) return;
-  const int32_t page = ActivePage();
-  StorePage(page);
-  gData->SellAllWeapons();
-  SetModified();
-  InvalidatePages();
-  ShowPage(page);
-  ShowAkStatus(StatusBar1);
+  ChangeDesign(this, [] { gData->SellAllWeapons(); }, true);
 }
 
 // --- Team switch ---------------------------------------------------------------------
@@ -297,8 +286,7 @@ void TMainForm::ComboBoxMechaChange() {
     return;
   }
   // The design now belongs to this data; it is not marked modified for it.
-  cp932::StoreField(gData->Ak.WeaponVersion, sizeof gData->Ak.WeaponVersion, gData->WpVersion,
-                    strnlen(gData->WpVersion, sizeof gData->WpVersion));
+  CopyText(gData->Ak.WeaponVersion, gData->WpVersion);
   LoadTriggers(k);
   InvalidatePages();
   ShowPage(page);
