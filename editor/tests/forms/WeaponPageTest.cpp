@@ -543,9 +543,9 @@ TEST_F(WeaponPage, ATickOnTheOptionsSheetRebooksTheSlotAndTheShieldButtonCyclesF
     EXPECT_EQ(Cp932Of(shield->text()), caption);
   }
   EXPECT_EQ(FIELD(ak().WeaponSlots[1].Attrib), "盾Ａ");
-  EXPECT_EQ(+ak().MoneyLeft, ticked.MoneyLeft);
-  EXPECT_EQ(+ak().Value, ticked.Value);
-  EXPECT_EQ(+ak().Weight, ticked.Weight);
+  EXPECT_EQ(+ak().MoneyLeft, +ticked.MoneyLeft);
+  EXPECT_EQ(+ak().Value, +ticked.Value);
+  EXPECT_EQ(+ak().Weight, +ticked.Weight);
   EXPECT_EQ(form->SlotCursor, 1);
   // Empty slots offer nothing.
   EXPECT_FALSE(form->WpOptionBoxes[5][woAutoFire]->isEnabled());
@@ -672,7 +672,7 @@ TEST_F(WeaponPage, TheDetailSheetShowsTheWeaponTableOrTheCatalogueDetailOfTheCur
 
 TEST_F(WeaponPage, ADesignWithAnUnknownWeaponNumberOpensAndEdits) {
   ASSERT_TRUE(OpenSampleDesign("newweapon.dat"));
-  ASSERT_GT(ak().WeaponSlots[1].No, gData->WpSelBuf.Total);
+  ASSERT_GT(+ak().WeaponSlots[1].No, +gData->WpSelBuf.Total);
   BuildForm();
   Show();
   Enter();
