@@ -9,6 +9,10 @@
 //                          configuration and detail commands
 //   TMainFormPages.cpp     what each page shows and stores, the change
 //                          handlers of the page texts, the memo editor
+//   TMainFormStartup.cpp   size and place, the first show, loading a team's
+//                          database, what the window frees when it goes
+//   TMainFormFile.cpp      new, open, re-open, save, close question, check,
+//                          help and version commands
 //   TMainFormStubs.cpp     handlers whose work is still to come (each says
 //                          what fills it); a file of its own replaces each
 //
@@ -24,6 +28,7 @@
 #include <QString>
 #include <array>
 #include <cstdint>
+#include <string>
 
 #include "TgData.h"
 
@@ -190,7 +195,38 @@ class TMainForm : public QMainWindow {
   void SpeedButtonSellWeaponClick();
   void ComboBoxMechaChange();
 
-  // --- File, help and window commands (TMainFormStubs.cpp until their own file)
+  // --- Start-up and shutdown (TMainFormStartup.cpp) -----------------------
+  // Scaled and sized by the resolution row, placed where it was closed
+  // ("DlgMain"), context help off. The program calls it once, after the
+  // settings are loaded.
+  void FormCreate();
+  // The first show, run once the window shows: the controls initialised, the
+  // current team's database and trigger lists loaded, a new design, the
+  // caption, the re-open menu, then the design file of the command line
+  // (designFile, file-system bytes; empty for none). A database the user gave
+  // up on ends the program (exit code 1) and skips everything after it.
+  void FormShow(const std::string& designFile = std::string());
+  // One team's database into gData, asking the user while it cannot be
+  // found: for the built-in team the start text first and the installation
+  // folders, then the folder browser with Retry and Cancel. 0 loaded, 1 the
+  // user gave up (nothing is loaded then).
+  int32_t LoadDatabases(int32_t team);
+  // The team's trigger word lists, and the talk lists filled from them.
+  void LoadTriggers(int32_t team);
+  // Frees the loaded database and trigger lists; every table and pointer
+  // into them is cleared.
+  void UnloadDatabases();
+  // Another team's database in place of the loaded one (re-open, team
+  // switch), under the hourglass. False when the user gave up: the program
+  // is then ending (QuitAfterFailedLoad) and the caller stops at once.
+  bool ReloadDatabases(int32_t team);
+  // The end after a reload the user gave up on: a modified design may be
+  // saved first (Yes/No), then the program quits with exit code 1.
+  void QuitAfterFailedLoad();
+  // What the window loaded is freed when it goes (the destructor runs it).
+  void FormDestroy();
+
+  // --- File, help and window commands (TMainFormFile.cpp) ------------------
   void SpeedButtonFileNewClick();
   void MenuOpenClick();
   void SpeedButtonReOpenClick();
@@ -207,6 +243,26 @@ class TMainForm : public QMainWindow {
   // The close query (canClose false keeps the window) and what closing does.
   void FormCloseQuery(bool& canClose);
   void FormClose();
+  // Reads a design file into the window: 0 read, -1 not read (the design and
+  // its file names then stay as they were). The caller has made it the
+  // current file (AkDir, AkFileName).
+  int32_t OpenFile(const std::string& path);
+  // Makes path the current file and opens it; on failure the file names
+  // return to what they were. 0 read, -1 not.
+  int32_t OpenDesignAt(const std::string& path);
+  // Writes the design to path, after the extension question and the price
+  // check; the current file becomes path.
+  void SaveTo(std::string path);
+  void SaveDesignAs();
+  // A re-open item (tag = list × 20 + i).
+  void ReopenItemClick(int32_t tag);
+  // A mouse press while context help is on: the help of the control at the
+  // press (its own topic, else its nearest container's), then the mode ends.
+  void FormMouseDown(QWidget* target);
+  bool ContextHelpMode() const { return contextHelp_ != nullptr; }
+  // Whether the design came from a file or was saved to one since it was
+  // started new: a first save asks for the file.
+  bool DesignHasFile = false;
 
   // --- Weapon page (TMainFormStubs.cpp until its own file) ----------------
   // Builds page 4's controls on TabSheetWP (called by the constructor).
@@ -506,4 +562,10 @@ class TMainForm : public QMainWindow {
   TShape* NameMark(int32_t tag) const;
 
   KeyPreview* keyPreview_ = nullptr;
+
+  // Start-up and file commands.
+  bool ownsDatabase_ = false;      // LoadDatabases loaded what FormDestroy frees
+  QObject* contextHelp_ = nullptr;  // the mouse watcher while context help is on
+  bool AskToSaveChanges(bool withCancel);
+  void LeaveContextHelp();
 };

@@ -1,7 +1,6 @@
 // Handlers of the main window whose work is still to come. Each is
 // connected, so the window runs and every command reaches its handler; the
 // file that does the work replaces the handler here.
-#include "HelpService.h"
 #include "TMainForm.h"
 
 // Part and crew commands (the part dialogs, the crew and sale commands, the
@@ -25,23 +24,6 @@ void TMainForm::ButtonTeamReadClick() {}     // team profile from the team recor
 void TMainForm::SpeedButtonSellAllClick() {}     // sell all parts
 void TMainForm::SpeedButtonSellWeaponClick() {}  // sell all weapons
 void TMainForm::ComboBoxMechaChange() {}         // team switch with its data reload
-
-// File, help and window commands (start-up and the design file commands).
-void TMainForm::SpeedButtonFileNewClick() {}    // new design
-void TMainForm::MenuOpenClick() {}              // open
-void TMainForm::SpeedButtonReOpenClick() {}     // re-open popup
-void TMainForm::SpeedButtonFileSaveClick() {}   // save
-void TMainForm::SpeedButtonFileNameClick() {}   // save as
-void TMainForm::MenuExitClick() { close(); }    // exit: the close query decides
-void TMainForm::SpeedButtonAkTestClick() {}     // design check window
-void TMainForm::MenuContentsClick() { HelpService::Current().Contents(); }       // help contents
-void TMainForm::SearchforHelpOn1Click() { HelpService::Current().Search(); }     // help search
-void TMainForm::HowtoUseHelp1Click() { HelpService::Current().HelpOnHelp(); }    // help on help
-void TMainForm::SpeedButtonHelp2Click() {}      // context-help mode
-void TMainForm::MenuAboutClick() {}             // about box
-void TMainForm::BuildReopenMenu() {}            // re-open menu from the file lists
-void TMainForm::FormCloseQuery(bool& canClose) { canClose = true; }  // asks to save a modified design
-void TMainForm::FormClose() {}                  // keeps the window's place
 
 // Weapon page (page 4 and weapon mode).
 void TMainForm::BuildWeaponPage() {}            // the page's controls on TabSheetWP
