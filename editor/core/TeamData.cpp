@@ -6,6 +6,8 @@
 #include "FileUtil.h"
 #include "Libcom.h"
 #include "Libraries.h"
+#include "RegistryKeys.h"
+#include "TRegIniFile.h"
 #include "TextReader.h"
 #include "TgData.h"
 
@@ -17,6 +19,10 @@ const char* const kCatalogFiles[ckCount] = {"mf.cat",  "engin.cat", "armer.cat",
 
 void** CatalogEntries(int32_t kind) { return gData->Catalogs[kind].Entry; }
 
+// LoadWeaponFile's result when the file is not there.
+constexpr int32_t kNoWeaponFile = 1;
+constexpr size_t kInstallPathBytes = 80;
+
 }  // namespace
 
 std::string TeamDataDir(int32_t team) {
@@ -25,15 +31,38 @@ std::string TeamDataDir(int32_t team) {
 }
 
 int32_t LoadWeaponTable(const std::string& dir) {
-  int32_t result = 1;
   for (const char* name : {"wepon.dat", "weapon.dat"}) {
-    const std::string path = dir + name;
-    if (!FileExists(ResolveDataPath(path.c_str()).c_str())) continue;
-    result = VelaWp().LoadWpData(path.c_str(), gData->Weapons);
-    VelaWp().InitWeaponBuffer(gData->Weapons, &gData->WpSelBuf, &gData->WpSelSettings);
-    break;
+    const int32_t result = LoadWeaponFile(dir, name);
+    if (result != kNoWeaponFile) return result;
   }
+  return kNoWeaponFile;
+}
+
+int32_t LoadWeaponFile(const std::string& dir, const char* name) {
+  const std::string path = dir + name;
+  if (!FileExists(ResolveDataPath(path.c_str()).c_str())) return kNoWeaponFile;
+  const int32_t result = VelaWp().LoadWpData(path.c_str(), gData->Weapons);
+  VelaWp().InitWeaponBuffer(gData->Weapons, &gData->WpSelBuf, &gData->WpSelSettings);
   return result;
+}
+
+bool ApplyInstallationFolders() {
+  TRegIniFile reg(kDorvSettingsKey);
+  // The installation path is taken to its first 80 bytes, as the installer
+  // wrote it; the folder is what comes before its last separator.
+  std::string install = reg.ReadPath("", "InstPath", std::string()).substr(0, kInstallPathBytes);
+  const size_t slash = install.rfind('/');
+  if (slash == std::string::npos) return false;
+  const std::string base = install.substr(0, slash);
+  const std::string wpDir = base + "/" + reg.ReadPath("", "WpRoot", std::string());
+  const std::string akDir = base + "/" + reg.ReadPath("", "DataPath", std::string());
+  if (wpDir.size() >= static_cast<size_t>(kPathSize) || akDir.size() >= static_cast<size_t>(kPathSize)) return false;
+  TTeamInf& team = gData->Teams[0];
+  for (char* field : {team.WpDir, team.AkDir, gData->AkDir}) std::memset(field, 0, kPathSize);
+  std::memcpy(team.WpDir, wpDir.data(), wpDir.size());
+  std::memcpy(team.AkDir, akDir.data(), akDir.size());
+  std::memcpy(gData->AkDir, akDir.data(), akDir.size());
+  return true;
 }
 
 std::string ReadWeaponVersion(const std::string& dir) {

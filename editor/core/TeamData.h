@@ -15,6 +15,18 @@ std::string TeamDataDir(int32_t team);
 // the loader's result, or 1 when neither file exists.
 int32_t LoadWeaponTable(const std::string& dir);
 
+// One attempt: dir + name (found ignoring case) into gData->Weapons, then the
+// selection buffer. 1 when the file does not exist, else the loader's result.
+int32_t LoadWeaponFile(const std::string& dir, const char* name);
+
+// The installation values of the settings (InstPath, WpRoot, DataPath under
+// the editor's key; read, never written). When InstPath names a file in a
+// folder: team 0's data folder becomes that folder + "/" + WpRoot, and team
+// 0's design folder and the current one (AkDir) that folder + "/" +
+// DataPath. False, changing nothing, when InstPath names no folder or a
+// path does not fit its field.
+bool ApplyInstallationFolders();
+
 // The first line of dir + "wver.$$$": at most 79 bytes, cut on a whole
 // character, read as Windows text mode reads it; empty when unreadable.
 std::string ReadWeaponVersion(const std::string& dir);

@@ -1,8 +1,9 @@
-// Small pieces the weapon shop's forms share: their fonts, and mouse hooks
-// for controls that have no signal of their own for a click or a double
-// click (labels, frames, radio buttons).
+// Small pieces the forms share: the weapon shop's fonts, the hourglass, and
+// mouse hooks for controls that have no signal of their own for a click or a
+// double click (labels, frames, radio buttons).
 #pragma once
 
+#include <QApplication>
 #include <QEvent>
 #include <QFont>
 #include <QMouseEvent>
@@ -28,6 +29,15 @@ inline QFont FixedFont(int pixelSize) {
   font.setPixelSize(pixelSize);
   return font;
 }
+
+// The hourglass for as long as it lives, on every path out.
+class WaitCursor {
+ public:
+  WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+  ~WaitCursor() { QApplication::restoreOverrideCursor(); }
+  WaitCursor(const WaitCursor&) = delete;
+  WaitCursor& operator=(const WaitCursor&) = delete;
+};
 
 // Runs an action on a left-button press or double click on a widget.
 class MouseHook : public QObject {

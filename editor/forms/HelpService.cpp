@@ -3,15 +3,9 @@
 #include <QVariant>
 #include <QWidget>
 
-namespace {
+#include "HelpViewer.h"
 
-class NoHelp : public HelpService {
- public:
-  void Contents() override {}
-  void Search() override {}
-  void HelpOnHelp() override {}
-  void Topic(int32_t) override {}
-};
+namespace {
 
 HelpService* installed = nullptr;
 
@@ -22,8 +16,8 @@ constexpr char kHelpContextProperty[] = "HelpContext";
 HelpService::~HelpService() = default;
 
 HelpService& HelpService::Current() {
-  static NoHelp none;
-  return installed != nullptr ? *installed : none;
+  static HelpViewer viewer;
+  return installed != nullptr ? *installed : viewer;
 }
 
 void HelpService::Install(HelpService* service) { installed = service; }

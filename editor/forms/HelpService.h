@@ -1,7 +1,8 @@
 // The editor's help: contents, search, help on help and a topic by number
 // (the help contexts of the controls; 1000 for F1 on the main window). The
-// windows ask the current service; the program installs one that shows the
-// help, a test installs a recording one. Until then requests go nowhere.
+// windows ask the current service: the program's own help page
+// (HelpViewer.h) unless another is installed, as a test installs a recording
+// one.
 #pragma once
 
 #include <cstdint>
@@ -18,9 +19,9 @@ class HelpService {
   virtual void HelpOnHelp() = 0;
   virtual void Topic(int32_t context) = 0;
 
-  // The installed service, else one that does nothing.
+  // The installed service, else the help page's viewer.
   static HelpService& Current();
-  // Installs a service (not owned); null restores the one that does nothing.
+  // Installs a service (not owned); null restores the help page's viewer.
   static void Install(HelpService* service);
 };
 

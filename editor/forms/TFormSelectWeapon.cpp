@@ -162,15 +162,6 @@ class DialogOwnerScope {
   DialogOwnerScope& operator=(const DialogOwnerScope&) = delete;
 };
 
-// The hourglass while the list is built.
-class WaitCursor {
- public:
-  WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-  ~WaitCursor() { QApplication::restoreOverrideCursor(); }
-  WaitCursor(const WaitCursor&) = delete;
-  WaitCursor& operator=(const WaitCursor&) = delete;
-};
-
 // Adds the items of a table to a menu, each submenu made where its first
 // item comes; returns the items in table order.
 template <size_t N>
@@ -513,7 +504,7 @@ void TFormSelectWeapon::showEvent(QShowEvent* event) {
 
 void TFormSelectWeapon::FormShow() {
   {
-    WaitCursor wait;
+    forms::WaitCursor wait;
     {
       const QSignalBlocker block(ColorListBox1);
       ColorListBox1->clear();
@@ -591,7 +582,7 @@ void TFormSelectWeapon::DrawList() {
 }
 
 void TFormSelectWeapon::UpdateListView() {
-  WaitCursor wait;
+  forms::WaitCursor wait;
   if (CheckBoxValidWeapon->isChecked()) GetValidWeapon();
   DrawList();
 }

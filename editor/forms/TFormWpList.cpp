@@ -89,15 +89,6 @@ class FileItem : public QTreeWidgetItem {
 
 FileItem* AsFile(QTreeWidgetItem* item) { return static_cast<FileItem*>(item); }
 
-// The hourglass while the folder is read, on every path out.
-class BusyCursor {
- public:
-  BusyCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-  ~BusyCursor() { QApplication::restoreOverrideCursor(); }
-  BusyCursor(const BusyCursor&) = delete;
-  BusyCursor& operator=(const BusyCursor&) = delete;
-};
-
 QToolButton* MakeToolButton(QWidget* owner, const char* name, const QString& text, const QString& hint) {
   auto* button = new QToolButton(owner);
   button->setObjectName(QString::fromLatin1(name));
@@ -265,7 +256,7 @@ TFormWpList::TFormWpList(QWidget* owner) : DialogBase(owner, kClientWidth, kClie
 void TFormWpList::ListSelectFiles(const char* mask) {
   commentMode_ = false;
   {
-    BusyCursor busy;
+    forms::WaitCursor busy;
     chosen_ = nullptr;
     ListView1->clear();
     ButtonOk->setText(Text(u"開く"));

@@ -204,7 +204,7 @@ TMainForm::TMainForm(QWidget* owner) : QMainWindow(owner) {
   setFixedSize(kClientWidth, kClientHeight + MainMenu1->sizeHint().height());
 }
 
-TMainForm::~TMainForm() = default;
+TMainForm::~TMainForm() { FormDestroy(); }
 
 // --- Menus ---------------------------------------------------------------
 

@@ -11,11 +11,13 @@
 //                          handlers of the page texts, the memo editor
 //   TMainFormParts.cpp     the part and crew commands, the sales, the team
 //                          switch and the pilot information command
+//   TMainFormStartup.cpp   size and place, the first show, loading a team's
+//                          database, what the window frees when it goes
+//   TMainFormFile.cpp      new, open, re-open, save, close question, check,
+//                          help and version commands
 //   TMainFormWeapon.cpp    the weapon page: weapon mode and its keys, the
 //                          slot rows, the five operations, the options,
 //                          the slot drags
-//   TMainFormStubs.cpp     handlers whose work is still to come (each says
-//                          what fills it); a file of its own replaces each
 //
 // The page cache: a page is filled from the record once (ShowPage) and keeps
 // the user's input until InvalidatePages; leaving it by its tab, and every
@@ -29,6 +31,7 @@
 #include <QString>
 #include <array>
 #include <cstdint>
+#include <string>
 
 #include "TgData.h"
 
@@ -118,15 +121,6 @@ class TMainForm : public QMainWindow {
   // Every page unshown, then the active page and the status row shown from
   // the design (after a new or opened design).
   void ShowCurrentDesign();
-  // One team's database into gData (start-up, re-open, team switch): 0
-  // when loaded, 1 when the user gave up.
-  int32_t LoadDatabases(int32_t team);
-  // The team's trigger word lists, and the talk lists filled from them.
-  void LoadTriggers(int32_t team);
-  // After a reload that failed: the close question's Yes and No for a
-  // modified design, then the program ends with code 1 once control is back
-  // in the event loop.
-  void QuitAfterFailedLoad();
 
   // --- State ------------------------------------------------------------------
   int32_t CurrentCommand = 0;       // 0..16: what Enter runs, what the panel highlights
@@ -215,8 +209,45 @@ class TMainForm : public QMainWindow {
   // only): the registrations of the team left are written, another data
   // folder is loaded.
   void ComboBoxMechaChange();
+  // Makes team the current team record (the combo box, the owner and team
+  // buttons), the registered selection files of the team left written
+  // first. True when its data lies in another folder than the loaded data;
+  // otherwise the new team's registrations are read and nothing else is
+  // loaded.
+  bool SelectTeamRecord(int32_t team);
 
-  // --- File, help and window commands (TMainFormStubs.cpp until their own file)
+  // --- Start-up and shutdown (TMainFormStartup.cpp) -----------------------
+  // Scaled and sized by the resolution row, placed where it was closed
+  // ("DlgMain"), context help off. The program calls it once, after the
+  // settings are loaded.
+  void FormCreate();
+  // The first show, run once the window shows: the controls initialised, the
+  // current team's database and trigger lists loaded, a new design, the
+  // caption, the re-open menu, then the design file of the command line
+  // (designFile, file-system bytes; empty for none). A database the user gave
+  // up on ends the program (exit code 1) and skips everything after it.
+  void FormShow(const std::string& designFile = std::string());
+  // One team's database into gData, asking the user while it cannot be
+  // found: for the built-in team the start text first and the installation
+  // folders, then the folder browser with Retry and Cancel. 0 loaded, 1 the
+  // user gave up (nothing is loaded then).
+  int32_t LoadDatabases(int32_t team);
+  // The team's trigger word lists, and the talk lists filled from them.
+  void LoadTriggers(int32_t team);
+  // Frees the loaded database and trigger lists; every table and pointer
+  // into them is cleared.
+  void UnloadDatabases();
+  // Another team's database in place of the loaded one (re-open, team
+  // switch), under the hourglass. False when the user gave up: the program
+  // is then ending (QuitAfterFailedLoad) and the caller stops at once.
+  bool ReloadDatabases(int32_t team);
+  // The end after a reload the user gave up on: a modified design may be
+  // saved first (Yes/No), then the program quits with exit code 1.
+  void QuitAfterFailedLoad();
+  // What the window loaded is freed when it goes (the destructor runs it).
+  void FormDestroy();
+
+  // --- File, help and window commands (TMainFormFile.cpp) ------------------
   void SpeedButtonFileNewClick();
   void MenuOpenClick();
   void SpeedButtonReOpenClick();
@@ -233,6 +264,26 @@ class TMainForm : public QMainWindow {
   // The close query (canClose false keeps the window) and what closing does.
   void FormCloseQuery(bool& canClose);
   void FormClose();
+  // Reads a design file into the window: 0 read, -1 not read (the design and
+  // its file names then stay as they were). The caller has made it the
+  // current file (AkDir, AkFileName).
+  int32_t OpenFile(const std::string& path);
+  // Makes path the current file and opens it; on failure the file names
+  // return to what they were. 0 read, -1 not.
+  int32_t OpenDesignAt(const std::string& path);
+  // Writes the design to path, after the extension question and the price
+  // check; the current file becomes path.
+  void SaveTo(std::string path);
+  void SaveDesignAs();
+  // A re-open item (tag = list × 20 + i).
+  void ReopenItemClick(int32_t tag);
+  // A mouse press while context help is on: the help of the control at the
+  // press (its own topic, else its nearest container's), then the mode ends.
+  void FormMouseDown(QWidget* target);
+  bool ContextHelpMode() const { return contextHelp_ != nullptr; }
+  // Whether the design came from a file or was saved to one since it was
+  // started new: a first save asks for the file.
+  bool DesignHasFile = false;
 
   // --- Weapon page (TMainFormWeapon.cpp) ----------------------------------
   // Page 4 works in weapon mode, where the keys drive a slot cursor over the
@@ -646,4 +697,10 @@ class TMainForm : public QMainWindow {
   PanelDrag* slotDrag_ = nullptr;
 
   KeyPreview* keyPreview_ = nullptr;
+
+  // Start-up and file commands.
+  bool ownsDatabase_ = false;      // LoadDatabases loaded what FormDestroy frees
+  QObject* contextHelp_ = nullptr;  // the mouse watcher while context help is on
+  bool AskToSaveChanges(bool withCancel);
+  void LeaveContextHelp();
 };

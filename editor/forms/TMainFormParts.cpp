@@ -7,11 +7,10 @@
 // Whatever changes the record behind the pages stores the active page
 // first (typed text survives), then changes the record, then invalidates the
 // pages and shows the active one again.
-#include <QApplication>
 #include <QComboBox>
-#include <QCursor>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <cstring>
 #include <string>
 
@@ -19,7 +18,6 @@
 #include "Cp932.h"
 #include "Cp932Edit.h"
 #include "DialogRunner.h"
-#include "Libraries.h"
 #include "MessageBox.h"
 #include "PartMembers.h"
 #include "TFormInput.h"
@@ -35,7 +33,6 @@
 #include "TFormSelectTurbo.h"
 #include "TMainForm.h"
 #include "TStatusRow.h"
-#include "TeamData.h"
 
 namespace {
 
@@ -252,42 +249,36 @@ void TMainForm::SpeedButtonSellWeaponClick() {
 
 // --- Team switch ---------------------------------------------------------------------
 
+bool TMainForm::SelectTeamRecord(int32_t team) {
+  if (team < 0 || team >= kTeamCount) team = 0;
+  ButtonOwnerRead->setEnabled(team >= 1);
+  ButtonTeamRead->setEnabled(team >= 1);
+  gData->WriteWpFileList(gData->TeamInfIdx);
+  {
+    const QSignalBlocker blocker(ComboBoxMecha);
+    ComboBoxMecha->setCurrentIndex(team);
+  }
+  gData->TeamInfIdx = team;
+  if (std::strncmp(gData->Teams[team].WpDir, gData->WpDir, kPathSize) != 0) return true;
+  // The same data stays loaded, but the selection files registered are the
+  // new team's.
+  gData->ReadWpFileList(team);
+  return false;
+}
+
 void TMainForm::ComboBoxMechaChange() {
   int32_t k = ChosenTeam(ComboBoxMecha);
   // A record without a name stands for record 0, "ネット指定なし".
   if (k > 0 && TextEmpty(gData->Teams[k].Comment)) k = 0;
-  ButtonOwnerRead->setEnabled(k >= 1);
-  ButtonTeamRead->setEnabled(k >= 1);
-  gData->WriteWpFileList(gData->TeamInfIdx);
-  {
-    const QSignalBlocker blocker(ComboBoxMecha);
-    ComboBoxMecha->setCurrentIndex(k);
-  }
-  gData->TeamInfIdx = k;
-  if (std::strncmp(gData->Teams[k].WpDir, gData->WpDir, kPathSize) == 0) {
-    // The same data: only the registered selection files are the new team's.
-    gData->ReadWpFileList(k);
-    return;
-  }
+  if (!SelectTeamRecord(k)) return;
   const int32_t page = ActivePage();
   StorePage(page);
   Warn(this,
        "武装データを別のディレクトリから読み出します。\r\n"
        "武装バージョンが変わる恐れがありますので全パーツ売却をお勧めします。");
-  struct WaitCursor {
-    WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~WaitCursor() { QApplication::restoreOverrideCursor(); }
-  } wait;
-  VelaAk().UnloadTrigger();
-  gData->TriggerTable = nullptr;
-  UnloadWeaponData();
-  if (LoadDatabases(k) != 0) {
-    QuitAfterFailedLoad();
-    return;
-  }
+  if (!ReloadDatabases(k)) return;  // the program is ending
   // The design now belongs to this data; it is not marked modified for it.
   CopyText(gData->Ak.WeaponVersion, gData->WpVersion);
-  LoadTriggers(k);
   InvalidatePages();
   ShowPage(page);
 }

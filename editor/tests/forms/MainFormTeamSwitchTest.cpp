@@ -4,13 +4,10 @@
 // folder is loaded after a warning and gives the design its weapon-data
 // version; a folder without data ends the program.
 #include <QComboBox>
-#include <QCoreApplication>
 #include <QPushButton>
 #include <QTemporaryDir>
-#include <QApplication>
 #include <cstring>
 #include <filesystem>
-#include <functional>
 #include <fstream>
 #include <map>
 #include <memory>
@@ -23,6 +20,7 @@
 #include "Libunit.h"
 #include "MainFormFixture.h"
 #include "MessageBox.h"
+#include "QuitRequest.h"
 #include "TeamData.h"
 
 namespace {
@@ -42,31 +40,6 @@ constexpr char kOtherFolderWarning[] =
 // Team records: 0 the sample (loaded), 1 the same folder under another
 // name, 2 without a name, 3 a copy of the sample with another version line,
 // 4 the full-size database, 5 a folder without data.
-// Runs the application's event loop as the program does after a handler
-// returned, and gives its exit code; ends it with 0 once the events already
-// queued have run when nothing asked it to quit.
-int RunEventLoop() {
-  auto finished = std::make_shared<bool>(false);
-  std::function<void(int)> post = [&post, finished](int rounds) {
-    QMetaObject::invokeMethod(
-        qApp,
-        [finished, rounds, post] {
-          if (*finished) return;
-          if (rounds > 0) {
-            post(rounds - 1);
-          } else {
-            QCoreApplication::exit(0);
-          }
-        },
-        Qt::QueuedConnection);
-  };
-  post(3);
-  const int code = QCoreApplication::exec();
-  *finished = true;
-  QCoreApplication::processEvents();
-  return code;
-}
-
 class MainFormTeamSwitch : public MainFormTest {
  protected:
   void SetUp() override {
@@ -183,15 +156,17 @@ TEST_F(MainFormTeamSwitch, TypedTextSurvivesAReload) {
 
 TEST_F(MainFormTeamSwitch, AFolderWithoutDataEndsTheProgramAfterAskingToSave) {
   form->SetModified();
-  // The warning; then, where the loading asks for a folder, no folder and
-  // Cancel at its error box; then No to the close question.
+  // The warning; then no folder chosen and Cancel at the error box that
+  // follows; then No to the close question.
   boxes.Answer(IDOK);
   boxes.Answer(IDCANCEL);
   boxes.Answer(IDNO);
   Choose(5);
-  ASSERT_GE(boxes.Boxes().size(), 2u);
-  EXPECT_EQ(boxes.Boxes().front().text, kOtherFolderWarning);
-  const auto& question = boxes.Boxes().back();
+  EXPECT_EQ(folders.Requests().size(), 1u);
+  ASSERT_EQ(boxes.Boxes().size(), 3u);
+  EXPECT_EQ(boxes.Boxes()[0].text, kOtherFolderWarning);
+  EXPECT_EQ(boxes.Boxes()[1].style & MB_TYPEMASK, MB_RETRYCANCEL);
+  const auto& question = boxes.Boxes()[2];
   EXPECT_EQ(question.text,
             "データが変更されています。上書きでデータを保存して、終了しますか？\r\n"
             "（「いいえ」の場合、編集した機体データは残りません）");
@@ -203,6 +178,9 @@ TEST_F(MainFormTeamSwitch, AFolderWithoutDataEndsTheProgramAfterAskingToSave) {
   EXPECT_EQ(LoadedWeapon(1), nullptr);
 
   // The quit comes once control is back in the event loop, with code 1.
+  int32_t code = 0;
+  EXPECT_TRUE(QuitRequested(&code));
+  EXPECT_EQ(code, 1);
   EXPECT_EQ(RunEventLoop(), 1);
 }
 

@@ -1,0 +1,137 @@
+// How the main window comes up and goes down: its size and place, the first
+// show that loads the current team's database and starts a new design, the
+// loading of a team's database with the questions asked while it cannot be
+// found, and what the window frees when it goes.
+#include <QApplication>
+#include <QMenu>
+#include <QMenuBar>
+
+#include "Captions.h"
+#include "DesignFile.h"
+#include "DialogRunner.h"
+#include "FileUtil.h"
+#include "FormSupport.h"
+#include "Libcom.h"
+#include "Libraries.h"
+#include "MessageBox.h"
+#include "QuitRequest.h"
+#include "SharedTables.h"
+#include "TFormStartText.h"
+#include "TMainForm.h"
+#include "TPageControl.h"
+#include "TStatusRow.h"
+#include "TeamData.h"
+
+namespace {
+
+// The resolution table's main-window sizes are those of the whole Windows
+// window; its border, caption and menu bar took this much of them, so the
+// client area keeps the rest (687 × 473 at 100%).
+constexpr int kWindowsFrameWidth = 8;
+constexpr int kWindowsFrameHeight = 52;
+
+constexpr char kBrowseTitle[] = "武装データの場所を設定して下さい";
+constexpr char kNoWeaponData[] = "武装データのディレクトリを設定してください。";
+
+// The start text, shown until the user closes it; a missing or unreadable
+// one is skipped.
+void ShowStartText(QWidget* owner) {
+  const std::string path = TFormStartText::DefaultPath();
+  if (!FileExists(path.c_str())) return;
+  TFormStartText viewer(path, owner);
+  if (viewer.Loaded()) RunDialog(viewer);
+}
+
+}  // namespace
+
+void TMainForm::FormCreate() {
+  const int32_t row = gData->Resolution;
+  ScaleWidget(this, ResolutionValue(row, rcScale));
+  QWidget* client = centralWidget();
+  client->setFixedSize(ResolutionValue(row, rcMainWidth) - kWindowsFrameWidth,
+                       ResolutionValue(row, rcMainHeight) - kWindowsFrameHeight);
+  setFixedSize(client->width(), client->height() + MainMenu1->sizeHint().height());
+  RestoreWindowPos("DlgMain", this);
+  LeaveContextHelp();
+}
+
+void TMainForm::FormShow(const std::string& designFile) {
+  if (gData->TeamInfIdx < 0 || gData->TeamInfIdx >= kTeamCount) gData->TeamInfIdx = 0;
+  InitialiseControls();
+  if (LoadDatabases(gData->TeamInfIdx) != 0) {
+    // Nothing can be edited without the data: the rest of the start is
+    // skipped and the program ends once the loop runs.
+    PostQuit(1);
+    return;
+  }
+  LoadTriggers(gData->TeamInfIdx);
+  gData->NewDesign();
+  DesignHasFile = false;
+  ShowCurrentDesign();
+  EnableCommandPanel();
+  SetCaption(NewDesignCaption());
+  PageControlAK->setFocus();
+  BuildReopenMenu();
+  if (!designFile.empty()) OpenDesignAt(designFile);
+}
+
+int32_t TMainForm::LoadDatabases(int32_t team) {
+  if (team < 0 || team >= kTeamCount) team = 0;
+  // Whatever the library loads from here on is this window's to free.
+  ownsDatabase_ = true;
+  int32_t result = LoadWeaponTable(TeamDataDir(team));
+  if (result != 0 && team == 0) {
+    // The built-in team without data: a first run. The start text says
+    // what is wanted; an installation may say where it lies.
+    ShowStartText(this);
+    if (ApplyInstallationFolders()) result = LoadWeaponFile(TeamDataDir(0), "wepon.dat");
+  }
+  while (result != 0) {
+    BrowseForFolder(this, kBrowseTitle, gData->Teams[team].WpDir);
+    result = LoadWeaponTable(TeamDataDir(team));
+    if (result == 0) break;
+    if (DorvMessageBox(this, kNoWeaponData, kCaptionError, MB_RETRYCANCEL | MB_ICONEXCLAMATION) != IDRETRY) {
+      UnloadWeaponData();
+      return 1;
+    }
+  }
+  LoadTeamCatalogues(team);
+  return 0;
+}
+
+void TMainForm::LoadTriggers(int32_t team) {
+  LoadTeamTriggers(team);
+  FillTalkLists();
+}
+
+void TMainForm::UnloadDatabases() {
+  UnloadWeaponData();
+  VelaAk().UnloadTrigger();
+  gData->TriggerTable = nullptr;
+}
+
+bool TMainForm::ReloadDatabases(int32_t team) {
+  {
+    const forms::WaitCursor wait;
+    UnloadDatabases();
+    if (LoadDatabases(team) == 0) {
+      LoadTriggers(team);
+      return true;
+    }
+  }
+  QuitAfterFailedLoad();
+  return false;
+}
+
+void TMainForm::QuitAfterFailedLoad() {
+  AskToSaveChanges(false);
+  PostQuit(1);
+}
+
+void TMainForm::FormDestroy() {
+  LeaveContextHelp();
+  if (ownsDatabase_) UnloadDatabases();
+  ownsDatabase_ = false;
+  PopupMenuReopen->clear();
+  MenuReOpen->clear();
+}

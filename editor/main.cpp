@@ -1,0 +1,82 @@
+// dorv, the AK design editor. Optional argument: a design file to open.
+//
+// Start: Qt with its Japanese texts, the Qt message boxes (anything from here
+// on may show one), the three libraries, the splash window, the data module
+// with its settings (and, on a first run, the sample database copied for the
+// user), the main window sized and placed; once it shows, it loads the
+// current team's database and starts a design. End: when the main window has
+// closed (or a start the user gave up on asks to quit), the settings are
+// written back and the window frees what it loaded.
+#include <QApplication>
+#include <QMetaObject>
+#include <QPointer>
+#include <QTimer>
+#include <memory>
+#include <string>
+
+#include "Captions.h"
+#include "FirstRun.h"
+#include "Libraries.h"
+#include "MessageBox.h"
+#include "QtMessageBox.h"
+#include "QtTranslation.h"
+#include "QuitRequest.h"
+#include "TFormSplash.h"
+#include "TMainForm.h"
+#include "TgData.h"
+
+namespace {
+
+// For the tests and the start-up benchmark only: the program ends by itself
+// once it is up and idle.
+bool QuitAfterStart() { return !qEnvironmentVariableIsEmpty("DORV_QUIT_AFTER_START"); }
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+  QApplication app(argc, argv);
+  QApplication::setApplicationName(QStringLiteral("dorv"));
+  InstallJapaneseTranslation();
+  InstallQtMessageBoxPresenter();
+
+  std::string error;
+  if (!BindLibraries(error)) {
+    DorvMessageBox(nullptr, error.c_str(), kCaptionError, MB_OK | MB_ICONERROR);
+    return 1;
+  }
+
+  // The splash deletes itself when its timer ends; one still showing at the
+  // end goes with the program.
+  QPointer<TFormSplash> splash;
+  if (TFormSplash::Wanted()) {
+    splash = new TFormSplash;
+    splash->ShowNow();
+  }
+
+  auto data = std::make_unique<TgData>();
+  gData = data.get();
+  gData->LoadSettings();
+  if (!ProvideSampleDatabase(error)) DorvMessageBox(nullptr, error.c_str(), kCaptionWarning, MB_OK | MB_ICONEXCLAMATION);
+
+  auto form = std::make_unique<TMainForm>();
+  form->FormCreate();
+  form->show();
+  // The first show's work runs from the loop, once the window is up (a
+  // database that is missing asks the user over it).
+  const std::string designFile = argc > 1 ? argv[1] : "";
+  QMetaObject::invokeMethod(
+      form.get(),
+      [&form, designFile] {
+        form->FormShow(designFile);
+        if (QuitAfterStart()) QTimer::singleShot(0, [] { PostQuit(0); });
+      },
+      Qt::QueuedConnection);
+  const int32_t code = RunEventLoop();
+
+  gData->SaveSettings();
+  delete splash.data();
+  form.reset();
+  gData = nullptr;
+  data.reset();
+  return code;
+}
