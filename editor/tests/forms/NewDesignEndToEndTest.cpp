@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "MainFormFixture.h"
+#include "WeaponShopFixture.h"
 #include "QtText.h"
 #include "TColorListBox.h"
 #include "TFormAkCheck.h"
@@ -33,20 +34,11 @@
 
 namespace {
 
-std::string Cp932Of(const QString& text) {
-  std::string bytes;
-  cp932::FromQString(text, bytes);
-  return bytes;
-}
-
-std::string Field(const char* field, size_t size) { return std::string(field, strnlen(field, size)); }
-#define FIELD(f) Field(f, sizeof(f))
-
 // Highlights the first row of the list whose text holds `name` (code page 932).
 template <class List>
 bool HighlightRow(List* list, const char* name) {
   for (int row = 0; row < list->count(); ++row) {
-    if (Cp932Of(list->item(row)->text()).find(name) != std::string::npos) {
+    if (Cp932(list->item(row)->text()).find(name) != std::string::npos) {
       list->setCurrentRow(row, QItemSelectionModel::ClearAndSelect);
       return true;
     }
@@ -146,8 +138,8 @@ TEST_F(NewDesignEndToEnd, ANewDesignMadeThroughTheWindowIsSavedOpenedAndPassesTh
   boxes.Answer(IDNO);   // auto-fire
   boxes.Answer(IDYES);  // spare magazine
   Press(Qt::Key_Return);
-  EXPECT_EQ(FIELD(ak().WeaponSlots[0].Name), "ハンドガン＋");
-  EXPECT_EQ(Cp932Of(form->WpNamePanels[0]->text()), "ハンドガン＋");
+  EXPECT_EQ(TEXT(ak().WeaponSlots[0].Name), "ハンドガン＋");
+  EXPECT_EQ(Cp932(form->WpNamePanels[0]->text()), "ハンドガン＋");
   EXPECT_EQ(+ak().TargetRange[0], 3);
   Press(Qt::Key_Escape);
   ASSERT_EQ(form->WeaponMode, 0);
@@ -166,14 +158,14 @@ TEST_F(NewDesignEndToEnd, ANewDesignMadeThroughTheWindowIsSavedOpenedAndPassesTh
 
   // A new design, then the file opened again: what was saved.
   form->SpeedButtonFileNewClick();
-  ASSERT_EQ(FIELD(ak().AkName), "");
+  ASSERT_EQ(TEXT(ak().AkName), "");
   ASSERT_EQ(form->OpenDesignAt(QFile::encodeName(path).toStdString()), 0);
-  EXPECT_EQ(FIELD(ak().AkName), "蒼天");
-  EXPECT_EQ(FIELD(ak().PilotName), "風間　隼人");
-  EXPECT_EQ(FIELD(ak().MechanicName), "チーム蒼");
-  EXPECT_EQ(FIELD(ak().FrameName), FIELD(saved.FrameName));
-  EXPECT_EQ(FIELD(ak().WeaponSlots[0].Name), "ハンドガン＋");
-  EXPECT_EQ(FIELD(ak().WeaponSlots[0].Mount), "右手");
+  EXPECT_EQ(TEXT(ak().AkName), "蒼天");
+  EXPECT_EQ(TEXT(ak().PilotName), "風間　隼人");
+  EXPECT_EQ(TEXT(ak().MechanicName), "チーム蒼");
+  EXPECT_EQ(TEXT(ak().FrameName), TEXT(saved.FrameName));
+  EXPECT_EQ(TEXT(ak().WeaponSlots[0].Name), "ハンドガン＋");
+  EXPECT_EQ(TEXT(ak().WeaponSlots[0].Mount), "右手");
   EXPECT_EQ(+ak().MoneyLeft, +saved.MoneyLeft);
   EXPECT_EQ(+ak().Value, +saved.Value);
   EXPECT_EQ(+ak().Weight, +saved.Weight);
@@ -181,7 +173,7 @@ TEST_F(NewDesignEndToEnd, ANewDesignMadeThroughTheWindowIsSavedOpenedAndPassesTh
   // The check window's report: every line ends "ＯＫ", down to the weapon.
   std::string report;
   dialogs.On<TFormAkCheck>([&report](TFormAkCheck& check) {
-    report = Cp932Of(check.MemoCheck->toPlainText());
+    report = Cp932(check.MemoCheck->toPlainText());
     return DialogBase::mrOk;
   });
   form->SpeedButtonAkTestClick();

@@ -16,6 +16,7 @@
 #include "Libraries.h"
 #include "Libunit.h"
 #include "MainFormFixture.h"
+#include "WeaponShopFixture.h"
 #include "PanelDrag.h"
 #include "QtText.h"
 #include "TFormSelectPart.h"
@@ -30,15 +31,6 @@
 #include "WeaponPage.h"
 
 namespace {
-
-std::string Cp932Of(const QString& text) {
-  std::string bytes;
-  cp932::FromQString(text, bytes);
-  return bytes;
-}
-
-std::string Field(const char* field, size_t size) { return std::string(field, strnlen(field, size)); }
-#define FIELD(f) Field(f, sizeof(f))
 
 std::vector<int32_t> Places(const TAkData& ak) {
   int32_t used[6];
@@ -80,8 +72,8 @@ class WeaponPage : public MainFormTest {
     form->ShowPage(form->ActivePage());
   }
   void Sheet(int sheet) { form->PageControlWp->setCurrentIndex(sheet); }
-  static std::string Text(const QLabel* label) { return Cp932Of(label->text()); }
-  std::string NameRow(int slot) const { return Text(form->WpNamePanels[static_cast<size_t>(slot)]); }
+  static std::string Shown(const QLabel* label) { return Cp932(label->text()); }
+  std::string NameRow(int slot) const { return Shown(form->WpNamePanels[static_cast<size_t>(slot)]); }
   std::vector<int> Highlighted(const std::array<TPanelButton*, 6>& buttons) const {
     std::vector<int> on;
     for (size_t i = 0; i < buttons.size(); ++i) {
@@ -234,16 +226,16 @@ TEST_F(WeaponPage, TheRowsShowNamePlaceAttacksAndTheDistanceStripAndTheTotals) {
     ak().TargetRange[4] = c.target;
     Enter();
     EXPECT_EQ(NameRow(4), "ハンドガン");
-    EXPECT_EQ(Text(form->WpPlacePanels[4]), "左手");
-    EXPECT_EQ(Text(form->WpBulletPanels[4]), std::to_string(ak().WeaponSlots[4].Attacks));
-    EXPECT_EQ(Text(form->WpDistancePanels[4]), c.strip);
+    EXPECT_EQ(Shown(form->WpPlacePanels[4]), "左手");
+    EXPECT_EQ(Shown(form->WpBulletPanels[4]), std::to_string(ak().WeaponSlots[4].Attacks));
+    EXPECT_EQ(Shown(form->WpDistancePanels[4]), c.strip);
     EXPECT_EQ(NameRow(3), "");
-    EXPECT_EQ(Text(form->WpDistancePanels[3]), "");
+    EXPECT_EQ(Shown(form->WpDistancePanels[3]), "");
     Press(Qt::Key_Escape);
   }
   Enter();
-  EXPECT_EQ(Text(form->PanelDefence), std::to_string(ak().ShieldRateSum) + "%");
-  EXPECT_EQ(Text(form->PanelHit), std::to_string(ak().HitTakenSum) + "%");
+  EXPECT_EQ(Shown(form->PanelDefence), std::to_string(ak().ShieldRateSum) + "%");
+  EXPECT_EQ(Shown(form->PanelHit), std::to_string(ak().HitTakenSum) + "%");
 }
 
 // --- Sell ---------------------------------------------------------------------------
@@ -277,7 +269,7 @@ TEST_F(WeaponPage, SellAsksAndOnlyYesSellsABothHandsWeaponFreesBothHands) {
   EXPECT_EQ(NameRow(3), "");
   EXPECT_EQ(form->Modified, -1);
   EXPECT_EQ(form->OpCursor, 1);
-  EXPECT_EQ(Cp932Of(form->StatusBar1->Panel(1)->text()), std::to_string(ak().MoneyLeft));
+  EXPECT_EQ(Cp932(form->StatusBar1->Panel(1)->text()), std::to_string(ak().MoneyLeft));
 
   // An empty slot asks nothing.
   boxes.Clear();
@@ -308,17 +300,17 @@ TEST_F(WeaponPage, DraggingASlotOntoAnotherSwapsThemAndWithCtrlCopiesToTheOtherS
   Drag(2, form->WpNamePanels[5], true);
   EXPECT_EQ(form->DragShift & TMainForm::kDragCtrl, TMainForm::kDragCtrl);
   const TAkWeapon copy = ak().WeaponSlots[5];
-  EXPECT_EQ(FIELD(copy.Name), "ミサイルポッド");
-  EXPECT_EQ(FIELD(copy.Mount), "左肩");
-  EXPECT_EQ(FIELD(ak().WeaponSlots[2].Mount), "右肩");
+  EXPECT_EQ(TEXT(copy.Name), "ミサイルポッド");
+  EXPECT_EQ(TEXT(copy.Mount), "左肩");
+  EXPECT_EQ(TEXT(ak().WeaponSlots[2].Mount), "右肩");
   EXPECT_EQ(+ak().MountUsed[mpLeftShoulder], 1);
-  EXPECT_EQ(FIELD(ak().WeaponMsg[5].Text), FIELD(before.WeaponMsg[2].Text));
+  EXPECT_EQ(TEXT(ak().WeaponMsg[5].Text), TEXT(before.WeaponMsg[2].Text));
   EXPECT_EQ(+ak().WeaponMsg[5].Cond, 0);
   EXPECT_EQ(+ak().MoneyLeft, before.MoneyLeft - before.WeaponSlots[2].Price);
   EXPECT_EQ(+ak().Value, before.Value + before.WeaponSlots[2].Price);
   EXPECT_EQ(+ak().Weight, before.Weight + before.WeaponSlots[2].Weight);
   EXPECT_EQ(NameRow(5), "ミサイルポッド");
-  EXPECT_EQ(Text(form->WpPlacePanels[5]), "左肩");
+  EXPECT_EQ(Shown(form->WpPlacePanels[5]), "左肩");
   EXPECT_TRUE(boxes.Boxes().empty());
 }
 
@@ -398,7 +390,7 @@ TEST_F(WeaponPage, TheTargetDistanceStartsAtTheSlotsTargetAndIsStoredOnOk) {
   form->PanelOpDistanceClick();
   EXPECT_EQ(start, 3);
   EXPECT_EQ(+ak().TargetRange[0], 7);
-  EXPECT_EQ(Text(form->WpDistancePanels[0]).substr(9), ":7");
+  EXPECT_EQ(Shown(form->WpDistancePanels[0]).substr(9), ":7");
   EXPECT_EQ(form->Modified, -1);
 
   // Cancelled: nothing. A target outside 1..9 starts at no distance.
@@ -501,8 +493,8 @@ TEST_F(WeaponPage, TheMountPlaceCommand) {
     }
     EXPECT_EQ(Places(ak()), c.places);
     EXPECT_EQ(+ak().WeaponSlots[0].TwoHandBonus, c.twoHand);
-    EXPECT_EQ(FIELD(ak().WeaponSlots[0].Mount), c.mount);
-    EXPECT_EQ(Text(form->WpPlacePanels[0]), c.mount);
+    EXPECT_EQ(TEXT(ak().WeaponSlots[0].Mount), c.mount);
+    EXPECT_EQ(Shown(form->WpPlacePanels[0]), c.mount);
     EXPECT_EQ(form->OpCursor, 4);
     Press(Qt::Key_Escape);
   }
@@ -529,27 +521,27 @@ TEST_F(WeaponPage, ATickOnTheOptionsSheetRebooksTheSlotAndTheShieldButtonCyclesF
   EXPECT_EQ(+ak().MoneyLeft, before.MoneyLeft - 50);
   EXPECT_EQ(+ak().Value, before.Value + 50);
   EXPECT_EQ(+ak().Weight, before.Weight + handgun->Weight);
-  EXPECT_EQ(Text(form->WpName2Panels[0]), "ハンドガン＋");
+  EXPECT_EQ(Shown(form->WpName2Panels[0]), "ハンドガン＋");
   EXPECT_EQ(form->Modified, -1);
-  EXPECT_EQ(Cp932Of(form->StatusBar1->Panel(1)->text()), std::to_string(ak().MoneyLeft));
+  EXPECT_EQ(Cp932(form->StatusBar1->Panel(1)->text()), std::to_string(ak().MoneyLeft));
 
   // The shield: 防弾 → 耐熱 → 耐冷 → 防弾, no money moved; the slot current.
   QPushButton* shield = form->ShieldButtons[1];
   ASSERT_TRUE(shield->isEnabled());
-  EXPECT_EQ(Cp932Of(shield->text()), "防弾");
+  EXPECT_EQ(Cp932(shield->text()), "防弾");
   const TAkData ticked = ak();
   for (const char* caption : {"耐熱", "耐冷", "防弾"}) {
     QTest::mouseClick(shield, Qt::LeftButton);
-    EXPECT_EQ(Cp932Of(shield->text()), caption);
+    EXPECT_EQ(Cp932(shield->text()), caption);
   }
-  EXPECT_EQ(FIELD(ak().WeaponSlots[1].Attrib), "盾Ａ");
+  EXPECT_EQ(TEXT(ak().WeaponSlots[1].Attrib), "盾Ａ");
   EXPECT_EQ(+ak().MoneyLeft, +ticked.MoneyLeft);
   EXPECT_EQ(+ak().Value, +ticked.Value);
   EXPECT_EQ(+ak().Weight, +ticked.Weight);
   EXPECT_EQ(form->SlotCursor, 1);
   // Empty slots offer nothing.
   EXPECT_FALSE(form->WpOptionBoxes[5][woAutoFire]->isEnabled());
-  EXPECT_EQ(Cp932Of(form->ShieldButtons[5]->text()), "-");
+  EXPECT_EQ(Cp932(form->ShieldButtons[5]->text()), "-");
 }
 
 TEST_F(WeaponPage, TheOptionsCommandOpensTheDialogOnlyWhereAnOptionCanBeSet) {
@@ -630,13 +622,13 @@ TEST_F(WeaponPage, BuyRunsTheBodyPartDialogThenTheShop) {
   dialogs.On<TFormSelectRange>([](TFormSelectRange& range) { return range.ButtonOk->click(), ScriptedDialogRunner::kClosedWith; });
   boxes.Answer(IDNO);  // auto-fire
   form->PanelOpBuyClick();
-  EXPECT_EQ(FIELD(ak().WeaponSlots[4].Name), "肩部機銃");
-  EXPECT_EQ(FIELD(ak().WeaponSlots[4].Mount), "左肩");
+  EXPECT_EQ(TEXT(ak().WeaponSlots[4].Name), "肩部機銃");
+  EXPECT_EQ(TEXT(ak().WeaponSlots[4].Mount), "左肩");
   EXPECT_EQ(NameRow(4), "肩部機銃");
   EXPECT_EQ(+ak().MoneyLeft, before.MoneyLeft - 300);
   EXPECT_EQ(form->Modified, -1);
-  EXPECT_EQ(Cp932Of(form->StatusBar1->Panel(1)->text()), std::to_string(ak().MoneyLeft));
-  EXPECT_EQ(Text(form->PanelHit), std::to_string(ak().HitTakenSum) + "%");
+  EXPECT_EQ(Cp932(form->StatusBar1->Panel(1)->text()), std::to_string(ak().MoneyLeft));
+  EXPECT_EQ(Shown(form->PanelHit), std::to_string(ak().HitTakenSum) + "%");
 }
 
 // --- Detail sheet -------------------------------------------------------------------------
@@ -644,7 +636,7 @@ TEST_F(WeaponPage, BuyRunsTheBodyPartDialogThenTheShop) {
 TEST_F(WeaponPage, TheDetailSheetShowsTheWeaponTableOrTheCatalogueDetailOfTheCursorsSlot) {
   Enter();
   Sheet(TMainForm::wsDetail);
-  auto shown = [&] { return Cp932Of(form->MemoWpDetail->toPlainText()); };
+  auto shown = [&] { return Cp932(form->MemoWpDetail->toPlainText()); };
   auto lf = [](std::string text) {
     for (size_t at; (at = text.find("\r\n")) != std::string::npos;) text.replace(at, 2, "\n");
     return text;
@@ -705,8 +697,8 @@ TEST_F(WeaponPage, ADesignWithAnUnknownWeaponNumberOpensAndEdits) {
   dialogs.On<TFormSelectPlace>([](TFormSelectPlace& place) { return place.ButtonLeft->click(), ScriptedDialogRunner::kClosedWith; });
   boxes.Answer(IDYES);
   form->PanelOpPlaceClick();
-  EXPECT_EQ(FIELD(ak().WeaponSlots[0].Mount), "左腕");
-  EXPECT_EQ(FIELD(ak().WeaponSlots[1].Mount), "右腕");
+  EXPECT_EQ(TEXT(ak().WeaponSlots[0].Mount), "左腕");
+  EXPECT_EQ(TEXT(ak().WeaponSlots[1].Mount), "右腕");
   // Sold like any other.
   form->SetSlotCursor(1);
   boxes.Answer(IDYES);
