@@ -37,7 +37,8 @@ void PanelDrag::MoveTo(const QPoint& global) {
   QWidget* target = TargetAt(global);
   if (target != nullptr) over_(target);
   if (cursorSet_) {
-    const Qt::CursorShape shape = target == nullptr ? Qt::ForbiddenCursor : copy_ ? Qt::DragCopyCursor : Qt::DragMoveCursor;
+    const Qt::CursorShape dragging = copy_ ? Qt::DragCopyCursor : Qt::DragMoveCursor;
+    const Qt::CursorShape shape = target == nullptr ? Qt::ForbiddenCursor : dragging;
     QApplication::changeOverrideCursor(QCursor(shape));
   }
 }

@@ -39,7 +39,6 @@ class KeyPreview;
 class PanelDrag;
 class QAbstractButton;
 class QAction;
-class QCheckBox;
 class QComboBox;
 class QFrame;
 class QKeyEvent;

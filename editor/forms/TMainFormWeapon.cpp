@@ -257,10 +257,8 @@ void TMainForm::BuildWeaponPage() {
   bottom->addLayout(operations);
   grid->addWidget(PanelWpBottom, 1, 0, 1, 2);
 
-  for (int32_t i = 0; i < kWeaponSlots; ++i) WeaponModeButtons[static_cast<size_t>(i)] = SlotButtons[static_cast<size_t>(i)];
-  for (int32_t op = 0; op < kOperations; ++op) {
-    WeaponModeButtons[static_cast<size_t>(kWeaponSlots + op)] = OpButtons[static_cast<size_t>(op)];
-  }
+  std::copy(SlotButtons.begin(), SlotButtons.end(), WeaponModeButtons.begin());
+  std::copy(OpButtons.begin(), OpButtons.end(), WeaponModeButtons.begin() + kWeaponSlots);
   ConnectWeaponPage();
 }
 
@@ -372,9 +370,10 @@ void TMainForm::ConnectWeaponPage() {
   }
   for (int32_t op = 0; op < kOperations; ++op) {
     TPanelButton* button = OpButtons[static_cast<size_t>(op)];
-    connect(button, &TPanelButton::mouseDown, this, [this, op](Qt::MouseButton pressed, Qt::KeyboardModifiers, int, int) {
-      if (pressed == Qt::LeftButton) PnlOpMouseDown(op);
-    });
+    connect(button, &TPanelButton::mouseDown, this,
+            [this, op](Qt::MouseButton pressed, Qt::KeyboardModifiers, int, int) {
+              if (pressed == Qt::LeftButton) PnlOpMouseDown(op);
+            });
     connect(button, &TPanelButton::clicked, this, [this, op] { RunOperation(op); });
   }
   // A press on any panel of a row makes its slot current; a double click

@@ -40,6 +40,15 @@ std::vector<int32_t> Places(const TAkData& ak) {
 
 bool SameBytes(const void* a, const void* b, size_t size) { return std::memcmp(a, b, size) == 0; }
 
+// The next dialog of the class closes by a click on one of its buttons.
+template <class Form, class Button>
+void ScriptClick(ScriptedDialogRunner& dialogs, Button button) {
+  dialogs.On<Form>([button](Form& form) {
+    (form.*button)->click();
+    return ScriptedDialogRunner::kClosedWith;
+  });
+}
+
 // ok.dat: ハンドガン＋ (right hand), 小型シールド (left hand), ミサイルポッド
 // (right shoulder), グレネード (left arm); slots 4 and 5 empty.
 class WeaponPage : public MainFormTest {
@@ -139,14 +148,27 @@ TEST_F(WeaponPage, TheKeysOfWeaponModeAndTheWaysInAndOut) {
       {"Right on the last", [&] { Press(Qt::Key_Right); }, 1, TMainForm::pgWeapon, 0, 0},
       {"Up on the first slot", [&] { Press(Qt::Key_Up); }, 1, TMainForm::pgWeapon, 5, 0},
       {"Down on the last", [&] { Press(Qt::Key_Down); }, 1, TMainForm::pgWeapon, 0, 0},
-      {"Down, Right", [&] { Press(Qt::Key_Down), Press(Qt::Key_Right); }, 1, TMainForm::pgWeapon, 1, 1},
+      {"Down, Right",
+       [&] {
+         Press(Qt::Key_Down);
+         Press(Qt::Key_Right);
+       },
+       1, TMainForm::pgWeapon, 1, 1},
       {"a click on 武装", [&] { QTest::mouseClick(form->PCmdWp, Qt::LeftButton); }, 1, TMainForm::pgWeapon, 1, 1},
       {"Escape", [&] { Press(Qt::Key_Escape); }, 0, TMainForm::pgMain, -1, -1},
       {"the tab clicked", [&] { ClickTab(TMainForm::pgWeapon); }, 1, TMainForm::pgWeapon, 0, 0},
       {"a command letter", [&] { Press(Qt::Key_P); }, 0, TMainForm::pgPilot, -1, -1},
-      {"the page by keyboard", [&] { form->PageControlAK->setFocus(), Press(Qt::Key_Left); }, 0, TMainForm::pgWeapon,
-       -1, -1},
-      {"another command", [&] { form->ExecuteCommand(TMainForm::cmWeapon), QTest::mouseClick(form->PCmdTeam, Qt::LeftButton); },
+      {"the page by keyboard",
+       [&] {
+         form->PageControlAK->setFocus();
+         Press(Qt::Key_Left);
+       },
+       0, TMainForm::pgWeapon, -1, -1},
+      {"another command",
+       [&] {
+         form->ExecuteCommand(TMainForm::cmWeapon);
+         QTest::mouseClick(form->PCmdTeam, Qt::LeftButton);
+       },
        0, TMainForm::pgTeam, -1, -1},
   };
   for (const Step& step : steps) {
@@ -608,18 +630,19 @@ TEST_F(WeaponPage, BuyRunsTheBodyPartDialogThenTheShop) {
 
   // A purchase: 肩部機銃 into slot 4, on the one free shoulder (no place
   // dialog), its target distance as the range dialog opens, no auto-fire.
-  dialogs.On<TFormSelectPart>([](TFormSelectPart& part) { return part.ButtonOk->click(), ScriptedDialogRunner::kClosedWith; });
+  ScriptClick<TFormSelectPart>(dialogs, &TFormSelectPart::ButtonOk);
   dialogs.On<TFormSelectWeapon>([](TFormSelectWeapon& shop) {
     const TWpData* gun = LoadedWeaponNamed("肩部機銃");
     const TWpSelectBuffer& b = gData->WpSelBuf;
     for (int row = 0; row < b.ListCount[b.Cur]; ++row) {
-      if (b.List[b.Cur][row] == gun->No - 1) shop.ColorListBox1->setCurrentRow(row, QItemSelectionModel::ClearAndSelect);
+      if (b.List[b.Cur][row] != gun->No - 1) continue;
+      shop.ColorListBox1->setCurrentRow(row, QItemSelectionModel::ClearAndSelect);
     }
     EXPECT_EQ(shop.CurWeapon, gun);
     shop.ButtonBuyClick();
     return ScriptedDialogRunner::kClosedWith;
   });
-  dialogs.On<TFormSelectRange>([](TFormSelectRange& range) { return range.ButtonOk->click(), ScriptedDialogRunner::kClosedWith; });
+  ScriptClick<TFormSelectRange>(dialogs, &TFormSelectRange::ButtonOk);
   boxes.Answer(IDNO);  // auto-fire
   form->PanelOpBuyClick();
   EXPECT_EQ(TEXT(ak().WeaponSlots[4].Name), "肩部機銃");
@@ -694,7 +717,7 @@ TEST_F(WeaponPage, ADesignWithAnUnknownWeaponNumberOpensAndEdits) {
 
   // Its neighbour on the other arm trades places with it.
   form->SetSlotCursor(0);
-  dialogs.On<TFormSelectPlace>([](TFormSelectPlace& place) { return place.ButtonLeft->click(), ScriptedDialogRunner::kClosedWith; });
+  ScriptClick<TFormSelectPlace>(dialogs, &TFormSelectPlace::ButtonLeft);
   boxes.Answer(IDYES);
   form->PanelOpPlaceClick();
   EXPECT_EQ(TEXT(ak().WeaponSlots[0].Mount), "左腕");
