@@ -9,6 +9,8 @@
 //                          configuration and detail commands
 //   TMainFormPages.cpp     what each page shows and stores, the change
 //                          handlers of the page texts, the memo editor
+//   TMainFormParts.cpp     the part and crew commands, the sales, the team
+//                          switch and the pilot information command
 //   TMainFormStartup.cpp   size and place, the first show, loading a team's
 //                          database, what the window frees when it goes
 //   TMainFormFile.cpp      new, open, re-open, save, close question, check,
@@ -174,7 +176,13 @@ class TMainForm : public QMainWindow {
   // The window caption, which the task bar shows as the program's title.
   void SetCaption(const QString& caption);
 
-  // --- Commands on the parts and the crew (TMainFormStubs.cpp until their own file)
+  // --- Commands on the parts and the crew (TMainFormParts.cpp) ------------
+  // The part commands run their dialog by the creator's protocol: a changed
+  // result refreshes the pages and the status row and marks the design
+  // modified; any other puts the fitted part back (ButtonCancelClick) and
+  // computes the design again.
+  // True when a frame and an engine are bought; else one warning, false.
+  bool CheckFrameAndEngine();
   void ButtonFrameBodyClick();
   void ButtonFrameEngClick();
   void ButtonFrameArmorClick();
@@ -193,7 +201,16 @@ class TMainForm : public QMainWindow {
   void ButtonTeamReadClick();
   void SpeedButtonSellAllClick();
   void SpeedButtonSellWeaponClick();
+  // The team record chosen in the tool bar's combo box (its `activated`
+  // only): the registrations of the team left are written, another data
+  // folder is loaded.
   void ComboBoxMechaChange();
+  // Makes team the current team record (the combo box, the owner and team
+  // buttons), the registered selection files of the team left written
+  // first. True when its data lies in another folder than the loaded data;
+  // otherwise the new team's registrations are read and nothing else is
+  // loaded.
+  bool SelectTeamRecord(int32_t team);
 
   // --- Start-up and shutdown (TMainFormStartup.cpp) -----------------------
   // Scaled and sized by the resolution row, placed where it was closed

@@ -231,22 +231,10 @@ void TMainForm::ReopenItemClick(int32_t tag) {
   const std::string path = ReopenPath(tag);
   if (path.empty() || !AskToSaveChanges(true)) return;
   const int32_t team = ReopenTeam(tag);
-  ButtonOwnerRead->setEnabled(team > 0);
-  ButtonTeamRead->setEnabled(team > 0);
-  gData->WriteWpFileList(gData->TeamInfIdx);
-  {
-    const QSignalBlocker blocker(ComboBoxMecha);
-    ComboBoxMecha->setCurrentIndex(team);
-  }
-  gData->TeamInfIdx = team;
-  if (Field(gData->WpDir) != Field(gData->Teams[team].WpDir)) {
+  if (SelectTeamRecord(team)) {
     if (!ReloadDatabases(team)) return;
     InvalidatePages();
     ShowPage(ActivePage());
-  } else {
-    // The same data stays loaded, but the selection files registered are
-    // the new team's.
-    gData->ReadWpFileList(team);
   }
   OpenDesignAt(path);
 }

@@ -261,6 +261,10 @@ bool EncodeControlText(QWidget* control, const QString& text, std::string& bytes
 
 }  // namespace
 
+bool ControlTextCp932(QWidget* control, const QString& text, std::string& out) {
+  return EncodeControlText(control, text, out);
+}
+
 bool StoreText(QWidget* control, const QString& text, char* field, size_t size) {
   std::string bytes;
   if (!EncodeControlText(control, text, bytes)) return false;

@@ -66,6 +66,12 @@ PLATFORM_QT_API void RefuseQuotesIn(QWidget* root);
 // `dialog` that names the character, when a character has no form there.
 PLATFORM_QT_API bool EditTextCp932(QWidget* dialog, QLineEdit* edit, std::string& out);
 
+// A control's text in code page 932 with each line break as LF (a memo's
+// lines, for a file of text). False, after a message owned by the control's
+// window that names the character, when a character has no form there; the
+// focus then goes back to the control. `control` may be null.
+PLATFORM_QT_API bool ControlTextCp932(QWidget* control, const QString& text, std::string& out);
+
 // The store helper: stores a control's text into a record field of `size`
 // bytes. The text becomes code page 932 (input-method forms mapped), then
 // double quotes, CR and LF are dropped, the rest is cut on a whole character

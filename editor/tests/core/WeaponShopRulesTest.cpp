@@ -35,8 +35,8 @@ TEST_F(WeaponShopRules, TheRingStepMovesTheOldestListOnceTheRingIsFull) {
   const int32_t expected[][2] = {{1, 0}, {2, 0}, {0, 1}, {1, 2}};
   for (const auto& e : expected) {
     EXPECT_EQ(NextSelectList(b), e[0]);
-    EXPECT_EQ(b.Cur, e[0]);
-    EXPECT_EQ(b.Oldest, e[1]);
+    EXPECT_EQ(+b.Cur, e[0]);
+    EXPECT_EQ(+b.Oldest, e[1]);
   }
 }
 
@@ -53,8 +53,8 @@ TEST_F(WeaponShopRules, TheFirstListHoldsTheMountableWeaponsInTheOrderOfBase) {
   b.Oldest = 1;
   EXPECT_EQ(BuildFirstList(), 2);
   EXPECT_EQ(List(0), (std::vector<int16_t>{3, 0}));
-  EXPECT_EQ(b.Cur, 0);
-  EXPECT_EQ(b.Oldest, 0);
+  EXPECT_EQ(+b.Cur, 0);
+  EXPECT_EQ(+b.Oldest, 0);
 }
 
 TEST_F(WeaponShopRules, ListsNeverPassEightHundredEntries) {
@@ -86,7 +86,7 @@ TEST_F(WeaponShopRules, TheEquippableListKeepsTheOrderOfTheCurrentList) {
   std::memcpy(b.List[0], current, sizeof current);
   b.ListCount[0] = 5;
   EXPECT_EQ(MakeEquippableList(), 2);
-  EXPECT_EQ(b.Cur, 1);
+  EXPECT_EQ(+b.Cur, 1);
   EXPECT_EQ(List(1), (std::vector<int16_t>{3, 0}));
 }
 
@@ -146,10 +146,10 @@ TEST_F(WeaponShopRules, CancellingRebooksExactlyWhatOpeningRefunded) {
     for (int p : c.places) ak().MountUsed[p] = 1;
     const TAkData before = ak();
     RefundWeaponSlot(2);
-    EXPECT_EQ(ak().MoneyLeft, before.MoneyLeft + 300);
-    EXPECT_EQ(ak().Value, before.Value - 300);
-    EXPECT_EQ(ak().Weight, before.Weight - 20);
-    for (int p : c.places) EXPECT_EQ(ak().MountUsed[p], 0);
+    EXPECT_EQ(+ak().MoneyLeft, before.MoneyLeft + 300);
+    EXPECT_EQ(+ak().Value, before.Value - 300);
+    EXPECT_EQ(+ak().Weight, before.Weight - 20);
+    for (int p : c.places) EXPECT_EQ(+ak().MountUsed[p], 0);
     RebookWeaponSlot(2);
     EXPECT_EQ(std::memcmp(&ak(), &before, sizeof before), 0);
   }

@@ -332,9 +332,9 @@ TEST_F(WeaponOptionDialog, YesAndNoBookTheSlotAgainAtOnceAndCancelChangesNothing
   EXPECT_EQ(s.Weight, 50);
   EXPECT_EQ(s.Attacks, 2 * slot.Attacks);
   EXPECT_EQ(s.LoadedAmmo, s.Attacks);
-  EXPECT_EQ(ak().MoneyLeft, before.MoneyLeft - 450);
-  EXPECT_EQ(ak().Value, before.Value + 450);
-  EXPECT_EQ(ak().Weight, before.Weight + 25);
+  EXPECT_EQ(+ak().MoneyLeft, before.MoneyLeft - 450);
+  EXPECT_EQ(+ak().Value, before.Value + 450);
+  EXPECT_EQ(+ak().Weight, before.Weight + 25);
   EXPECT_EQ(gData->WpOption[0][woSpareMagazine], 1);
   EXPECT_EQ(Cp932(form.PanelStates[2]->text()), "指定済み");
 
@@ -349,8 +349,8 @@ TEST_F(WeaponOptionDialog, YesAndNoBookTheSlotAgainAtOnceAndCancelChangesNothing
   boxes.Answer(IDNO);
   form.ButtonOk->click();
   EXPECT_EQ(ak().WeaponSlots[0].Price, 900);
-  EXPECT_EQ(ak().MoneyLeft, before.MoneyLeft);
-  EXPECT_EQ(ak().Weight, before.Weight);
+  EXPECT_EQ(+ak().MoneyLeft, before.MoneyLeft);
+  EXPECT_EQ(+ak().Weight, before.Weight);
   EXPECT_EQ(ak().WeaponSlots[0].LoadedAmmo, slot.Attacks);
   EXPECT_EQ(Cp932(form.PanelStates[2]->text()), "未指定");
 
@@ -383,8 +383,8 @@ TEST_F(WeaponOptionDialog, TheShieldTypeComesFromItsDialogAndMovesNoMoney) {
   EXPECT_EQ(gData->WpOption[1][woShield], 2);
   EXPECT_EQ(TEXT(ak().WeaponSlots[1].Attrib), "盾Ｈ");
   EXPECT_EQ(Cp932(form.PanelStates[3]->text()), "耐熱");
-  EXPECT_EQ(ak().MoneyLeft, before.MoneyLeft);
-  EXPECT_EQ(ak().Weight, before.Weight);
+  EXPECT_EQ(+ak().MoneyLeft, before.MoneyLeft);
+  EXPECT_EQ(+ak().Weight, before.Weight);
 }
 
 }  // namespace

@@ -76,12 +76,12 @@ TEST_F(WeaponPurchase, OpeningRefundsTheSlotsWeaponAndCancelBooksItBackExactly) 
     ASSERT_EQ(slot.Price, c.moneyRefund);
 
     TFormSelectWeapon& form = OpenShop(0, 1);
-    EXPECT_EQ(ak().MoneyLeft, was.MoneyLeft + slot.Price);
-    EXPECT_EQ(ak().Value, was.Value - slot.Price);
-    EXPECT_EQ(ak().Weight, was.Weight - slot.Weight);
+    EXPECT_EQ(+ak().MoneyLeft, was.MoneyLeft + slot.Price);
+    EXPECT_EQ(+ak().Value, was.Value - slot.Price);
+    EXPECT_EQ(+ak().Weight, was.Weight - slot.Weight);
     for (int p = 0; p < 6; ++p) {
       const bool freed = std::find(c.placesFreed.begin(), c.placesFreed.end(), p) != c.placesFreed.end();
-      EXPECT_EQ(ak().MountUsed[p], freed ? 0 : was.MountUsed[p]) << p;
+      EXPECT_EQ(+ak().MountUsed[p], freed ? 0 : was.MountUsed[p]) << p;
     }
     EXPECT_EQ(std::memcmp(&ak().WeaponSlots[0], &slot, sizeof slot), 0);
 
@@ -140,7 +140,7 @@ TEST_F(WeaponPurchase, TheMountPlaceIsTakenWithoutAskingWhereOnlyOneIsFree) {
     EXPECT_EQ(rangeTwoHand, c.twoHand);
     for (int p = 0; p < 6; ++p) {
       const bool taken = std::find(c.takenAfter.begin(), c.takenAfter.end(), p) != c.takenAfter.end();
-      EXPECT_EQ(ak().MountUsed[p], taken ? 1 : 0) << p;
+      EXPECT_EQ(+ak().MountUsed[p], taken ? 1 : 0) << p;
     }
     // The next case starts with an empty slot.
     gData->SellPart(slot.Price, slot.Weight);
@@ -230,11 +230,11 @@ TEST_F(WeaponPurchase, ThePurchaseWritesTheSlotWithItsOptionsAndBooksIt) {
   EXPECT_EQ(s.ExtraLineValue, 3);
   EXPECT_EQ(s.HitTaken, 7);
   EXPECT_EQ(s.No, index + 1);
-  EXPECT_EQ(ak().TargetRange[3], 5);
-  EXPECT_EQ(ak().MoneyLeft, 20000 - 151);
-  EXPECT_EQ(ak().Value, 151);
-  EXPECT_EQ(ak().Weight, 116);
-  EXPECT_EQ(ak().MountUsed[mpLeftHand], 1);
+  EXPECT_EQ(+ak().TargetRange[3], 5);
+  EXPECT_EQ(+ak().MoneyLeft, 20000 - 151);
+  EXPECT_EQ(+ak().Value, 151);
+  EXPECT_EQ(+ak().Weight, 116);
+  EXPECT_EQ(+ak().MountUsed[mpLeftHand], 1);
   const int32_t options[5] = {1, 1, 1, 2, 0};
   EXPECT_EQ(std::memcmp(gData->WpOption[3], options, sizeof options), 0);
   EXPECT_FALSE(IsOriginalWeapon(&s));
@@ -328,7 +328,7 @@ TEST_F(WeaponPurchase, TheSpareMagazineIsOfferedUpToItsLimitsAndNotOneUnitBeyond
     }
     EXPECT_EQ(asked, c.asked);
     EXPECT_EQ(ak().WeaponSlots[4].Price, c.asked ? 240 : 160);
-    EXPECT_EQ(ak().MoneyLeft, c.moneyLeft - (c.asked ? 240 : 160));
+    EXPECT_EQ(+ak().MoneyLeft, c.moneyLeft - (c.asked ? 240 : 160));
     gData->ResetWeaponSlot(4);
   }
 }

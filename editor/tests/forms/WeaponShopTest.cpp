@@ -60,8 +60,8 @@ TEST_F(WeaponShop, OpeningForAllBodyPartsListsEveryMountableWeaponByPriceAndShow
   const std::vector<int16_t> expected = MountableInPriceOrder();
   ASSERT_FALSE(expected.empty());
   const std::vector<int16_t> list = CurrentList();
-  EXPECT_EQ(gData->WpSelBuf.Cur, 0);
-  EXPECT_EQ(gData->WpSelBuf.Oldest, 0);
+  EXPECT_EQ(+gData->WpSelBuf.Cur, 0);
+  EXPECT_EQ(+gData->WpSelBuf.Oldest, 0);
   EXPECT_EQ(Prices(list), Prices(expected));
   EXPECT_EQ(std::set<int16_t>(list.begin(), list.end()), std::set<int16_t>(expected.begin(), expected.end()));
   EXPECT_EQ(form.ColorListBox1->count(), static_cast<int>(list.size()));
@@ -128,29 +128,29 @@ TEST_F(WeaponShop, AnEmptyListSelectsNothingAndLeavesBuyDisabled) {
 TEST_F(WeaponShop, TheHandFilterAtOpeningIsOneStepThatUndoReturnsFrom) {
   TFormSelectWeapon& form = OpenShop(0, 2);
   for (int16_t i : CurrentList()) EXPECT_LE(gData->Weapons[i]->MountKind[0], wmTwoHands);
-  EXPECT_EQ(gData->WpSelBuf.Cur, 1);
+  EXPECT_EQ(+gData->WpSelBuf.Cur, 1);
   const size_t hands = CurrentList().size();
 
   form.SpeedButtonUndo->click();
-  EXPECT_EQ(gData->WpSelBuf.Cur, 0);
+  EXPECT_EQ(+gData->WpSelBuf.Cur, 0);
   EXPECT_EQ(CurrentList(), MountableInPriceOrder());
   EXPECT_GT(CurrentList().size(), hands);
   EXPECT_EQ(form.ColorListBox1->count(), static_cast<int>(CurrentList().size()));
 
   form.SpeedButtonUndo->click();  // nothing further back
-  EXPECT_EQ(gData->WpSelBuf.Cur, 0);
+  EXPECT_EQ(+gData->WpSelBuf.Cur, 0);
   EXPECT_EQ(form.ColorListBox1->count(), static_cast<int>(CurrentList().size()));
 }
 
 TEST_F(WeaponShop, FlippingTheDirectionRightAfterOpeningSortsByPrice) {
   gData->WpSort = 1;
   TFormSelectWeapon& form = OpenShop(0, 1);
-  EXPECT_EQ(gData->WpSelSettings.SortAscending, 1);
+  EXPECT_EQ(+gData->WpSelSettings.SortAscending, 1);
   EXPECT_TRUE(form.MnSortUp->isChecked());
 
   form.SpeedButtonSortDirection->click();
   EXPECT_EQ(gData->WpSort, 0);
-  EXPECT_EQ(gData->WpSelSettings.SortAscending, 0);
+  EXPECT_EQ(+gData->WpSelSettings.SortAscending, 0);
   EXPECT_TRUE(form.MnSortDown->isChecked());
   std::vector<int32_t> prices = Prices(CurrentList());
   EXPECT_TRUE(std::is_sorted(prices.rbegin(), prices.rend()));
@@ -159,7 +159,7 @@ TEST_F(WeaponShop, FlippingTheDirectionRightAfterOpeningSortsByPrice) {
 
   form.SpeedButtonSortDirection->click();
   EXPECT_EQ(gData->WpSort, 1);
-  EXPECT_EQ(gData->WpSelSettings.SortAscending, 1);
+  EXPECT_EQ(+gData->WpSelSettings.SortAscending, 1);
   EXPECT_TRUE(form.MnSortUp->isChecked());
   prices = Prices(CurrentList());
   EXPECT_TRUE(std::is_sorted(prices.begin(), prices.end()));
@@ -170,10 +170,10 @@ TEST_F(WeaponShop, TheDirectionItemsSetTheDirectionWithoutSorting) {
   const std::vector<int16_t> before = CurrentList();
   form.MnSortUp->trigger();
   EXPECT_EQ(gData->WpSort, 1);
-  EXPECT_EQ(gData->WpSelSettings.SortAscending, 1);
+  EXPECT_EQ(+gData->WpSelSettings.SortAscending, 1);
   form.MnSortDown->trigger();
   EXPECT_EQ(gData->WpSort, 0);
-  EXPECT_EQ(gData->WpSelSettings.SortAscending, 0);
+  EXPECT_EQ(+gData->WpSelSettings.SortAscending, 0);
   EXPECT_EQ(CurrentList(), before);
 }
 
@@ -328,7 +328,7 @@ TEST_F(WeaponShop, AFilterWithItsDialogRunsWithTheShopOwningTheDialog) {
     dialog->findChild<QPushButton*>(QStringLiteral("ButtonOk"))->click();
   });
   MenuItem({QStringLiteral("抽出(&X)"), QStringLiteral("価格(&C)")})->trigger();
-  EXPECT_EQ(gData->WpSelBuf.Cur, 1);
+  EXPECT_EQ(+gData->WpSelBuf.Cur, 1);
   ASSERT_FALSE(CurrentList().empty());
   EXPECT_LT(CurrentList().size(), all);
   for (int16_t i : CurrentList()) EXPECT_LE(gData->Weapons[i]->Price, 300);
@@ -337,7 +337,7 @@ TEST_F(WeaponShop, AFilterWithItsDialogRunsWithTheShopOwningTheDialog) {
   // Cancelled: no new list, nothing redrawn.
   WhenShown<QDialog>([](QDialog* dialog) { dialog->reject(); });
   MenuItem({QStringLiteral("抽出(&X)"), QStringLiteral("重量(&W)")})->trigger();
-  EXPECT_EQ(gData->WpSelBuf.Cur, 1);
+  EXPECT_EQ(+gData->WpSelBuf.Cur, 1);
   EXPECT_EQ(form.ColorListBox1->count(), static_cast<int>(CurrentList().size()));
 }
 
@@ -407,7 +407,7 @@ TEST_F(WeaponShop, AModeItemSetsTheSettingItsSavedCopyAndTheSubmenuCaption) {
   const std::vector<int16_t> before = CurrentList();
   MenuItem({QStringLiteral("オプション(&O)"), QStringLiteral("ダメージ計算 (威力のみ)"), QStringLiteral("威力×破壊力")})
       ->trigger();
-  EXPECT_EQ(gData->WpSelSettings.DamageMode, 1);
+  EXPECT_EQ(+gData->WpSelSettings.DamageMode, 1);
   EXPECT_EQ(gData->WpDamage, 1);
   EXPECT_EQ(Cp932(form.MnAttackDamage->title()), "ダメージ計算 (威力×破壊力)");
   EXPECT_TRUE(form.DamageItems[1]->isChecked());
@@ -442,13 +442,13 @@ TEST_F(WeaponShop, OpeningRestoresEveryModeFromItsSavedCopy) {
     for (int k = 0; k < 5; ++k) EXPECT_EQ(Cp932(menus[k]->title()), c.titles[k]);
     const TWpSelectSettings& s = gData->WpSelSettings;
     const int32_t damage = c.damage == 0 ? 0 : 1;
-    EXPECT_EQ(s.DamageMode, damage);
+    EXPECT_EQ(+s.DamageMode, damage);
     EXPECT_EQ(gData->WpDamage, damage);
-    EXPECT_EQ(s.AttackMode, c.count);
-    EXPECT_EQ(s.SpareMagMode, c.pack);
-    EXPECT_EQ(s.PowerSelMode, c.power);
-    EXPECT_EQ(s.FendMode, c.fend);
-    EXPECT_EQ(s.SortAscending, c.sort);
+    EXPECT_EQ(+s.AttackMode, c.count);
+    EXPECT_EQ(+s.SpareMagMode, c.pack);
+    EXPECT_EQ(+s.PowerSelMode, c.power);
+    EXPECT_EQ(+s.FendMode, c.fend);
+    EXPECT_EQ(+s.SortAscending, c.sort);
     EXPECT_TRUE(form.DamageItems[static_cast<size_t>(damage)]->isChecked());
     EXPECT_TRUE(form.CountItems[static_cast<size_t>(c.count)]->isChecked());
     EXPECT_TRUE(form.PackItems[static_cast<size_t>(c.pack)]->isChecked());
@@ -465,7 +465,7 @@ TEST_F(WeaponShop, TheEquippableOnlyBoxAddsAListStepAndUntickingUndoesOne) {
   const std::vector<int16_t> all = CurrentList();
 
   form.CheckBoxValidWeapon->click();
-  EXPECT_EQ(gData->WpSelBuf.Cur, 1);
+  EXPECT_EQ(+gData->WpSelBuf.Cur, 1);
   ASSERT_FALSE(CurrentList().empty());
   for (int16_t i : CurrentList()) EXPECT_TRUE(gData->CanEquipWeapon(gData->Weapons[i], &gData->Ak));
   EXPECT_LT(CurrentList().size(), all.size());
@@ -473,10 +473,10 @@ TEST_F(WeaponShop, TheEquippableOnlyBoxAddsAListStepAndUntickingUndoesOne) {
 
   // Every redraw while ticked adds a step.
   form.SpeedButtonName->click();
-  EXPECT_EQ(gData->WpSelBuf.Cur, 2);
+  EXPECT_EQ(+gData->WpSelBuf.Cur, 2);
 
   form.CheckBoxValidWeapon->click();
-  EXPECT_EQ(gData->WpSelBuf.Cur, 1);
+  EXPECT_EQ(+gData->WpSelBuf.Cur, 1);
   EXPECT_EQ(form.ColorListBox1->count(), static_cast<int>(CurrentList().size()));
 }
 

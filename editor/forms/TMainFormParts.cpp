@@ -1,0 +1,284 @@
+// The commands that change the parts and the crew of the design: the part
+// dialogs with their creator's protocol, the armour sale, a new pilot or
+// mechanic team, the owner data and team profile copied from the team
+// record, the two sell-all commands, the switch of team records with its
+// data reload, and the pilot information dialog.
+//
+// Whatever changes the record behind the pages stores the active page
+// first (typed text survives), then changes the record, then invalidates the
+// pages and shows the active one again.
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <cstring>
+#include <string>
+
+#include "Captions.h"
+#include "Cp932.h"
+#include "Cp932Edit.h"
+#include "DialogRunner.h"
+#include "MessageBox.h"
+#include "PartMembers.h"
+#include "TFormInput.h"
+#include "TFormPilotInf.h"
+#include "TFormSelectArmor.h"
+#include "TFormSelectComp.h"
+#include "TFormSelectDisk.h"
+#include "TFormSelectEngine.h"
+#include "TFormSelectEsc.h"
+#include "TFormSelectFrame.h"
+#include "TFormSelectMove.h"
+#include "TFormSelectSensor.h"
+#include "TFormSelectTurbo.h"
+#include "TMainForm.h"
+#include "TStatusRow.h"
+
+namespace {
+
+constexpr char kBuyFrameFirst[] = "ムーバルフレームを先に購入してください";
+constexpr char kBuyEngineFirst[] = "エンジンを先に購入してください";
+constexpr char kBuyComputerFirst[] = "コンピュータを先に購入してください";
+
+// Which results of a part dialog changed the design: a purchase only (frame,
+// engine, computer, armour), or anything but Cancel (the dialogs that can
+// also sell: disk, sensor, propulsion, escape device, amplifier).
+enum class TChanged { ByPurchase, UnlessCancelled };
+
+void Warn(TMainForm* owner, const char* text) {
+  DorvMessageBox(owner, text, kCaptionWarning, MB_OK | MB_ICONEXCLAMATION);
+}
+
+// A question with OK and Cancel; true for OK.
+bool Confirm(TMainForm* owner, const char* text) {
+  return DorvMessageBox(owner, text, kCaptionQuestion, MB_OKCANCEL | MB_ICONQUESTION) == IDOK;
+}
+
+// The creator's side of a part dialog, from the run on (the form is made and
+// filled).
+void RunPartDialog(TMainForm* owner, TSelectDialog& form, TChanged changedBy) {
+  const int result = RunDialog(form);
+  const bool changed =
+      changedBy == TChanged::ByPurchase ? result == DialogBase::mrOk : result != DialogBase::mrCancel;
+  if (changed) {
+    owner->RefreshAfterPartChange();
+  } else {
+    form.ButtonCancelClick();
+    gData->RecalcAk();
+  }
+}
+
+template <class Form>
+void RunPartDialog(TMainForm* owner, TChanged changedBy) {
+  Form form(owner);
+  form.FillList();
+  RunPartDialog(owner, form, changedBy);
+}
+
+void RunArmorDialog(TMainForm* owner, int32_t mode) {
+  TFormSelectArmor form(owner);
+  form.FillList();
+  form.SetMode(mode);
+  RunPartDialog(owner, form, TChanged::ByPurchase);
+}
+
+bool TextEmpty(const char* field) { return field[0] == '\0'; }
+
+// A part that another needs is bought (its price is not 0); else the warning.
+bool Bought(TMainForm* owner, int32_t price, const char* warning) {
+  if (price != 0) return true;
+  Warn(owner, warning);
+  return false;
+}
+
+// A change of the record behind the pages: the active page is stored first,
+// so that what was typed there survives, and shown again after; the design
+// is marked modified. With status, the status row shows the new figures.
+template <class Change>
+void ChangeDesign(TMainForm* form, Change change, bool status) {
+  const int32_t page = form->ActivePage();
+  form->StorePage(page);
+  change();
+  form->SetModified();
+  form->InvalidatePages();
+  form->ShowPage(page);
+  if (status) ShowAkStatus(form->StatusBar1);
+}
+
+// A text of the data module (a team record's, the data's version) into a
+// design field: cut on a whole character, no double quote, as every text
+// stored into the design.
+template <size_t N, size_t M>
+void CopyText(char (&field)[N], const char (&text)[M]) {
+  cp932::StoreField(field, N, text, strnlen(text, M));
+}
+
+// The team record of the combo box's choice; record 0 when none is chosen.
+int32_t ChosenTeam(const QComboBox* combo) {
+  const int32_t k = combo->currentIndex();
+  return k >= 0 && k < kTeamCount ? k : 0;
+}
+
+}  // namespace
+
+// --- Part commands ----------------------------------------------------------------
+
+bool TMainForm::CheckFrameAndEngine() {
+  return Bought(this, gData->Ak.FramePrice, kBuyFrameFirst) && Bought(this, gData->Ak.EnginePrice, kBuyEngineFirst);
+}
+
+void TMainForm::ButtonFrameBodyClick() { RunPartDialog<TFormSelectFrame>(this, TChanged::ByPurchase); }
+
+void TMainForm::ButtonFrameEngClick() {
+  if (Bought(this, gData->Ak.FramePrice, kBuyFrameFirst)) RunPartDialog<TFormSelectEngine>(this, TChanged::ByPurchase);
+}
+
+void TMainForm::ButtonFrameArmorClick() {
+  if (CheckFrameAndEngine()) RunArmorDialog(this, 0);
+}
+
+void TMainForm::ButtonFrameArmor2Click() {
+  if (CheckFrameAndEngine()) RunArmorDialog(this, 1);
+}
+
+void TMainForm::ButtonCompMachineClick() {
+  if (CheckFrameAndEngine()) RunPartDialog<TFormSelectComp>(this, TChanged::ByPurchase);
+}
+
+void TMainForm::ButtonCompDiskClick() {
+  if (Bought(this, gData->Ak.CompPrice, kBuyComputerFirst)) {
+    RunPartDialog<TFormSelectDisk>(this, TChanged::UnlessCancelled);
+  }
+}
+
+void TMainForm::ButtonOtherSensorClick() {
+  if (CheckFrameAndEngine()) RunPartDialog<TFormSelectSensor>(this, TChanged::UnlessCancelled);
+}
+
+void TMainForm::ButtonOtherMoveClick() {
+  if (CheckFrameAndEngine()) RunPartDialog<TFormSelectMove>(this, TChanged::UnlessCancelled);
+}
+
+void TMainForm::ButtonOtherEscClick() {
+  if (CheckFrameAndEngine()) RunPartDialog<TFormSelectEsc>(this, TChanged::UnlessCancelled);
+}
+
+void TMainForm::ButtonOtherTurboClick() {
+  if (CheckFrameAndEngine()) RunPartDialog<TFormSelectTurbo>(this, TChanged::UnlessCancelled);
+}
+
+// The armour goes back at its unit price; the design's total money stays.
+void TMainForm::ButtonFrameArmor3Click() {
+  if (gData->Ak.ArmorUnitPrice > 0 && !Confirm(this, "装甲を全て売却しても良いですか？")) return;
+  const int32_t plates = ArmorPlateSum();
+  gData->SellPart(ArmorPrice(plates), ArmorWeight(plates));
+  gData->ResetArmor();
+  RefreshAfterPartChange();
+}
+
+// --- Crew ----------------------------------------------------------------------------
+
+void TMainForm::ButtonPilotNewClick() {
+  if (EditPilotName->text().isEmpty()) return;
+  if (!Confirm(this, "現在のパイロットを解雇しても良いですか？")) return;
+  ChangeDesign(this, [] { gData->ResetPilot(); }, false);
+}
+
+// The team is dissolved before it is named: a cancelled name leaves it
+// without one.
+void TMainForm::ButtonMechaNewClick() {
+  if (!TextEmpty(gData->Ak.MechanicName) && !Confirm(this, "現在のメカニックチームを解散しても良いですか？")) return;
+  ChangeDesign(
+      this,
+      [this] {
+        gData->ResetMechanic();
+        TFormInput form(this);
+        form.Prompt = QStringLiteral("新しいメカニックチーム名を入力してください");
+        if (RunDialog(form) == DialogBase::mrOk && !form.InputText.isEmpty()) {
+          StoreText(nullptr, form.InputText, gData->Ak.MechanicName);
+        }
+      },
+      true);
+}
+
+void TMainForm::ButtonOwnerReadClick() {
+  const TTeamInf& team = gData->Teams[ChosenTeam(ComboBoxMecha)];
+  if (TextEmpty(team.Comment)) return;
+  if (!TextEmpty(gData->Ak.OwnerName) && !Confirm(this, "オーナー情報を現在のデータに上書きしても良いですか？")) return;
+  ChangeDesign(
+      this,
+      [&team] {
+        CopyText(gData->Ak.OwnerName, team.Owner);
+        CopyText(gData->Ak.OwnerId, team.ID);
+      },
+      false);
+}
+
+void TMainForm::ButtonTeamReadClick() {
+  const TTeamInf& team = gData->Teams[ChosenTeam(ComboBoxMecha)];
+  if (TextEmpty(team.Comment)) return;
+  if (!TextEmpty(gData->Ak.MechanicName) &&
+      !Confirm(this, "チームプロフィールを現在のデータに上書きしても良いですか？")) {
+    return;
+  }
+  ChangeDesign(this, [&team] { CopyText(gData->Ak.MechanicProfile, team.Profile); }, false);
+}
+
+// The dialog reads the design as the pages hold it; it changes nothing.
+void TMainForm::ButtonPilotInfClick() {
+  TFormPilotInf form(this);
+  StorePage(pgPilot);
+  StorePage(pgFrame);
+  StorePage(pgTeam);
+  RunDialog(form);
+}
+
+// --- Sales ---------------------------------------------------------------------------
+
+void TMainForm::SpeedButtonSellAllClick() {
+  if (!Confirm(this, "すべてのパーツを売却しても良いですか？\r\n（オーナー・パイロット・チームの情報は初期化しません）")) {
+    return;
+  }
+  ChangeDesign(this, [] { gData->SellAllParts(); }, true);
+}
+
+void TMainForm::SpeedButtonSellWeaponClick() {
+  if (!Confirm(this, "すべての武装を売却しても良いですか？")) return;
+  ChangeDesign(this, [] { gData->SellAllWeapons(); }, true);
+}
+
+// --- Team switch ---------------------------------------------------------------------
+
+bool TMainForm::SelectTeamRecord(int32_t team) {
+  if (team < 0 || team >= kTeamCount) team = 0;
+  ButtonOwnerRead->setEnabled(team >= 1);
+  ButtonTeamRead->setEnabled(team >= 1);
+  gData->WriteWpFileList(gData->TeamInfIdx);
+  {
+    const QSignalBlocker blocker(ComboBoxMecha);
+    ComboBoxMecha->setCurrentIndex(team);
+  }
+  gData->TeamInfIdx = team;
+  if (std::strncmp(gData->Teams[team].WpDir, gData->WpDir, kPathSize) != 0) return true;
+  // The same data stays loaded, but the selection files registered are the
+  // new team's.
+  gData->ReadWpFileList(team);
+  return false;
+}
+
+void TMainForm::ComboBoxMechaChange() {
+  int32_t k = ChosenTeam(ComboBoxMecha);
+  // A record without a name stands for record 0, "ネット指定なし".
+  if (k > 0 && TextEmpty(gData->Teams[k].Comment)) k = 0;
+  if (!SelectTeamRecord(k)) return;
+  const int32_t page = ActivePage();
+  StorePage(page);
+  Warn(this,
+       "武装データを別のディレクトリから読み出します。\r\n"
+       "武装バージョンが変わる恐れがありますので全パーツ売却をお勧めします。");
+  if (!ReloadDatabases(k)) return;  // the program is ending
+  // The design now belongs to this data; it is not marked modified for it.
+  CopyText(gData->Ak.WeaponVersion, gData->WpVersion);
+  InvalidatePages();
+  ShowPage(page);
+}
