@@ -11,7 +11,4 @@ jobs=$(nproc 2>/dev/null || echo 2)
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
 cmake --build build -j "$jobs"
 
-if [ -x build/bin/dorv ]; then
-  exec build/bin/dorv "$@"
-fi
-echo "Built the libraries in build/lib; the editor itself (build/bin/dorv) is not part of this version yet."
+exec build/bin/dorv "$@"

@@ -11,6 +11,7 @@
 #include <QMetaObject>
 #include <QPointer>
 #include <QTimer>
+#include <cstdio>
 #include <memory>
 #include <string>
 
@@ -28,8 +29,16 @@
 namespace {
 
 // For the tests and the start-up benchmark only: the program ends by itself
-// once it is up and idle.
+// once it is up and idle, saying "idle" on standard output at that moment.
 bool QuitAfterStart() { return !qEnvironmentVariableIsEmpty("DORV_QUIT_AFTER_START"); }
+
+void QuitWhenIdle() {
+  QTimer::singleShot(0, [] {
+    std::fputs("idle\n", stdout);
+    std::fflush(stdout);
+    PostQuit(0);
+  });
+}
 
 }  // namespace
 
@@ -68,7 +77,7 @@ int main(int argc, char* argv[]) {
       form.get(),
       [&form, designFile] {
         form->FormShow(designFile);
-        if (QuitAfterStart()) QTimer::singleShot(0, [] { PostQuit(0); });
+        if (QuitAfterStart()) QuitWhenIdle();
       },
       Qt::QueuedConnection);
   const int32_t code = RunEventLoop();

@@ -44,6 +44,15 @@ QSize Scaled(const QSize& size, int32_t percent) {
   return QSize(s(size.width()), s(size.height()));
 }
 
+// A layout's margins and spacing, scaled as the widgets it places.
+void ScaleLayout(QLayout* layout, int32_t percent) {
+  if (layout == nullptr) return;
+  const QMargins m = layout->contentsMargins();
+  layout->setContentsMargins(m.left() * percent / 100, m.top() * percent / 100, m.right() * percent / 100,
+                             m.bottom() * percent / 100);
+  if (layout->spacing() > 0) layout->setSpacing(layout->spacing() * percent / 100);
+}
+
 // Whether a layout of the widget's parent places it.
 bool PlacedByLayout(QWidget* w) {
   QWidget* parent = w->parentWidget();
@@ -107,6 +116,10 @@ void ScaleWidget(QWidget* form, int32_t percent) {
   for (QWidget* child : children) {
     if (child->isWindow()) continue;
     if (child->testAttribute(Qt::WA_SetFont)) ScaleFont(child, percent);
+    // Margins shrink and grow with the fonts, or a scaled-down row of
+    // labels no longer fits where its texts would.
+    if (auto* label = qobject_cast<QLabel*>(child)) label->setMargin(label->margin() * percent / 100);
+    ScaleLayout(child->layout(), percent);
     if (child->minimumSize() == child->maximumSize()) {
       child->setFixedSize(Scaled(child->minimumSize(), percent));
     } else {
@@ -120,6 +133,7 @@ void ScaleWidget(QWidget* form, int32_t percent) {
     }
   }
   ScaleFont(form, percent);
+  ScaleLayout(form->layout(), percent);
   const QSize size = Scaled(form->size(), percent);
   if (form->minimumSize() == form->maximumSize()) {
     form->setFixedSize(size);

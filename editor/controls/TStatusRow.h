@@ -43,8 +43,9 @@ void ShowWhatIf(TStatusRow* row, int32_t price, int32_t weight, int32_t power);
 void ShowWhatIfWeapon(TStatusRow* row, int32_t price, int32_t weight, TAkWeapon* slot, int32_t power);
 
 // Scales a form built in code at its base size by percent: its size, the
-// geometry of children placed by hand, fixed sizes and every font set on it
-// or on a child. Nothing at 100.
+// geometry of children placed by hand, fixed sizes, every font set on it or
+// on a child, the margins of labels and the margins and spacing of layouts.
+// Nothing at 100.
 void ScaleWidget(QWidget* form, int32_t percent);
 
 // Scales a dialog by the resolution row (TgData::Resolution) unless

@@ -5,11 +5,15 @@
 #include "Libraries.h"
 #include "TgData.h"
 
-std::string RunDesignCheck() {
+void ShareWeaponInfo() {
   int32_t count = 0;
   TWpNameTable* names = nullptr;
   VelaWp().GetWpDataInfo(&count, &names);
   VelaAk().SetWpDataInfo(count, names);
+}
+
+std::string RunDesignCheck() {
+  ShareWeaponInfo();
   char report[4096] = {};
   TCatalogTable* c = gData->Catalogs;
   VelaAk().CheckAkData2(&gData->Ak, gData->WpVersion, c[ckFrame].Entry, c[ckEngine].Entry, c[ckArmor].Entry,

@@ -4,6 +4,11 @@
 
 #include <string>
 
+// vela_ak reads weapon records only up to the weapon count it was given:
+// vela_wp's count and weapon names, handed over before vela_ak checks
+// anything against the loaded weapons.
+void ShareWeaponInfo();
+
 // The report of vela_ak's check of gData->Ak (code page 932, CR LF lines, at
 // most the 4095 bytes its buffer holds).
 std::string RunDesignCheck();

@@ -9,6 +9,7 @@
 
 #include "Arith32.h"
 #include "Captions.h"
+#include "CheckReport.h"
 #include "FileUtil.h"
 #include "Libcom.h"
 #include "Libraries.h"
@@ -160,6 +161,7 @@ void CheckReadDesign() {
   }
   if (Field(gData->WpVersion) != Field(ak.WeaponVersion)) Warn(kOtherVersion);
   int32_t flags[7] = {};
+  ShareWeaponInfo();
   VelaAk().CheckAkWeight(&ak, gData->Catalogs[ckFrame].Entry, gData->Weapons, flags);
   const std::string weights = WeightWarning(flags);
   if (!weights.empty()) Warn(weights);

@@ -2,7 +2,8 @@
 
 #include <QApplication>
 #include <QFile>
-#include <QScrollBar>
+#include <QTextBlock>
+#include <QTextDocument>
 #include <QTextBrowser>
 #include <QUrl>
 #include <utility>
@@ -22,6 +23,15 @@ QWidget* HelpOwner() {
   QWidget* window = QApplication::activeWindow();
   while (window != nullptr && window->parentWidget() != nullptr) window = window->parentWidget()->window();
   return window;
+}
+
+bool HasAnchor(const QTextDocument& page, const QString& name) {
+  for (QTextBlock block = page.begin(); block.isValid(); block = block.next()) {
+    for (auto fragment = block.begin(); !fragment.atEnd(); ++fragment) {
+      if (fragment.fragment().charFormat().anchorNames().contains(name)) return true;
+    }
+  }
+  return false;
 }
 
 }  // namespace
@@ -52,9 +62,8 @@ void HelpViewer::Show(const QString& anchor) {
   const QUrl page = QUrl::fromLocalFile(QFile::decodeName(page_.c_str()));
   if (window_->source() != page) window_->setSource(page);
   window_->setWindowTitle(window_->documentTitle());
-  // A topic the page has no section for leaves it at its start.
-  window_->verticalScrollBar()->setValue(0);
-  window_->scrollToAnchor(anchor);
+  // A topic the page has no section for opens its contents.
+  window_->scrollToAnchor(HasAnchor(*window_->document(), anchor) ? anchor : QStringLiteral("contents"));
   window_->show();
   window_->raise();
   window_->activateWindow();

@@ -1,6 +1,7 @@
 #include "TFormSplash.h"
 
 #include <QApplication>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QPixmap>
 #include <QScreen>
@@ -21,6 +22,7 @@ namespace {
 constexpr int kDesignedWidth = 347;
 constexpr int kDesignedHeight = 232;
 constexpr int kMargin = 12;
+constexpr int kSmallestTitle = 16;
 constexpr char kDefaultColor[] = "0x00F0C060";
 
 QFont LabelFont(const QString& family, int pixels, bool bold) {
@@ -37,6 +39,24 @@ void SetColor(QLabel* label, const QColor& color) {
   label->setPalette(palette);
 }
 
+// A text too wide for the room is broken into lines after a sentence's end
+// or at a blank, each line as long as fits.
+QString BrokenToFit(const QString& text, const QFontMetrics& metrics, int room) {
+  QString broken;
+  QString rest = text;
+  while (metrics.horizontalAdvance(rest) > room) {
+    int cut = -1;
+    for (int i = 1; i < rest.size(); ++i) {
+      const bool after = rest[i - 1] == QChar(u'。') || rest[i] == QChar(u' ');
+      if (after && metrics.horizontalAdvance(rest.left(i)) <= room) cut = i;
+    }
+    if (cut < 0) break;
+    broken += rest.left(cut).trimmed() + QChar(u'\n');
+    rest = rest.mid(cut).trimmed();
+  }
+  return broken + rest;
+}
+
 }  // namespace
 
 TFormSplash::TFormSplash(QWidget* owner) : QWidget(owner, Qt::SplashScreen | Qt::FramelessWindowHint |
@@ -50,7 +70,9 @@ TFormSplash::TFormSplash(QWidget* owner) : QWidget(owner, Qt::SplashScreen | Qt:
   Image1->move(4, 4);
   Title = new QLabel(QStringLiteral("Brannock Integrated"), this);
   Title->setObjectName(QStringLiteral("Title"));
-  Title->setFont(LabelFont(QStringLiteral("DejaVu Serif"), 32, true));
+  QFont titleFont = LabelFont(QStringLiteral("DejaVu Serif"), 32, true);
+  titleFont.setStretch(QFont::Condensed);
+  Title->setFont(titleFont);
   Title->setAttribute(Qt::WA_TranslucentBackground);
   Title->move(16, 12);
   Copyright = new QLabel(this);
@@ -94,9 +116,21 @@ TFormSplash::TFormSplash(QWidget* owner) : QWidget(owner, Qt::SplashScreen | Qt:
 }
 
 void TFormSplash::PlaceTexts() {
+  // The fonts here are wider than the designed ones: the title is made
+  // smaller until it fits the window, and a copyright line longer than the
+  // window wraps, both still right-aligned in the corner.
+  const int room = width() - 2 * kMargin;
+  QFont title = Title->font();
+  while (title.pixelSize() > kSmallestTitle &&
+         QFontMetrics(title).horizontalAdvance(Title->text()) > width() - Title->x() - kMargin) {
+    title.setPixelSize(title.pixelSize() - 1);
+  }
+  Title->setFont(title);
   Title->adjustSize();
-  Copyright->adjustSize();
   Version->adjustSize();
+  Copyright->setAlignment(Qt::AlignRight);
+  Copyright->setText(BrokenToFit(Copyright->text(), QFontMetrics(Copyright->font()), room));
+  Copyright->adjustSize();
   Copyright->move(width() - Copyright->width() - kMargin, height() - Copyright->height() - kMargin);
   Version->move(width() - Version->width() - kMargin, Copyright->y() - Version->height() - 8);
 }

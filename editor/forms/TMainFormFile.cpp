@@ -89,29 +89,45 @@ bool ReadyToSave(TMainForm& form) {
 QString MenuText(QString text) { return text.replace(QStringLiteral("&"), QStringLiteral("&&")); }
 
 // While context help is on, every mouse press in the program goes to the
-// main window's mouse-down handler as a press on the control under it; the
-// context-help button alone keeps its own press, so a second click on it
-// ends the mode.
+// main window's mouse-down handler as a press on the control under it, and
+// the release that follows goes nowhere: the control is never clicked. The
+// context-help button alone keeps its own press, so that a second click on
+// it ends the mode.
 class ContextHelpWatcher : public QObject {
  public:
   explicit ContextHelpWatcher(TMainForm* form) : QObject(form), form_(form) { qApp->installEventFilter(this); }
   ~ContextHelpWatcher() override { qApp->removeEventFilter(this); }
 
+  // The mode is over; the watcher goes once the release of a press it took
+  // has passed.
+  void End() {
+    ended_ = true;
+    if (!swallowRelease_) deleteLater();
+  }
+
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
-    if (event->type() != QEvent::MouseButtonPress && event->type() != QEvent::MouseButtonDblClick) return false;
     if (!watched->isWidgetType()) return false;
+    const QEvent::Type type = event->type();
+    if (type == QEvent::MouseButtonRelease && swallowRelease_) {
+      swallowRelease_ = false;
+      if (ended_) deleteLater();
+      return true;
+    }
+    if (ended_ || (type != QEvent::MouseButtonPress && type != QEvent::MouseButtonDblClick)) return false;
     auto* widget = static_cast<QWidget*>(watched);
     if (widget == form_->SpeedButtonHelp2) return false;
-    const QPointF global = static_cast<QMouseEvent*>(event)->globalPosition();
-    QWidget* target = nullptr;
-    if (widget->window() == form_) target = form_->childAt(form_->mapFromGlobal(global.toPoint()));
+    const QPoint global = static_cast<QMouseEvent*>(event)->globalPosition().toPoint();
+    QWidget* target = widget->window() == form_ ? form_->childAt(form_->mapFromGlobal(global)) : nullptr;
+    swallowRelease_ = true;
     form_->FormMouseDown(target);
     return true;
   }
 
  private:
   TMainForm* form_;
+  bool ended_ = false;
+  bool swallowRelease_ = false;
 };
 
 }  // namespace
@@ -305,7 +321,7 @@ void TMainForm::SpeedButtonHelp2Click() {
 
 void TMainForm::LeaveContextHelp() {
   if (contextHelp_ == nullptr) return;
-  delete contextHelp_;
+  static_cast<ContextHelpWatcher*>(contextHelp_)->End();
   contextHelp_ = nullptr;
   QApplication::restoreOverrideCursor();
 }

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
+#include <algorithm>
 #include <cstring>
 #include <memory>
 #include <string>
@@ -35,21 +36,22 @@ inline std::string SampleDir() {
 
 inline std::string SampleDesign(const std::string& name) { return SampleDir() + "/designs/" + name; }
 
-class SampleDataTest : public ScriptedQtTest {
+// A path field of the data module (kPathSize bytes) as text, and set.
+inline std::string PathField(const char* field) { return std::string(field, strnlen(field, kPathSize)); }
+inline void SetPathField(char* field, const std::string& text) {
+  std::memset(field, 0, kPathSize);
+  std::memcpy(field, text.data(), std::min<size_t>(text.size(), kPathSize - 1));
+}
+
+// The editor before its data is loaded: both libraries bound, a data module
+// with its settings loaded from the test's own store.
+class DataModuleTest : public ScriptedQtTest {
  protected:
   void SetUp() override {
     BindBuiltLibraries();
     data_ = std::make_unique<TgData>();
     gData = data_.get();
     gData->LoadSettings();
-    const std::string dir = SampleDir();
-    std::memset(gData->Teams[0].WpDir, 0, kPathSize);
-    std::memcpy(gData->Teams[0].WpDir, dir.data(), std::min<size_t>(dir.size(), kPathSize - 1));
-    ASSERT_EQ(LoadWeaponTable(TeamDataDir(0)), 0) << "sample database in " << dir;
-    LoadTeamCatalogues(0);
-    LoadTeamTriggers(0);
-    gData->NewDesign();
-    gData->RecalcAk();
   }
 
   void TearDown() override {
@@ -57,6 +59,24 @@ class SampleDataTest : public ScriptedQtTest {
     gData->TriggerTable = nullptr;
     UnloadWeaponData();
     gData = nullptr;
+  }
+
+  TAkData& ak() { return gData->Ak; }
+
+ private:
+  std::unique_ptr<TgData> data_;
+};
+
+class SampleDataTest : public DataModuleTest {
+ protected:
+  void SetUp() override {
+    DataModuleTest::SetUp();
+    SetPathField(gData->Teams[0].WpDir, SampleDir());
+    ASSERT_EQ(LoadWeaponTable(TeamDataDir(0)), 0) << "sample database in " << SampleDir();
+    LoadTeamCatalogues(0);
+    LoadTeamTriggers(0);
+    gData->NewDesign();
+    gData->RecalcAk();
   }
 
   // Opens a design of the sample as the open command does, without its
@@ -68,9 +88,4 @@ class SampleDataTest : public ScriptedQtTest {
     gData->RecalcAk();
     return true;
   }
-
-  TAkData& ak() { return gData->Ak; }
-
- private:
-  std::unique_ptr<TgData> data_;
 };

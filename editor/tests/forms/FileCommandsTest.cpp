@@ -1,0 +1,601 @@
+// The main window's file commands on the sample database: open with its
+// repairs and warnings, a failed open, save and save as with their questions
+// and refusals, the unsaved-changes question of close, new and open, the
+// re-open lists, the check window, help and context help.
+#include <QAction>
+#include <QComboBox>
+#include <QDir>
+#include <QLabel>
+#include <QMenuBar>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextBrowser>
+#include <QToolButton>
+#include <cstring>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "DesignFile.h"
+#include "FileUtil.h"
+#include "HelpService.h"
+#include "HelpViewer.h"
+#include "Libraries.h"
+#include "MainFormFixture.h"
+#include "QtText.h"
+#include "TAboutBox.h"
+#include "TFormAkCheck.h"
+#include "TPanelButton.h"
+#include "TStatusRow.h"
+#include "TRegIniFile.h"
+#include "TeamData.h"
+#include "TestFiles.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// vela_wp's weapon loader, counted.
+int32_t weaponLoads = 0;
+decltype(VelaWpImports::LoadWpData) realLoadWpData = nullptr;
+int32_t CountingLoadWpData(const char* path, TWpData** table) {
+  ++weaponLoads;
+  return realLoadWpData(path, table);
+}
+
+// What the settings library's file chooser answers: the file the test names.
+std::string chosenFile;
+int32_t selectCalls = 0;
+int32_t FakeSelectAkFile(QWidget*, TgData** data) {
+  ++selectCalls;
+  if (chosenFile.empty()) return 0;
+  SetPathField((*data)->AkDir, FolderPart(chosenFile));
+  SetPathField((*data)->AkFileName, NamePart(chosenFile));
+  return 1;
+}
+
+constexpr char kUnsavedChanges[] =
+    "データが変更されています。上書きでデータを保存して、終了しますか？\r\n"
+    "（「いいえ」の場合、編集した機体データは残りません）";
+constexpr char kWeightHead[] =
+    "以下のパーツの重量がパーツデータと異なります。\r\n「重」属性の影響と思われますので、一度売却してください。\r\n\r\n";
+
+class FileCommands : public MainFormTest {
+ protected:
+  void SetUp() override {
+    MainFormTest::SetUp();
+    saved_ = DorvConf();
+    DorvConf().SelectAkFile = &FakeSelectAkFile;
+    chosenFile.clear();
+    selectCalls = 0;
+  }
+  void TearDown() override {
+    DorvConf().SelectAkFile = saved_.SelectAkFile;
+    MainFormTest::TearDown();
+  }
+
+  // A sample design copied where the test may write.
+  std::string Copy(const std::string& sample, const std::string& name = std::string()) {
+    return temp.Write(name.empty() ? sample : name, testfiles::ReadBytes(SampleDesign(sample)));
+  }
+
+  // The user opens path through the open command.
+  void OpenThroughChooser(const std::string& path) {
+    chosenFile = path;
+    form->MenuOpenClick();
+  }
+
+  std::vector<std::string> BoxTexts() const {
+    std::vector<std::string> texts;
+    for (const auto& box : boxes.Boxes()) texts.push_back(box.text);
+    return texts;
+  }
+
+  // The boxes shown, readable in a failure's message.
+  std::string Shown() const {
+    std::string shown;
+    for (const auto& box : boxes.Boxes()) shown += cp932::ToQString(box.text).toStdString() + "\n";
+    return shown;
+  }
+
+  testfiles::ScopedTempDir temp{"filecmd"};
+
+ private:
+  DorvConfImports saved_;
+};
+
+// --- Open ------------------------------------------------------------------------
+
+TEST_F(FileCommands, OpeningRepairsAndWarnsAsTheDesignNeeds) {
+  // A weapon whose weight differs from its catalogue: ok.dat with its first
+  // weapon made heavier.
+  TAkData heavy{};
+  ASSERT_EQ(VelaAk().LoadAkData(&heavy, SampleDesign("ok.dat").c_str()), 0);
+  heavy.WeaponSlots[0].Weight = heavy.WeaponSlots[0].Weight + 5;
+  const std::string heavyPath = temp.File("heavy.dat");
+  ASSERT_EQ(VelaAk().SaveAkData(&heavy, heavyPath.c_str()), 0);
+
+  const std::string kRepair = "フレームの修理を行います。";
+  const std::string kOtherVersion =
+      "ロードしたデータの武装バージョンが現在のものと異なります。\r\n装備を全て売却した後、ＡＫデータを編集して下さい";
+  const std::string kValue = "機体価値が計算した価格と異なります\r\nデータ： 4000  計算値： 3915";
+  const struct {
+    const char* design;
+    std::string path;
+    std::vector<std::string> boxStarts;
+  } cases[] = {
+      {"ok.dat", SampleDesign("ok.dat"), {}},
+      {"damaged.dat", SampleDesign("damaged.dat"), {kRepair}},
+      {"value.dat", SampleDesign("value.dat"), {kValue}},
+      {"oldver.dat", SampleDesign("oldver.dat"), {kOtherVersion}},
+      {"badframe.dat", SampleDesign("badframe.dat"), {std::string(kWeightHead) + "ムーバルフレーム： "}},
+      {"heavy.dat", heavyPath, {std::string(kWeightHead) + "武装順位１： ハンドガン＋\r\n"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.design);
+    boxes.Clear();
+    form->SetModified();
+    boxes.Answer(IDNO);  // New's question first
+    OpenThroughChooser(c.path);
+    const std::vector<std::string> texts = BoxTexts();
+    ASSERT_EQ(texts.size(), c.boxStarts.size() + 1) << Shown();
+    EXPECT_EQ(texts[0], kUnsavedChanges);
+    for (size_t i = 0; i < c.boxStarts.size(); ++i) {
+      EXPECT_EQ(texts[i + 1].substr(0, c.boxStarts[i].size()), c.boxStarts[i]) << texts[i + 1];
+    }
+    EXPECT_EQ(form->Modified, 0);
+    EXPECT_TRUE(form->DesignHasFile);
+    EXPECT_EQ(CurrentDesignPath(), c.path);
+    EXPECT_EQ(std::string(ak().EditorVersion), std::string(gData->VersionId));
+    EXPECT_EQ(form->windowTitle(), DesignCaption());
+    EXPECT_EQ(PathField(gData->RecentFiles[0]), c.path);
+    EXPECT_EQ(+ak().MoneyTotal, ak().Value + ak().MoneyLeft);
+  }
+  // The value warning corrected the value.
+  OpenThroughChooser(SampleDesign("value.dat"));
+  EXPECT_EQ(+ak().Value, 3915);
+  // A weapon of both hands occupies both hand places.
+  OpenThroughChooser(SampleDesign("missing.dat"));
+  EXPECT_EQ(+ak().MountUsed[0], 1);
+  EXPECT_EQ(+ak().MountUsed[1], 1);
+}
+
+TEST_F(FileCommands, AFailedOpenChangesNoByteOfTheDesignOrItsFileNames) {
+  const std::string current = Copy("ok.dat", "current.dat");
+  ASSERT_EQ(form->OpenDesignAt(current), 0);
+  form->EditPilotName->setText(QStringLiteral("typed"));
+  form->SetModified();
+  const std::string notADesign = temp.Write("notes.dat", "hello\r\n");
+  const struct {
+    const char* name;
+    std::string path;
+    const char* box;
+  } cases[] = {
+      {"a missing file", temp.File("gone.dat"), "機体データをファイル("},
+      {"a file without a design", notADesign, "機体データをファイル("},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    boxes.Clear();
+    const TAkData before = ak();
+    boxes.Answer(IDNO);
+    OpenThroughChooser(c.path);
+    EXPECT_EQ(std::memcmp(&before, &ak(), sizeof(TAkData)), 0);
+    EXPECT_EQ(CurrentDesignPath(), current);
+    ASSERT_EQ(boxes.Boxes().size(), 2u);
+    EXPECT_EQ(boxes.Boxes()[1].text.rfind(c.box, 0), 0u) << boxes.Boxes()[1].text;
+    EXPECT_NE(boxes.Boxes()[1].text.find(c.path), std::string::npos);
+    EXPECT_EQ(PathField(gData->RecentFiles[0]), "");
+    // The page keeps what was typed; the design stays modified.
+    EXPECT_EQ(form->EditPilotName->text(), QStringLiteral("typed"));
+    EXPECT_EQ(form->Modified, -1);
+  }
+}
+
+// --- Save ------------------------------------------------------------------------
+
+TEST_F(FileCommands, AnExtensionOtherThanDatIsQuestioned) {
+  const struct {
+    const char* name;
+    int32_t answer;  // 0: no question
+    const char* written;
+  } cases[] = {
+      {"a.txt", IDNO, "a.txt"},
+      {"b.txt", IDYES, "b.dat"},
+      {"c", IDYES, "c.dat"},
+      {"d.Dat", 0, "d.Dat"},
+  };
+  ASSERT_TRUE(OpenSampleDesign("ok.dat"));
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    boxes.Clear();
+    if (c.answer != 0) boxes.Answer(c.answer);
+    form->SetModified();
+    form->SaveTo(temp.File(c.name));
+    ASSERT_EQ(boxes.Boxes().size(), c.answer != 0 ? 1u : 0u);
+    if (c.answer != 0) {
+      EXPECT_EQ(boxes.Boxes()[0].text, "拡張子が標準の「dat」ではありません。「dat」に変更しますか？");
+    }
+    EXPECT_TRUE(fs::exists(temp.File(c.written)));
+    EXPECT_EQ(PathField(gData->AkFileName), c.written);
+    EXPECT_EQ(PathField(gData->AkDir), temp.Path() + "/");
+    EXPECT_EQ(form->Modified, 0);
+    EXPECT_EQ(form->windowTitle(), DesignCaption());
+  }
+  EXPECT_FALSE(fs::exists(temp.File("b.txt")));
+}
+
+TEST_F(FileCommands, TheSaveCommandAsksRefusesAndKeepsModifiedUntilTheFileIsWritten) {
+  const std::string blocked = temp.Write("plain", "a file where a folder should be");
+  enum TSetup { sNone, sMandatoryMissing, sOverspent, sWriteFails, sNoFolder };
+  const struct {
+    const char* name;
+    TSetup setup;
+    std::vector<int32_t> answers;
+    size_t boxCount;
+    bool written;
+  } cases[] = {
+      {"complete", sNone, {}, 0, true},
+      {"mandatory items missing, OK", sMandatoryMissing, {IDOK}, 1, true},
+      {"mandatory items missing, Cancel", sMandatoryMissing, {IDCANCEL}, 1, false},
+      {"money overspent", sOverspent, {}, 1, false},
+      {"a write that fails", sWriteFails, {}, 1, false},
+      {"a plain file where the folder should be", sNoFolder, {}, 1, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string path = c.setup == sNoFolder ? blocked + "/ak.dat" : temp.Write("save.dat", "the file before");
+    const std::string old = testfiles::ReadBytes(path);
+    ASSERT_TRUE(OpenSampleDesign("ok.dat"));
+    ASSERT_TRUE(SetCurrentDesignPath(path));
+    BuildForm();
+    form->DesignHasFile = true;
+    if (c.setup == sMandatoryMissing) ak().PilotName[0] = '\0';
+    if (c.setup == sOverspent) ak().MoneyLeft = -1;
+    form->SetModified();
+    boxes.Clear();
+    for (int32_t answer : c.answers) boxes.Answer(answer);
+    if (c.setup == sWriteFails) DorvInjectWriteFailure(10);
+    form->SpeedButtonFileSaveClick();
+    DorvInjectWriteFailure(-1);
+
+    EXPECT_EQ(boxes.Boxes().size(), c.boxCount);
+    EXPECT_EQ(form->Modified, c.written ? 0 : -1);
+    EXPECT_EQ(form->SpeedButtonFileSave->isEnabled(), !c.written);
+    EXPECT_EQ(testfiles::ReadBytes(path) != old, c.written);
+    EXPECT_TRUE(saveFiles.Requests().empty());
+  }
+}
+
+TEST_F(FileCommands, ADesignOpenedAndSavedUnchangedIsWrittenAsTheLibraryWritesIt) {
+  const std::string path = Copy("ok.dat", "same.dat");
+  ASSERT_EQ(form->OpenDesignAt(path), 0);
+  for (int32_t page = 0; page < TMainForm::kPageCount; ++page) form->ShowPage(page);
+  form->SetModified();
+  form->SpeedButtonFileSaveClick();
+  ASSERT_EQ(form->Modified, 0);
+
+  TAkData reference{};
+  ASSERT_EQ(VelaAk().LoadAkData(&reference, SampleDesign("ok.dat").c_str()), 0);
+  std::memcpy(&gData->Ak, &reference, sizeof reference);
+  gData->CheckAfterLoad();
+  std::memset(ak().EditorVersion, 0, sizeof ak().EditorVersion);
+  std::memcpy(ak().EditorVersion, gData->VersionId, std::strlen(gData->VersionId));
+  const std::string expected = temp.File("expected.dat");
+  ASSERT_EQ(VelaAk().SaveAkData(&gData->Ak, expected.c_str()), 0);
+  EXPECT_EQ(testfiles::ReadBytes(path), testfiles::ReadBytes(expected));
+}
+
+TEST_F(FileCommands, TheFirstSaveOfANewDesignAsksForItsFile) {
+  SetPathField(gData->Teams[0].AkDir, temp.Path());
+  form->SpeedButtonFileNewClick();
+  ASSERT_TRUE(OpenSampleDesign("ok.dat"));  // a complete design, still never saved
+  form->SetModified();
+
+  saveFiles.Cancel();
+  form->SpeedButtonFileSaveClick();
+  ASSERT_EQ(saveFiles.Requests().size(), 1u);
+  const SaveFileRequest& request = saveFiles.Requests()[0];
+  EXPECT_EQ(request.title, QStringLiteral("ファイルの保存"));
+  EXPECT_EQ(request.filters,
+            QStringLiteral("ＡＫデータファイル (*.dat);;返却データファイル (*.da?);;すべてのファイル (*)"));
+  EXPECT_EQ(request.start, QString::fromStdString(temp.Path() + "/dorv_ak.dat"));
+  EXPECT_TRUE(request.overwritePrompt);
+  EXPECT_EQ(form->Modified, -1);
+
+  saveFiles.Choose(QString::fromStdString(temp.File("first.dat")));
+  form->SpeedButtonFileSaveClick();
+  EXPECT_EQ(form->Modified, 0);
+  EXPECT_TRUE(form->DesignHasFile);
+  EXPECT_TRUE(fs::exists(temp.File("first.dat")));
+  // Now the save command writes there without asking.
+  form->SetModified();
+  form->SpeedButtonFileSaveClick();
+  EXPECT_EQ(saveFiles.Requests().size(), 2u);
+  EXPECT_EQ(form->Modified, 0);
+
+  // Without a design folder the dialog starts in the home folder.
+  SetPathField(gData->Teams[0].AkDir, "");
+  form->SpeedButtonFileNameClick();
+  ASSERT_EQ(saveFiles.Requests().size(), 3u);
+  EXPECT_EQ(saveFiles.Requests()[2].start, QDir::homePath() + QStringLiteral("/first.dat"));
+}
+
+// --- The unsaved-changes question -------------------------------------------------
+
+TEST_F(FileCommands, CloseNewAndOpenAskAliceBeforeAModifiedDesignGoes) {
+  const std::string path = Copy("ok.dat", "mine.dat");
+  enum TCommand { cClose, cNew, cOpen };
+  const struct {
+    const char* name;
+    TCommand command;
+    std::vector<int32_t> answers;
+    bool goesOn;
+  } cases[] = {
+      {"close, Cancel", cClose, {IDCANCEL}, false},
+      {"close, Yes, then Cancel at the mandatory question", cClose, {IDYES, IDCANCEL}, false},
+      {"close, No", cClose, {IDNO}, true},
+      {"new, Cancel", cNew, {IDCANCEL}, false},
+      {"new, Yes, then Cancel at the mandatory question", cNew, {IDYES, IDCANCEL}, false},
+      {"new, No", cNew, {IDNO}, true},
+      {"open, Cancel", cOpen, {IDCANCEL}, false},
+      {"open, Yes, then Cancel at the mandatory question", cOpen, {IDYES, IDCANCEL}, false},
+      {"open, No", cOpen, {IDNO}, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    ASSERT_EQ(form->OpenDesignAt(path), 0);
+    ak().PilotName[0] = '\0';  // a mandatory item missing
+    BuildForm();
+    form->DesignHasFile = true;
+    form->SetModified();
+    const TAkData before = ak();
+    const std::string file = testfiles::ReadBytes(path);
+    boxes.Clear();
+    for (int32_t answer : c.answers) boxes.Answer(answer);
+    selectCalls = 0;
+    chosenFile = SampleDesign("value.dat");
+
+    bool went = false;
+    switch (c.command) {
+      case cClose: {
+        bool canClose = true;
+        form->FormCloseQuery(canClose);
+        went = canClose;
+        break;
+      }
+      case cNew:
+        form->SpeedButtonFileNewClick();
+        went = form->Modified == 0;
+        break;
+      case cOpen:
+        form->MenuOpenClick();
+        went = selectCalls == 1;
+        break;
+    }
+    EXPECT_EQ(went, c.goesOn) << Shown();
+    ASSERT_GE(boxes.Boxes().size(), 1u);
+    EXPECT_EQ(boxes.Boxes()[0].text, kUnsavedChanges);
+    EXPECT_EQ(boxes.Boxes()[0].style & MB_TYPEMASK, MB_YESNOCANCEL);
+    EXPECT_EQ(testfiles::ReadBytes(path), file);
+    if (!c.goesOn) {
+      // As the mandatory-item check of a save that was stopped leaves it.
+      TAkData expected = before;
+      if (c.answers[0] == IDYES) VelaAk().CheckMustItem(&expected);
+      EXPECT_EQ(std::memcmp(&expected, &ak(), sizeof(TAkData)), 0);
+      EXPECT_EQ(form->Modified, -1);
+    }
+  }
+}
+
+// --- Re-open ------------------------------------------------------------------------
+
+TEST_F(FileCommands, TheReOpenMenuListsTheRegisteredThenTheRecentFilesThatExist) {
+  const std::string a = Copy("ok.dat", "a.dat"), b = Copy("value.dat", "b.dat"), c = Copy("missing.dat", "c.dat");
+  struct TItem {
+    bool separator;
+    int32_t tag;
+    std::string path;
+  };
+  const struct {
+    const char* name;
+    std::vector<std::pair<int32_t, std::string>> files;  // tag, path
+    std::vector<TItem> items;
+  } cases[] = {
+      {"nothing registered: the separator comes first", {{20, a}, {23, b}}, {{true, 0, ""}, {false, 20, a}, {false, 23, b}}},
+      {"both lists; a missing file is left out",
+       {{0, c}, {4, temp.File("gone.dat")}, {19, a}, {21, b}},
+       {{false, 0, c}, {false, 19, a}, {true, 0, ""}, {false, 21, b}}},
+  };
+  for (const auto& cs : cases) {
+    SCOPED_TRACE(cs.name);
+    std::memset(gData->RegistFiles, 0, sizeof gData->RegistFiles);
+    std::memset(gData->RecentFiles, 0, sizeof gData->RecentFiles);
+    for (const auto& [tag, path] : cs.files) {
+      SetPathField(tag < 20 ? gData->RegistFiles[tag] : gData->RecentFiles[tag - 20], path);
+    }
+    form->BuildReopenMenu();
+    form->SpeedButtonReOpenClick();
+    for (QMenu* menu : {form->MenuReOpen, form->PopupMenuReopen}) {
+      const QList<QAction*> actions = menu->actions();
+      ASSERT_EQ(actions.size(), static_cast<qsizetype>(cs.items.size()));
+      for (size_t i = 0; i < cs.items.size(); ++i) {
+        const TItem& item = cs.items[i];
+        QAction* action = actions[static_cast<qsizetype>(i)];
+        EXPECT_EQ(action->isSeparator(), item.separator);
+        if (item.separator) continue;
+        EXPECT_EQ(action->data().toInt(), item.tag);
+        TAkData design{};
+        ASSERT_EQ(VelaAk().LoadAkData(&design, item.path.c_str()), 0);
+        EXPECT_EQ(action->text(), cp932::ToQString(design.PilotName) + QStringLiteral(" (") +
+                                      QString::fromStdString(item.path) + QStringLiteral(")"));
+      }
+    }
+    form->PopupMenuReopen->hide();
+  }
+}
+
+TEST_F(FileCommands, AReOpenSwitchesTeamsAndReloadsOnlyFromAnotherFolder) {
+  const std::string other = temp.File("other");
+  fs::create_directories(other);
+  fs::copy(SampleDir(), other, fs::copy_options::recursive);
+  const std::string design = Copy("ok.dat", "r.dat");
+  std::memcpy(gData->Teams[1].Comment, "同じフォルダ", sizeof "同じフォルダ");
+  SetPathField(gData->Teams[1].WpDir, SampleDir());
+  std::memcpy(gData->Teams[2].Comment, "別のフォルダ", sizeof "別のフォルダ");
+  SetPathField(gData->Teams[2].WpDir, other);
+  SetPathField(gData->Teams[3].WpDir, other);  // a team without a name
+  form->FillTeamCombo();
+  // Team 1's registered selection file, read when the team is switched to.
+  {
+    TRegIniFile reg("Software\\Tessarine\\Weapon");
+    reg.WritePath("0001", "File 0000", "team1.wpn");
+    ASSERT_TRUE(reg.Flush());
+  }
+  realLoadWpData = VelaWp().LoadWpData;
+  VelaWp().LoadWpData = &CountingLoadWpData;
+  const struct {
+    const char* name;
+    int32_t teamIndex;
+    int32_t team;
+    bool reloaded;
+    std::string dataDir;
+  } cases[] = {
+      {"the same folder: no reload", 1, 1, false, SampleDir()},
+      {"another folder: a reload", 2, 2, true, other},
+      {"a nameless team: the built-in one, back to its folder", 3, 0, true, SampleDir()},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    SetPathField(gData->RecentFiles[5], design);
+    gData->FileTeamIdx[25] = c.teamIndex;
+    weaponLoads = 0;
+    boxes.Clear();
+    form->ReopenItemClick(25);
+
+    EXPECT_EQ(gData->TeamInfIdx, c.team);
+    EXPECT_EQ(form->ComboBoxMecha->currentIndex(), c.team);
+    EXPECT_EQ(form->ButtonOwnerRead->isEnabled(), c.team > 0);
+    EXPECT_EQ(PathField(gData->WpDir), c.dataDir);
+    EXPECT_EQ(weaponLoads, c.reloaded ? 1 : 0);
+    EXPECT_NE(gData->Weapons[0], nullptr);
+    EXPECT_NE(gData->TriggerTable, nullptr);
+    EXPECT_EQ(CurrentDesignPath(), design);
+    EXPECT_EQ(form->Modified, 0);
+    EXPECT_TRUE(boxes.Boxes().empty()) << Shown();
+    if (c.team == 1) {
+      EXPECT_EQ(PathField(gData->WpFileNames[0]), "team1.wpn");
+    }
+  }
+  VelaWp().LoadWpData = realLoadWpData;
+  // A re-open adds nothing to the recent files.
+  EXPECT_EQ(PathField(gData->RecentFiles[0]), "");
+}
+
+// --- Check, help, version -------------------------------------------------------------
+
+TEST_F(FileCommands, TheCheckRunsOnTheDesignAsLastStored) {
+  // A design without its pilot's name; a name typed on the pilot page is
+  // not yet stored into it.
+  ASSERT_EQ(form->OpenDesignAt(SampleDesign("missing.dat")), 0);
+  form->ExecuteCommand(TMainForm::cmPilot);
+  Type(form->EditPilotName, QStringLiteral("風間"));
+  QString shown;
+  dialogs.On<TFormAkCheck>([&shown](TFormAkCheck& check) {
+    shown = check.MemoCheck->toPlainText();
+    return DialogBase::mrOk;
+  });
+  form->SpeedButtonAkTestClick();
+  ASSERT_EQ(dialogs.Runs().size(), 1u);
+  EXPECT_TRUE(shown.contains(QStringLiteral("＊＊＊ 必須項目の設定が不充分です ＊＊＊"))) << shown.toStdString();
+  EXPECT_EQ(ak().PilotName[0], '\0');
+  EXPECT_EQ(form->EditPilotName->text(), QStringLiteral("風間"));
+}
+
+TEST_F(FileCommands, ContextHelpAnswersForTheControlClickedAndEnds) {
+  Show();
+  RecordingHelpService help;
+  const struct {
+    const char* name;
+    QWidget* target;
+    int32_t topic;
+  } cases[] = {
+      {"a command button", form->PCmdFrame, 3002},
+      {"a panel of the status row: the row's topic", form->StatusBar1->Panel(1), 5054},
+      {"a tool button: the tool bar's topic", form->SpeedButtonFileSave, 5090},
+      {"the menu bar: the contents", form->MainMenu1, RecordingHelpService::kContents},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    QTest::mouseClick(form->SpeedButtonHelp2, Qt::LeftButton);
+    ASSERT_TRUE(form->ContextHelpMode());
+    ASSERT_NE(QApplication::overrideCursor(), nullptr);
+    EXPECT_EQ(QApplication::overrideCursor()->shape(), Qt::WhatsThisCursor);
+    const size_t before = help.Requests().size();
+    QTest::mouseClick(c.target, Qt::LeftButton, Qt::NoModifier, QPoint(3, 3));
+    ASSERT_EQ(help.Requests().size(), before + 1);
+    EXPECT_EQ(help.Requests().back(), c.topic);
+    EXPECT_FALSE(form->ContextHelpMode());
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+  }
+  // The clicks went to the help, not to the controls.
+  EXPECT_EQ(form->CurrentCommand, TMainForm::cmMain);
+  // The button pressed again ends the mode without help.
+  QTest::mouseClick(form->SpeedButtonHelp2, Qt::LeftButton);
+  QTest::mouseClick(form->SpeedButtonHelp2, Qt::LeftButton);
+  EXPECT_FALSE(form->ContextHelpMode());
+  EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+  EXPECT_EQ(help.Requests().size(), 4u);
+}
+
+TEST_F(FileCommands, TheHelpPageOpensAtTheTopicAskedFor) {
+  Show();
+  auto* viewer = dynamic_cast<HelpViewer*>(&HelpService::Current());
+  ASSERT_NE(viewer, nullptr) << "the help page's viewer is the service when no other is installed";
+  // F1 on the main window: topic 1000, the overview.
+  Press(Qt::Key_F1);
+  QTextBrowser* window = viewer->Window();
+  ASSERT_NE(window, nullptr);
+  EXPECT_TRUE(window->isVisible());
+  EXPECT_TRUE(window->source().toLocalFile().endsWith(QStringLiteral("/Doc/help.htm")));
+  EXPECT_EQ(window->windowTitle(), QStringLiteral("ＤＯＲＶ ヘルプ"));
+  const auto topLine = [window] { return window->cursorForPosition(QPoint(4, 4)).block().text().trimmed(); };
+  // Whether the heading shows in the window (a section near the end of the
+  // page cannot come to its top).
+  const auto showing = [window](const QString& heading) {
+    for (QTextBlock block = window->document()->begin(); block.isValid(); block = block.next()) {
+      if (block.text().trimmed() == heading) {
+        return window->viewport()->rect().contains(window->cursorRect(QTextCursor(block)).topLeft());
+      }
+    }
+    return false;
+  };
+  EXPECT_EQ(topLine(), QStringLiteral("概要"));
+  viewer->Topic(3004);
+  EXPECT_EQ(topLine(), QStringLiteral("コンピュータ（C）"));
+  // A topic without a section, and the contents: the start of the page.
+  const QString title = QStringLiteral("ＤＯＲＶ ― ＡＫ設計エディタ");
+  viewer->Topic(4021);
+  EXPECT_EQ(topLine(), title);
+  viewer->Topic(3004);
+  form->MenuContentsClick();
+  EXPECT_EQ(topLine(), title);
+  EXPECT_FALSE(showing(QStringLiteral("ヘルプの使い方")));
+  form->HowtoUseHelp1Click();
+  EXPECT_TRUE(showing(QStringLiteral("ヘルプの使い方")));
+  // The help goes with the window it belongs to.
+  form.reset();
+  EXPECT_EQ(viewer->Window(), nullptr);
+}
+
+TEST_F(FileCommands, TheVersionCommandShowsTheVersionWindow) {
+  form->MenuAboutClick();
+  ASSERT_EQ(dialogs.Runs().size(), 1u);
+  EXPECT_EQ(dialogs.Runs()[0].className, "TAboutBox");
+}
+
+}  // namespace

@@ -1,0 +1,292 @@
+// The main window's start: the first show on a fresh account, the loading of
+// a team's database with what it asks while the data cannot be found, a start
+// the user gives up, and a reload given up on during a re-open.
+#include <QAction>
+#include <QComboBox>
+#include <QLabel>
+#include <QMenu>
+#include <QToolButton>
+#include <cstring>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "../SampleFixture.h"
+#include "Captions.h"
+#include "FirstRun.h"
+#include "Libraries.h"
+#include "QtText.h"
+#include "QuitRequest.h"
+#include "RegistryKeys.h"
+#include "TMainForm.h"
+#include "TRegIniFile.h"
+#include "TStatusRow.h"
+#include "TeamData.h"
+#include "TestFiles.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+int32_t LoadedWeaponCount() {
+  int32_t count = 0;
+  TWpNameTable* names = nullptr;
+  VelaWp().GetWpDataInfo(&count, &names);
+  return count;
+}
+
+std::string FullSampleDir() {
+  const char* dir = getenv("DORV_SAMPLE_FULL_DIR");
+  return dir != nullptr ? dir : "";
+}
+
+void CopyFolder(const std::string& from, const std::string& to) {
+  fs::create_directories(to);
+  fs::copy(from, to, fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+}
+
+bool StartTextShown(const ScriptedDialogRunner& dialogs) {
+  for (const auto& run : dialogs.Runs()) {
+    if (run.className == "TFormStartText") return true;
+  }
+  return false;
+}
+
+// The program as main() brings it up, one step at a time: the built
+// libraries, a data module with settings from the test's own store, an empty
+// data folder of the user's, the main window created but not yet shown.
+class Startup : public DataModuleTest {
+ protected:
+  void SetUp() override {
+    DataModuleTest::SetUp();
+    QApplication::setQuitOnLastWindowClosed(false);
+    form = std::make_unique<TMainForm>();
+  }
+
+  void TearDown() override {
+    form.reset();
+    // A quit asked for is spent here, as the program's loop spends it.
+    if (QuitRequested()) RunEventLoop();
+    DataModuleTest::TearDown();
+  }
+
+  testfiles::ScopedTempDir temp{"startup"};
+  ScopedEnv dataHome{"XDG_DATA_HOME", temp.File("data").c_str()};
+  std::unique_ptr<TMainForm> form;
+};
+
+TEST_F(Startup, AFirstStartComesUpOnTheUsersCopyOfTheSampleDatabase) {
+  std::string error;
+  ASSERT_TRUE(ProvideSampleDatabase(error)) << error;
+  form->FormCreate();
+  form->show();
+  form->FormShow();
+
+  EXPECT_FALSE(QuitRequested());
+  EXPECT_EQ(PathField(gData->WpDir), UserSampleDir());
+  EXPECT_EQ(LoadedWeaponCount(), 23);
+  for (int32_t k = 0; k < ckCount; ++k) EXPECT_GT(+gData->Catalogs[k].Count, 0) << "catalogue " << k;
+  EXPECT_EQ(std::string(gData->WpVersion), ReadWeaponVersion(SampleDir() + "/"));
+  EXPECT_FALSE(std::string(gData->WpVersion).empty());
+
+  ASSERT_GT(form->ComboBoxPilotTalk->count(), 0);
+  ASSERT_EQ(form->ComboBoxPilotSex->count(), form->ComboBoxPilotTalk->count());
+  for (int i = 0; i < form->ComboBoxPilotTalk->count(); ++i) {
+    EXPECT_EQ(form->ComboBoxPilotSex->itemText(i), form->ComboBoxPilotTalk->itemText(i));
+  }
+  EXPECT_GT(form->ComboBoxCompTalk->count(), 0);
+  EXPECT_GT(form->ComboBoxOwnerTalk->count(), 0);
+
+  EXPECT_EQ(form->StatusBar1->Panel(1)->text(), QStringLiteral("2000"));
+  EXPECT_EQ(form->StatusBar1->Panel(3)->text(), QStringLiteral("0"));
+  EXPECT_EQ(form->StatusBar1->Panel(5)->text(), QStringLiteral("0/0"));
+  EXPECT_EQ(form->windowTitle(), QStringLiteral("DORV [新規 / dorv_ak.dat]"));
+  EXPECT_FALSE(form->SpeedButtonFileSave->isEnabled());
+  EXPECT_FALSE(form->MenuSave->isEnabled());
+  EXPECT_EQ(form->Modified, 0);
+  EXPECT_EQ(form->CurrentCommand, 0);
+  EXPECT_EQ(form->CommandPanelActive, -1);
+  // Only the separator after the (empty) registered files.
+  ASSERT_EQ(form->MenuReOpen->actions().size(), 1);
+  EXPECT_TRUE(form->MenuReOpen->actions()[0]->isSeparator());
+
+  EXPECT_TRUE(boxes.Boxes().empty());
+  EXPECT_TRUE(dialogs.Runs().empty());
+  EXPECT_TRUE(folders.Requests().empty());
+}
+
+TEST_F(Startup, ADesignOnTheCommandLineBecomesTheCurrentFile) {
+  const std::string design = temp.Write("mine.dat", testfiles::ReadBytes(SampleDesign("ok.dat")));
+  SetPathField(gData->Teams[0].WpDir, SampleDir());
+  // A relative path is taken from the working folder.
+  const fs::path before = fs::current_path();
+  fs::current_path(temp.Path());
+  form->FormShow("mine.dat");
+  fs::current_path(before);
+
+  EXPECT_EQ(PathField(gData->AkFileName), "mine.dat");
+  EXPECT_EQ(PathField(gData->AkDir), temp.Path() + "/");
+  EXPECT_EQ(form->windowTitle(), cp932::ToQString("DORV [") + cp932::ToQString(gData->Ak.PilotName) +
+                                     QStringLiteral(" / mine.dat (") + QString::fromStdString(temp.Path()) +
+                                     QStringLiteral("/)]"));
+  EXPECT_TRUE(form->DesignHasFile);
+  EXPECT_EQ(form->Modified, 0);
+  // The command line adds nothing to the recent files.
+  EXPECT_EQ(PathField(gData->RecentFiles[0]), "");
+
+  // The save command writes back to it.
+  const std::string written = testfiles::ReadBytes(design);
+  form->SetModified();
+  form->SpeedButtonFileSaveClick();
+  EXPECT_EQ(form->Modified, 0);
+  EXPECT_TRUE(saveFiles.Requests().empty());
+  EXPECT_NE(testfiles::ReadBytes(design), written) << "the editor's own version is written";
+}
+
+// What LoadDatabases asks while a team's data cannot be found, and where it
+// ends.
+TEST_F(Startup, ADatabaseThatCannotBeFoundIsAskedFor) {
+  const std::string empty = temp.File("empty");
+  fs::create_directories(empty);
+  // Both weapon files: the sample's wepon.dat (23 weapons) and the
+  // full-size database's as weapon.dat (800).
+  const std::string both = temp.File("both");
+  CopyFolder(SampleDir(), both);
+  fs::copy_file(FullSampleDir() + "/wepon.dat", both + "/weapon.dat");
+  // An installation: <inst>/dorv the program, <inst>/data the database.
+  const std::string inst = temp.File("inst");
+  CopyFolder(SampleDir(), inst + "/data");
+
+  enum TAnswer { aCancel, aEmpty, aSample };
+  struct TCase {
+    const char* name;
+    int32_t team;
+    std::string dir;
+    bool installation;
+    std::vector<TAnswer> browser;
+    std::vector<int32_t> boxAnswers;
+    int32_t result;
+    bool startText;
+    std::string loadedFrom;  // "" when nothing is loaded
+  };
+  const TCase cases[] = {
+      {"wepon.dat comes before weapon.dat", 0, both, false, {}, {}, 0, false, both},
+      {"another team without data: the browser at once, on its folder", 3, empty, false, {aSample}, {}, 0, false,
+       SampleDir()},
+      {"the built-in team configured but empty: the start text, then the installation", 0, empty, true, {}, {}, 0,
+       true, inst + "/data"},
+      {"then the browser; Retry browses again", 0, empty, false, {aEmpty, aSample}, {IDRETRY}, 0, true,
+       SampleDir()},
+      {"a cancelled browser, then Cancel: the user gives up", 3, empty, false, {aCancel}, {IDCANCEL}, 1, false, ""},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    // Each case on settings, boxes, folder answers and dialogs of its own.
+    TempRegistry caseRegistry;
+    ScriptedPresenter caseBoxes;
+    ScriptedFolderBrowser caseFolders;
+    ScriptedDialogRunner caseDialogs;
+    gData->LoadSettings();
+    if (c.installation) {
+      TRegIniFile reg(kDorvSettingsKey);
+      reg.WritePath("", "InstPath", inst + "/dorv");
+      reg.WritePath("", "WpRoot", "data");
+      reg.WritePath("", "DataPath", "designs");
+      ASSERT_TRUE(reg.Flush());
+    }
+    SetPathField(gData->Teams[c.team].WpDir, c.dir);
+    for (TAnswer answer : c.browser) {
+      if (answer == aCancel) caseFolders.Cancel();
+      else caseFolders.Choose(QString::fromStdString(answer == aEmpty ? empty : SampleDir()));
+    }
+    for (int32_t answer : c.boxAnswers) caseBoxes.Answer(answer);
+
+    EXPECT_EQ(form->LoadDatabases(c.team), c.result);
+
+    EXPECT_EQ(StartTextShown(caseDialogs), c.startText);
+    ASSERT_EQ(caseFolders.Requests().size(), c.browser.size());
+    if (!c.browser.empty()) {
+      EXPECT_EQ(caseFolders.Requests()[0].title, QStringLiteral("武装データの場所を設定して下さい"));
+      EXPECT_EQ(caseFolders.Requests()[0].start, QString::fromStdString(c.dir));
+    }
+    ASSERT_EQ(caseBoxes.Boxes().size(), c.boxAnswers.size());
+    for (const auto& box : caseBoxes.Boxes()) {
+      EXPECT_EQ(box.text, "武装データのディレクトリを設定してください。");
+      EXPECT_EQ(box.caption, kCaptionError);
+      EXPECT_EQ(box.style & MB_TYPEMASK, MB_RETRYCANCEL);
+    }
+    if (c.loadedFrom.empty()) {
+      EXPECT_EQ(LoadedWeaponCount(), 0);
+      EXPECT_EQ(gData->Weapons[0], nullptr);
+      EXPECT_EQ(+gData->Catalogs[ckFrame].Count, 0);
+    } else {
+      EXPECT_EQ(LoadedWeaponCount(), 23);
+      EXPECT_EQ(PathField(gData->WpDir), c.loadedFrom);
+      EXPECT_EQ(PathField(gData->Teams[c.team].WpDir), c.loadedFrom);
+      EXPECT_GT(+gData->Catalogs[ckFrame].Count, 0);
+    }
+    if (c.installation) {
+      EXPECT_EQ(PathField(gData->Teams[0].AkDir), inst + "/designs");
+      EXPECT_EQ(PathField(gData->AkDir), inst + "/designs");
+    }
+    form->UnloadDatabases();
+  }
+}
+
+TEST_F(Startup, AStartTheUserGivesUpEndsBeforeAnythingRunsOnEmptyTables) {
+  SetPathField(gData->Teams[0].WpDir, temp.Path());
+  folders.Cancel();
+  boxes.Answer(IDCANCEL);
+  form->show();
+  form->FormShow(SampleDesign("ok.dat"));
+
+  int32_t code = 0;
+  ASSERT_TRUE(QuitRequested(&code));
+  EXPECT_EQ(code, 1);
+  EXPECT_TRUE(StartTextShown(dialogs));
+  // No design, no trigger lists, no caption, no re-open menu, no file opened.
+  EXPECT_EQ(PathField(gData->AkFileName), "");
+  EXPECT_EQ(gData->TriggerTable, nullptr);
+  EXPECT_EQ(form->ComboBoxPilotTalk->count(), 0);
+  EXPECT_EQ(form->windowTitle(), QStringLiteral("DORV [新規]"));
+  EXPECT_TRUE(form->MenuReOpen->actions().isEmpty());
+  // The quit was asked for before the program's loop runs: the loop ends at
+  // once with it.
+  EXPECT_EQ(RunEventLoop(), 1);
+  EXPECT_FALSE(QuitRequested());
+}
+
+TEST_F(Startup, AReloadGivenUpOnDuringAReOpenEndsTheProgramAfterTheCloseQuestion) {
+  SetPathField(gData->Teams[0].WpDir, SampleDir());
+  std::memcpy(gData->Teams[2].Comment, "ネット２", sizeof "ネット２");
+  SetPathField(gData->Teams[2].WpDir, temp.Path());
+  SetPathField(gData->RegistFiles[0], SampleDesign("ok.dat"));
+  gData->FileTeamIdx[0] = 2;
+  form->FormShow();
+  ASSERT_FALSE(QuitRequested());
+  const TAkData before = gData->Ak;
+  form->SetModified();
+
+  boxes.Answer(IDNO);      // New's question: go on without saving
+  folders.Cancel();        // team 2's data folder holds nothing
+  boxes.Answer(IDCANCEL);  // ... and the user gives up
+  boxes.Answer(IDNO);      // the close question
+  form->ReopenItemClick(0);
+
+  int32_t code = 0;
+  ASSERT_TRUE(QuitRequested(&code));
+  EXPECT_EQ(code, 1);
+  ASSERT_EQ(boxes.Boxes().size(), 3u);
+  EXPECT_EQ(boxes.Boxes()[0].style & MB_TYPEMASK, MB_YESNOCANCEL);
+  EXPECT_EQ(boxes.Boxes()[2].text, boxes.Boxes()[0].text);
+  EXPECT_EQ(boxes.Boxes()[2].style & MB_TYPEMASK, MB_YESNO);
+  // Nothing points into the freed data; the file was not opened.
+  EXPECT_EQ(gData->Weapons[0], nullptr);
+  EXPECT_EQ(gData->TriggerTable, nullptr);
+  EXPECT_EQ(+gData->Catalogs[ckFrame].Count, 0);
+  EXPECT_EQ(std::memcmp(&before, &gData->Ak, sizeof(TAkData)), 0);
+  EXPECT_EQ(gData->TeamInfIdx, 2);
+}
+
+}  // namespace
