@@ -23,28 +23,45 @@ bool IsTrailAt(const char* s, size_t pos) {
 
 void CutText(char* s, size_t max) { s[FitLength(s, max)] = '\0'; }
 
-size_t StoreField(char* field, size_t size, const char* text, size_t length) {
+namespace {
+
+// The walk of both field stores. A double quote and a CR are dropped; an LF
+// is dropped from a one-line text and becomes CR LF, never cut in two, in a
+// text of lines. A dropped byte only ever stands alone (a trail byte is never
+// a quote, CR or LF), so the characters kept stay whole; a lead byte without
+// its trail byte is no character and ends the text. Without line breaks
+// bytes are kept in place, never ahead of the byte being read, so the text
+// may be the field itself.
+size_t StoreWhole(char* field, size_t size, const char* text, size_t length, bool keepLines) {
   if (size == 0) return 0;
-  // Bytes are kept in place, never ahead of the byte being read, so the text
-  // may be the field itself. A dropped byte only ever stands alone (a trail
-  // byte is never a quote, CR or LF), so the characters kept stay whole; a
-  // lead byte without its trail byte is no character and is dropped too.
   size_t n = 0;
   for (size_t i = 0; i < length && text[i] != '\0';) {
     const bool lead = IsLeadByte(text[i]);
     if (lead && (i + 1 >= length || text[i + 1] == '\0')) break;
-    const size_t len = lead ? 2 : 1;
-    if (!lead && (text[i] == '"' || text[i] == '\r' || text[i] == '\n')) {
+    const bool lineBreak = !lead && text[i] == '\n' && keepLines;
+    if (!lead && !lineBreak && (text[i] == '"' || text[i] == '\r' || text[i] == '\n')) {
       ++i;
       continue;
     }
+    const char* unit = lineBreak ? "\r\n" : text + i;
+    const size_t len = lead || lineBreak ? 2 : 1;
     if (n + len > size - 1) break;
-    std::memmove(field + n, text + i, len);
+    std::memmove(field + n, unit, len);
     n += len;
-    i += len;
+    i += lead ? 2 : 1;
   }
   std::memset(field + n, 0, size - n);
   return n;
+}
+
+}  // namespace
+
+size_t StoreField(char* field, size_t size, const char* text, size_t length) {
+  return StoreWhole(field, size, text, length, false);
+}
+
+size_t StoreMemoField(char* field, size_t size, const char* text, size_t length) {
+  return StoreWhole(field, size, text, length, true);
 }
 
 int32_t Find(const char* hay, const char* needle) {

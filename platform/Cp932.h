@@ -109,6 +109,12 @@ inline size_t StoreField(char* field, size_t size, const char* text) {
   return StoreField(field, size, text, text ? std::strlen(text) : 0);
 }
 
+// StoreField for a text of several lines kept as such (a comment of a
+// selection file; never a text of the AK data file): each LF becomes CR LF
+// and a line break is never cut in two; quotes and CRs are dropped as there.
+// The text must not overlap the field.
+PLATFORM_API size_t StoreMemoField(char* field, size_t size, const char* text, size_t length);
+
 // Finds needle in hay on character boundaries of hay; returns the byte offset
 // or -1.
 PLATFORM_API int32_t Find(const char* hay, const char* needle);

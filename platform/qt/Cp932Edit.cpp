@@ -9,7 +9,6 @@
 #include <QTextEdit>
 #include <algorithm>
 #include <cstdio>
-#include <cstring>
 
 #include "Cp932.h"
 #include "MessageBox.h"
@@ -30,23 +29,6 @@ qsizetype CharBefore(const QString& text, qsizetype end) {
 
 bool IsLineBreak(QChar c) {
   return c == QLatin1Char('\n') || c == QChar(QChar::ParagraphSeparator) || c == QChar(QChar::LineSeparator);
-}
-
-// A memo's bytes: a line break is CR LF.
-int MemoBytes(const QString& text) {
-  int breaks = 0;
-  for (QChar c : text) breaks += IsLineBreak(c) ? 1 : 0;
-  return Cp932Bytes(text) + breaks;
-}
-
-void ReportUnencodable(QWidget* owner, const QString& bad) {
-  const char32_t code = bad.size() > 0 ? bad.toUcs4().value(0) : 0;
-  char text[160];
-  std::snprintf(text, sizeof text, "シフトJISにない文字 (U+%04X) は入力できません。この文字を消してください。",
-                static_cast<unsigned>(code));
-  std::string caption;
-  if (owner != nullptr) cp932::FromQString(owner->window()->windowTitle(), caption);
-  DorvMessageBox(owner, text, caption.c_str(), MB_OK | MB_ICONEXCLAMATION);
 }
 
 Cp932TextValidator* EditValidator(QLineEdit* edit) {
@@ -118,8 +100,8 @@ class Cp932MemoFilter : public QObject {
     QString fixed = cp932::MapInputChars(inserted);
     if (refuseQuotes_) fixed.remove(kQuote);
     if (maxBytes_ >= 0) {
-      const int others = MemoBytes(document_->toPlainText()) - MemoBytes(inserted);
-      while (!fixed.isEmpty() && others + MemoBytes(fixed) > maxBytes_) fixed.chop(CharBefore(fixed, fixed.size()));
+      const int others = Cp932MemoBytes(document_->toPlainText()) - Cp932MemoBytes(inserted);
+      while (!fixed.isEmpty() && others + Cp932MemoBytes(fixed) > maxBytes_) fixed.chop(CharBefore(fixed, fixed.size()));
     }
     if (fixed != inserted) {
       stepsBeforeMend_ = document_->availableUndoSteps();
@@ -137,9 +119,9 @@ class Cp932MemoFilter : public QObject {
   void CutEnd() {
     if (maxBytes_ < 0) return;
     const QString text = document_->toPlainText();
-    if (MemoBytes(text) <= maxBytes_) return;
+    if (Cp932MemoBytes(text) <= maxBytes_) return;
     qsizetype keep = text.size();
-    while (keep > 0 && MemoBytes(text.left(keep)) > maxBytes_) keep -= CharBefore(text, keep);
+    while (keep > 0 && Cp932MemoBytes(text.left(keep)) > maxBytes_) keep -= CharBefore(text, keep);
     busy_ = true;
     QTextCursor tail(document_);
     tail.setPosition(static_cast<int>(keep));
@@ -167,6 +149,12 @@ int Cp932Bytes(const QString& text) {
     bytes += (c < 0x80 || (c >= 0xFF61 && c <= 0xFF9F)) ? 1 : 2;
   }
   return bytes;
+}
+
+int Cp932MemoBytes(const QString& text) {
+  int breaks = 0;
+  for (QChar c : text) breaks += IsLineBreak(c) ? 1 : 0;
+  return Cp932Bytes(text) + breaks;
 }
 
 Cp932TextValidator::Cp932TextValidator(int maxBytes, bool refuseQuotes, QObject* parent)
@@ -234,59 +222,50 @@ void RefuseQuotesIn(QWidget* root) {
   }
 }
 
-bool EditTextCp932(QWidget* dialog, QLineEdit* edit, std::string& out) {
-  QString bad;
-  if (cp932::FromQString(edit->text(), out, &bad)) return true;
-  ReportUnencodable(dialog, bad);
-  edit->setFocus();
-  return false;
-}
-
 namespace {
 
-// A control's text in code page 932 with each line break as LF; false, after
-// the message, when a character has no form there.
-bool EncodeControlText(QWidget* control, const QString& text, std::string& bytes) {
-  QString plain = text;
-  plain.remove(QLatin1Char('\r'));
-  for (QChar& c : plain) {
-    if (IsLineBreak(c)) c = QLatin1Char('\n');
-  }
-  QString bad;
-  if (cp932::FromQString(plain, bytes, &bad)) return true;
-  ReportUnencodable(control, bad);
+// The message about a character without a code page 932 form, then the focus
+// back to the control that holds it.
+bool Refuse(QWidget* owner, QWidget* control, const QString& bad) {
+  const char32_t code = bad.size() > 0 ? bad.toUcs4().value(0) : 0;
+  char text[160];
+  std::snprintf(text, sizeof text, "シフトJISにない文字 (U+%04X) は入力できません。この文字を消してください。",
+                static_cast<unsigned>(code));
+  std::string caption;
+  if (owner != nullptr) cp932::FromQString(owner->window()->windowTitle(), caption);
+  DorvMessageBox(owner, text, caption.c_str(), MB_OK | MB_ICONEXCLAMATION);
   if (control != nullptr) control->setFocus();
   return false;
 }
 
 }  // namespace
 
+bool EditTextCp932(QWidget* dialog, QLineEdit* edit, std::string& out) {
+  QString bad;
+  return cp932::FromQString(edit->text(), out, &bad) || Refuse(dialog, edit, bad);
+}
+
 bool ControlTextCp932(QWidget* control, const QString& text, std::string& out) {
-  return EncodeControlText(control, text, out);
+  QString plain = text;
+  plain.remove(QLatin1Char('\r'));
+  for (QChar& c : plain) {
+    if (IsLineBreak(c)) c = QLatin1Char('\n');
+  }
+  QString bad;
+  return cp932::FromQString(plain, out, &bad) || Refuse(control, control, bad);
 }
 
 bool StoreText(QWidget* control, const QString& text, char* field, size_t size) {
   std::string bytes;
-  if (!EncodeControlText(control, text, bytes)) return false;
+  if (!ControlTextCp932(control, text, bytes)) return false;
   cp932::StoreField(field, size, bytes.data(), bytes.size());
   return true;
 }
 
 bool StoreMemoText(QWidget* control, const QString& text, char* field, size_t size) {
   std::string bytes;
-  if (!EncodeControlText(control, text, bytes)) return false;
-  if (size == 0) return true;
-  // Neither byte is ever the second byte of a character.
-  std::string stored;
-  for (char c : bytes) {
-    if (c == '"') continue;
-    if (c == '\n') stored += '\r';
-    stored += c;
-  }
-  size_t n = cp932::WholeLength(stored, size - 1);
-  if (n > 0 && n < stored.size() && stored[n - 1] == '\r') --n;
-  std::memset(field, 0, size);
-  std::memcpy(field, stored.data(), n);
+  if (!ControlTextCp932(control, text, bytes)) return false;
+  cp932::StoreMemoField(field, size, bytes.data(), bytes.size());
   return true;
 }
 

@@ -25,6 +25,9 @@ class QWidget;
 
 // Code page 932 bytes of a text (a character the code page lacks counts 2).
 PLATFORM_QT_API int Cp932Bytes(const QString& text);
+// The same for a memo's text, each line break counting as the two bytes of
+// CR LF, as the Windows memo counted it.
+PLATFORM_QT_API int Cp932MemoBytes(const QString& text);
 
 // The rules of a line edit or an editable combo box: of a change that does
 // not fit `maxBytes` (negative: no limit), the characters just typed or
@@ -90,8 +93,8 @@ bool StoreText(QWidget* control, const QString& text, char (&field)[N]) {
 // comment; never a text of the AK data file, which holds one line a text):
 // each line break becomes CR LF, double quotes are dropped, the rest is cut
 // on a whole character, never between CR and LF, to size - 1 bytes, and the
-// field is zero-filled to its end. A character without a code page 932 form
-// is refused as StoreText refuses it.
+// field is zero-filled to its end (cp932::StoreMemoField). A character
+// without a code page 932 form is refused as StoreText refuses it.
 PLATFORM_QT_API bool StoreMemoText(QWidget* control, const QString& text, char* field, size_t size);
 template <size_t N>
 bool StoreMemoText(QWidget* control, const QString& text, char (&field)[N]) {

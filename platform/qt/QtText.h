@@ -20,8 +20,8 @@ PLATFORM_QT_API QString ToQString(const std::string& text);
 PLATFORM_QT_API bool IsValidText(const std::string& text);
 
 // Replaces what Linux input methods type for the code page 932 characters
-// whose Unicode forms differ (U+301C wave dash, U+2212 minus, U+2016, U+00A2,
-// U+00A3, U+00AC) by the forms code page 932 holds.
+// whose Unicode forms differ (U+301C wave dash, U+2212 minus, ...: the table
+// kInputCharMap of TextCodec.h) by the forms code page 932 holds.
 PLATFORM_QT_API QString MapInputChars(const QString& text);
 
 // Encodes after MapInputChars. False, with out untouched, when a character has

@@ -106,6 +106,27 @@ TEST(Cp932, StoreFieldDropsQuotesAndLineBreaksCutsWholeAndZeroFills) {
   }
 }
 
+TEST(Cp932, StoreMemoFieldKeepsEachLineBreakAsCrLfNeverCutInTwo) {
+  struct Case {
+    const char* text;
+    const char* stored;
+  } cases[] = {
+      {"a\nb", "a\r\nb"},
+      {"a\r\nb\rc", "a\r\nbc"},  // a CR alone is no line break of its own
+      {"a\"b\n", "ab\r\n"},
+      {"123456\n7", "123456"},  // never a CR without its LF
+      {"123456\x83\x41", "123456"},  // nor half a character
+      {"ab\x83", "ab"},
+  };
+  for (const auto& c : cases) {
+    char field[8];
+    std::memset(field, 'x', sizeof field);
+    EXPECT_EQ(cp932::StoreMemoField(field, sizeof field, c.text, std::strlen(c.text)), std::strlen(c.stored)) << c.text;
+    EXPECT_STREQ(field, c.stored) << c.text;
+    for (size_t i = std::strlen(c.stored); i < sizeof field; ++i) EXPECT_EQ(field[i], '\0') << c.text << " byte " << i;
+  }
+}
+
 TEST(Cp932, StoreFieldTakesTheFieldItselfAndBytesBeyondALength) {
   char field[8] = "a\"b\"c";
   cp932::StoreField(field, sizeof field, field);

@@ -257,41 +257,67 @@ TEST_F(TextControlsTest, SpinBoxesKeepTheirOwnEdits) {
   EXPECT_NE(qobject_cast<const Cp932TextValidator*>(line_->validator()), nullptr);
 }
 
-TEST(StoreText, StoresCodePage932WithoutQuotesOrBreaksCutWholeAndZeroFilled) {
+// The two store helpers: a record text of one line, and a memo whose lines
+// are kept.
+using StoreHelper = bool (*)(QWidget*, const QString&, char*, size_t);
+
+TEST(StoreHelpers, StoreCodePage932WithoutQuotesCutWholeAndZeroFilled) {
   TestApplication();
   struct Case {
+    const char* helper;
+    StoreHelper store;
     QString text;
     const char* stored;
   } cases[] = {
-      {QStringLiteral("ＡＢ"), "ＡＢ"},
-      {QStringLiteral("a\"b\"c"), "abc"},
-      {QStringLiteral("1\r\n2\n3\u20294"), "1234"},
-      {QStringLiteral("1\u301C2"), "1～2"},                   // the input method's wave dash
-      {QStringLiteral("一二三四五"), "一二三"},                // 7 bytes of 8: never half a character
-      {QStringLiteral("1234567890"), "1234567"},
+      {"StoreText", &StoreText, QStringLiteral("ＡＢ"), "ＡＢ"},
+      {"StoreText", &StoreText, QStringLiteral("a\"b\"c"), "abc"},
+      {"StoreText", &StoreText, QStringLiteral("1\r\n2\n3\u20294"), "1234"},
+      {"StoreText", &StoreText, QStringLiteral("1\u301C2"), "1～2"},           // the input method's wave dash
+      {"StoreText", &StoreText, QStringLiteral("一二三四五"), "一二三"},        // 7 bytes of 8: never half a character
+      {"StoreText", &StoreText, QStringLiteral("1234567890"), "1234567"},
+      {"StoreMemoText", &StoreMemoText, QStringLiteral("一\n二"), "一\r\n二"},  // lines kept as CR LF
+      {"StoreMemoText", &StoreMemoText, QStringLiteral("a\r\nb\u2029c\u2028"), "a\r\nb\r\nc"},
+      {"StoreMemoText", &StoreMemoText, QStringLiteral("a\"b"), "ab"},
+      {"StoreMemoText", &StoreMemoText, QStringLiteral("1\u301C2"), "1～2"},
+      {"StoreMemoText", &StoreMemoText, QStringLiteral("一二三四五"), "一二三"},
+      {"StoreMemoText", &StoreMemoText, QStringLiteral("123456\n7"), "123456"},  // never CR without its LF
+      {"StoreMemoText", &StoreMemoText, QStringLiteral("12345\n67"), "12345\r\n"},
   };
   for (const Case& c : cases) {
     char field[8];
     std::memset(field, 'x', sizeof field);
-    EXPECT_TRUE(StoreText(nullptr, c.text, field)) << c.text.toStdString();
-    EXPECT_STREQ(field, c.stored) << c.text.toStdString();
-    for (size_t i = std::strlen(c.stored); i < sizeof field; ++i) EXPECT_EQ(field[i], '\0');
+    EXPECT_TRUE(c.store(nullptr, c.text, field, sizeof field)) << c.helper << ": " << c.text.toStdString();
+    EXPECT_STREQ(field, c.stored) << c.helper << ": " << c.text.toStdString();
+    for (size_t i = std::strlen(c.stored); i < sizeof field; ++i) EXPECT_EQ(field[i], '\0') << c.helper;
   }
 }
 
-TEST(StoreText, ACharacterWithoutACodePage932FormIsRefusedAndTheFieldKept) {
+TEST(StoreHelpers, ACharacterWithoutACodePage932FormIsRefusedAndTheFieldKept) {
   TestApplication();
-  ScriptedPresenter boxes;
   QWidget dialog;
-  dialog.setWindowTitle(QStringLiteral("設定"));
   QLineEdit* edit = new QLineEdit(&dialog);
-  char field[8] = "old";
-  EXPECT_FALSE(StoreText(edit, QStringLiteral("a\U0001F600"), field));
-  EXPECT_STREQ(field, "old");
-  ASSERT_EQ(boxes.Boxes().size(), 1u);
-  EXPECT_NE(boxes.Boxes()[0].text.find("U+1F600"), std::string::npos);
-  EXPECT_EQ(boxes.Boxes()[0].caption, "設定");
-  EXPECT_EQ(boxes.Boxes()[0].owner, edit);
+  QPlainTextEdit* memo = new QPlainTextEdit(&dialog);
+  struct Case {
+    const char* helper;
+    StoreHelper store;
+    QWidget* control;
+    const char* title;
+    QString text;
+  } cases[] = {
+      {"StoreText", &StoreText, edit, "設定", QStringLiteral("a\U0001F600")},
+      {"StoreMemoText", &StoreMemoText, memo, "武装選択ファイル", QStringLiteral("a\n\U0001F600")},
+  };
+  for (const Case& c : cases) {
+    ScriptedPresenter boxes;
+    dialog.setWindowTitle(cp932::ToQString(c.title));
+    char field[8] = "old";
+    EXPECT_FALSE(c.store(c.control, c.text, field, sizeof field)) << c.helper;
+    EXPECT_STREQ(field, "old") << c.helper;
+    ASSERT_EQ(boxes.Boxes().size(), 1u) << c.helper;
+    EXPECT_NE(boxes.Boxes()[0].text.find("U+1F600"), std::string::npos) << c.helper;
+    EXPECT_EQ(boxes.Boxes()[0].caption, c.title) << c.helper;
+    EXPECT_EQ(boxes.Boxes()[0].owner, c.control) << c.helper;
+  }
 }
 
 }  // namespace
