@@ -10,8 +10,18 @@
 #include "TTeamInf.h"
 #include "TgData.h"
 
-// Choices of ExtIndex: the AK data files, the returned data files, all files.
+// Choices of ExtIndex: the AK data files, the returned data files, all files,
+// as the settings dialog and the design-file chooser name and match them.
 constexpr int32_t kExtensionChoices = 3;
+struct TExtension {
+  const char16_t* label;
+  const char16_t* pattern;
+};
+inline constexpr TExtension kExtensions[kExtensionChoices] = {
+    {u"ＡＫデータファイル (*.dat)", u"*.dat"},
+    {u"返却データファイル (*.da?)", u"*.da?"},
+    {u"すべてのファイル (*)", u"*"},
+};
 
 struct ConfSettings {
   int32_t CrInitial = 0;

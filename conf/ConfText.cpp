@@ -10,8 +10,6 @@
 #include "MessageBox.h"
 #include "QtText.h"
 
-QString FieldText(const char* field, size_t size) { return cp932::ToQString(field, strnlen(field, size)); }
-
 QString PathText(const char* field) {
   return QFile::decodeName(QByteArray(field, static_cast<qsizetype>(strnlen(field, kPathSize))));
 }

@@ -1,21 +1,13 @@
-// Texts between the editor's fields and the settings library's widgets:
-// record texts are code page 932, folders and files are bytes in the file
-// system's encoding.
+// Folders and files between the editor's path fields (bytes in the file
+// system's encoding) and the settings library's widgets. Record texts go
+// through cp932::FieldToQString and the store helper.
 #pragma once
 
 #include <QString>
-#include <cstddef>
 
 #include "TgData.h"
 
 class QWidget;
-
-// A record text field (read up to its zero byte or its end).
-QString FieldText(const char* field, size_t size);
-template <size_t N>
-QString FieldText(const char (&field)[N]) {
-  return FieldText(field, N);
-}
 
 // A path field of kPathSize bytes.
 QString PathText(const char* field);

@@ -26,6 +26,7 @@
 #include "DialogRunner.h"
 #include "FolderBrowser.h"
 #include "MessageBox.h"
+#include "QtText.h"
 #include "SharedTables.h"
 #include "TFormSelectAkFile.h"
 
@@ -37,11 +38,8 @@ enum TPage { pgGeneral = 0, pgTeams = 1, pgFiles = 2 };
 constexpr int kShortText = sizeof(TTeamInf::Comment) - 1;
 constexpr int kProfileText = sizeof(TTeamInf::Profile) - 1;
 
-const char16_t* const kExtensionLabels[kExtensionChoices] = {
-    u"ＡＫデータファイル (*.dat)",
-    u"返却データファイル (*.da?)",
-    u"すべてのファイル (*)",
-};
+// A registered file's team, the built-in one for a number out of range.
+int32_t TeamInRange(int32_t team) { return team >= 0 && team < kTeamCount ? team : 0; }
 
 QLineEdit* NumberEdit(QWidget* parent, const char* name) {
   auto* edit = new QLineEdit(parent);
@@ -152,7 +150,7 @@ QWidget* TFormConfigure::MakeGeneralPage() {
   CheckWpOutRange = Check(input, "CheckWpOutRange", QStringLiteral("射程外の目標距離も指定できる"));
   ComboExtIndex = new QComboBox(input);
   ComboExtIndex->setObjectName(QStringLiteral("ComboExtIndex"));
-  for (const char16_t* label : kExtensionLabels) ComboExtIndex->addItem(QString::fromUtf16(label));
+  for (const TExtension& extension : kExtensions) ComboExtIndex->addItem(QString::fromUtf16(extension.label));
   auto* inputForm = new QFormLayout(input);
   inputForm->addRow(CheckChrConvert);
   inputForm->addRow(CheckWpOriginal);
@@ -304,7 +302,7 @@ bool TFormConfigure::StoreGeneral() {
 // ---- page 1
 
 QString TFormConfigure::TeamLabel(int team) const {
-  return QStringLiteral("%1  %2").arg(team, 2, 10, QLatin1Char('0')).arg(FieldText(Settings.Teams[team].Comment));
+  return QStringLiteral("%1  %2").arg(team, 2, 10, QLatin1Char('0')).arg(cp932::FieldToQString(Settings.Teams[team].Comment));
 }
 
 void TFormConfigure::FillTeam(int team) {
@@ -314,11 +312,11 @@ void TFormConfigure::FillTeam(int team) {
   for (QWidget* w : std::initializer_list<QWidget*>{EditComment, EditOwner, EditID, EditName, MemoProfile}) {
     w->setEnabled(team != 0);
   }
-  EditComment->setText(FieldText(t.Comment));
-  EditOwner->setText(FieldText(t.Owner));
-  EditID->setText(FieldText(t.ID));
-  EditName->setText(FieldText(t.Name));
-  MemoProfile->setPlainText(FieldText(t.Profile));
+  EditComment->setText(cp932::FieldToQString(t.Comment));
+  EditOwner->setText(cp932::FieldToQString(t.Owner));
+  EditID->setText(cp932::FieldToQString(t.ID));
+  EditName->setText(cp932::FieldToQString(t.Name));
+  MemoProfile->setPlainText(cp932::FieldToQString(t.Profile));
   EditAkDir->setText(PathText(t.AkDir));
   EditWpDir->setText(PathText(t.WpDir));
   teamShown_ = TeamShown{EditComment->text(), EditOwner->text(),        EditID->text(),   EditName->text(),
@@ -394,7 +392,7 @@ void TFormConfigure::FillRegist() {
     item->setText(0, QString::number(i + 1));
     item->setTextAlignment(0, Qt::AlignRight | Qt::AlignVCenter);
     item->setText(1, PathText(Settings.RegistFiles[i]));
-    item->setText(2, used ? FieldText(Settings.Teams[team >= 0 && team < kTeamCount ? team : 0].Comment) : QString());
+    item->setText(2, used ? cp932::FieldToQString(Settings.Teams[TeamInRange(team)].Comment) : QString());
   }
   ListRegist->setCurrentItem(ListRegist->topLevelItem(row >= 0 ? row : 0));
   ShowRegistRow();
@@ -411,7 +409,7 @@ void TFormConfigure::ShowRegistRow() {
   const int32_t team = row >= 0 ? Settings.RegistTeams[row] : 0;
   {
     const QSignalBlocker blocker(ComboRegistTeam);
-    ComboRegistTeam->setCurrentIndex(team >= 0 && team < kTeamCount ? team : 0);
+    ComboRegistTeam->setCurrentIndex(TeamInRange(team));
   }
   ComboRegistTeam->setEnabled(used);
   ButtonRegistFile->setEnabled(row >= 0);
@@ -431,7 +429,7 @@ void TFormConfigure::ButtonRegistFileClick() {
     form.FileName = current.mid(slash + 1);
   } else {
     const int32_t team = Settings.RegistTeams[row];
-    form.Folder = PathText(Settings.Teams[team >= 0 && team < kTeamCount ? team : 0].AkDir);
+    form.Folder = PathText(Settings.Teams[TeamInRange(team)].AkDir);
   }
   form.ExtIndex = Settings.ExtIndex;
   form.FormInitial();

@@ -19,16 +19,6 @@
 
 namespace {
 
-struct TFilter {
-  const char16_t* label;
-  const char16_t* pattern;
-};
-const TFilter kFilters[kExtensionChoices] = {
-    {u"ＡＫデータファイル (*.dat)", u"*.dat"},
-    {u"返却データファイル (*.da?)", u"*.da?"},
-    {u"すべてのファイル (*)", u"*"},
-};
-
 QLabel* DigestLabel(QWidget* parent, const char* name) {
   auto* label = new QLabel(parent);
   label->setObjectName(QString::fromLatin1(name));
@@ -81,7 +71,7 @@ TFormSelectAkFile::TFormSelectAkFile(QWidget* owner, const ConfVelaAkImports* ve
 
   ComboFilter = new QComboBox(this);
   ComboFilter->setObjectName(QStringLiteral("ComboFilter"));
-  for (const TFilter& f : kFilters) ComboFilter->addItem(QString::fromUtf16(f.label));
+  for (const TExtension& extension : kExtensions) ComboFilter->addItem(QString::fromUtf16(extension.label));
   auto* bottom = ButtonRow();
   bottom->insertWidget(0, new QLabel(QStringLiteral("ファイルの種類："), this));
   bottom->insertWidget(1, ComboFilter);
@@ -110,7 +100,7 @@ void TFormSelectAkFile::FillList(const QString& select) {
   if (!Folder.isEmpty()) {
     // Names match as on Windows, without regard to case (design files copied
     // from there may be called "AK.DAT").
-    names = QDir(Folder).entryList({QString::fromUtf16(kFilters[ExtIndex].pattern)}, QDir::Files,
+    names = QDir(Folder).entryList({QString::fromUtf16(kExtensions[ExtIndex].pattern)}, QDir::Files,
                                    QDir::Name | QDir::IgnoreCase);
   }
   ListFiles->addItems(names);

@@ -93,6 +93,8 @@ QString ToQString(const char* text, size_t length) { return text ? Decode(text, 
 
 QString ToQString(const std::string& text) { return Decode(text.data(), text.size(), nullptr); }
 
+QString FieldToQString(const char* field, size_t size) { return ToQString(field, strnlen(field, size)); }
+
 bool IsValidText(const std::string& text) {
   bool ok = false;
   Decode(text.data(), text.size(), &ok);

@@ -15,6 +15,12 @@ namespace cp932 {
 PLATFORM_QT_API QString ToQString(const char* text);
 PLATFORM_QT_API QString ToQString(const char* text, size_t length);
 PLATFORM_QT_API QString ToQString(const std::string& text);
+// A record's text field: its bytes up to the first zero, at most size.
+PLATFORM_QT_API QString FieldToQString(const char* field, size_t size);
+template <size_t N>
+QString FieldToQString(const char (&field)[N]) {
+  return FieldToQString(field, N);
+}
 
 // True when the bytes are all code page 932 characters.
 PLATFORM_QT_API bool IsValidText(const std::string& text);
