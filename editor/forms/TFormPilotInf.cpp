@@ -17,6 +17,7 @@
 #include "Captions.h"
 #include "Cp932.h"
 #include "Cp932Edit.h"
+#include "DialogScaling.h"
 #include "FileUtil.h"
 #include "FormSupport.h"
 #include "Libcom.h"
@@ -26,7 +27,6 @@
 #include "SaveFileChooser.h"
 #include "SelectionFiles.h"
 #include "SharedTables.h"
-#include "TStatusRow.h"
 #include "TgData.h"
 
 namespace {

@@ -24,6 +24,7 @@
 
 #include "Colors.h"
 #include "DialogRunner.h"
+#include "DialogScaling.h"
 #include "FormSupport.h"
 #include "Libcom.h"
 #include "Libraries.h"

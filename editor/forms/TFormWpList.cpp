@@ -18,14 +18,15 @@
 #include "Captions.h"
 #include "Cp932.h"
 #include "Cp932Edit.h"
+#include "DialogScaling.h"
 #include "FormSupport.h"
 #include "Libcom.h"
 #include "Libunit.h"
 #include "MessageBox.h"
 #include "QtText.h"
 #include "SelectionFiles.h"
+#include "SelectionListOrder.h"
 #include "SharedTables.h"
-#include "TStatusRow.h"
 #include "TgData.h"
 
 namespace {

@@ -11,6 +11,7 @@
 #include <QVBoxLayout>
 
 #include "Colors.h"
+#include "DialogScaling.h"
 #include "Libcom.h"
 #include "SharedTables.h"
 #include "TColorListBox.h"
