@@ -4,6 +4,7 @@
 
 #include <QColor>
 #include <QPalette>
+#include <QWidget>
 #include <cstdint>
 
 using TColor = uint32_t;
@@ -23,4 +24,12 @@ inline QColor ToQColor(TColor c, const QPalette& palette) {
   if (c == clWindowText) return palette.color(QPalette::Text);
   if (c == clBtnFace) return palette.color(QPalette::Button);
   return QColor(static_cast<int>(c & 0xFF), static_cast<int>((c >> 8) & 0xFF), static_cast<int>((c >> 16) & 0xFF));
+}
+
+// One role of a control's palette (text or background) in one of these
+// colours, in every state of its window.
+inline void SetColour(QWidget* control, QPalette::ColorRole role, TColor c) {
+  QPalette palette = control->palette();
+  palette.setColor(role, ToQColor(c, palette));
+  control->setPalette(palette);
 }
