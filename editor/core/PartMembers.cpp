@@ -3,7 +3,7 @@
 #include <cstddef>
 #include <cstring>
 
-#include "AkCalc.h"
+#include "Arith32.h"
 #include "Captions.h"
 #include "Cp932.h"
 #include "Libcom.h"
