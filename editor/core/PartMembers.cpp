@@ -21,12 +21,6 @@ constexpr char kSelfDestruct[] = "自爆";
 
 TAkData& Ak() { return gData->Ak; }
 
-// A text field overwritten in its whole width: the text, then zero bytes.
-template <size_t N>
-void SetField(char (&field)[N], const std::string& text) {
-  cp932::StoreField(field, N, text.c_str(), text.size());
-}
-
 // Whether part occurs in text as whole characters; an empty part occurs
 // nowhere.
 bool Occurs(const std::string& part, const std::string& text) {
@@ -640,7 +634,7 @@ void SetArmorMaterial(int32_t i) {
   const TArmorData* r = ArmorRec(i);
   if (r == nullptr) return;
   TAkData& ak = Ak();
-  SetField(ak.ArmorName, TrimBlanks(CatalogName(ckArmor, i)));
+  SetTextAt(&ak, TText{offsetof(TAkData, ArmorName), sizeof ak.ArmorName}, TrimBlanks(CatalogName(ckArmor, i)));
   ak.ArmorUnitWeight = r->UnitWeight;
   ak.ArmorUnitPrice = r->UnitPrice;
 }
