@@ -191,6 +191,12 @@ class SortOrderTest : public loadertest::LoaderTest {
     InitWeaponBuffer(table_, &buf_, &settings_);
   }
 
+  void LoadStandardWeapons() {
+    std::string bytes;
+    for (const WeaponSpec& w : Specs()) bytes += RecordBytes(w);
+    Load(dir_.Write("wepon.dat", bytes));
+  }
+
   // Two starting lists: the mountable weapons in price order, as the shop
   // opens, and every loaded weapon in a shuffled order.
   std::vector<std::vector<int16_t>> StartingOrders() const {
@@ -286,11 +292,45 @@ TEST_F(SortOrderTest, EverySortOfTheFullSizeDatabaseMatchesThePlainOrdering) {
 // (names of every character class, shields, fend, power selectors,
 // ammunition-scaled weapons, negative values).
 TEST_F(SortOrderTest, EverySortOfTheStandardWeaponsMatchesThePlainOrdering) {
-  std::string bytes;
-  for (const WeaponSpec& w : Specs()) bytes += RecordBytes(w);
-  Load(dir_.Write("wepon.dat", bytes));
+  LoadStandardWeapons();
   ASSERT_EQ(WpCount, kWeaponCount);
   EXPECT_EQ(ExpectEverySortInTheReferenceOrder(), 3 * 2 * wsCount * 2);
+}
+
+// Each key of a multi-key sort reads its own distances; the sort ends with
+// those of the last key it compares by (a key that names no sort compares
+// nothing), however the weapons fell and whichever pair it compared last.
+TEST_F(SortOrderTest, AMultiKeySortLeavesTheDistancesOfItsLastKey) {
+  LoadStandardWeapons();
+  struct Case {
+    const char* what;
+    int32_t count;
+    TWpMultiSortKey keys[5];
+    int32_t distLow, distHigh;  // as the sort leaves them
+  };
+  const Case cases[] = {
+      {"damage over 1 to 3, then price", 2, {{0, 2, wsDamage}, {1, 8, wsPrice}}, 1, 8},
+      {"damage, hit rate, then a key that names no sort", 3,
+       {{0, 2, wsDamage}, {3, 5, wsHitRate}, {0, 0, wsMultiKey}}, 3, 5},
+      {"only the first of five keys in use", 1,
+       {{2, 4, wsDamage}, {0, 8, wsPrice}, {0, 8, wsPrice}, {0, 8, wsPrice}, {0, 8, wsPrice}}, 2, 4},
+      {"no key", 0, {{1, 1, wsDamage}}, 7, 8},
+  };
+  for (const Case& c : cases) {
+    for (const std::vector<int16_t>& start : StartingOrders()) {
+      for (bool ascending : {true, false}) {
+        SCOPED_TRACE(testing::Message() << c.what << (ascending ? ", ascending" : ", descending")
+                                        << ", starting list of " << start.size());
+        UseScenario(Scenarios()[0], ascending);
+        settings_.MultiSortCount = c.count;
+        for (int i = 0; i < 5; ++i) settings_.MultiSortKeys[i] = c.keys[i];
+        Start(start);
+        ASSERT_EQ(SortWpData(wsMultiKey, &buf_), 0);
+        EXPECT_EQ(Field(settings_.DistLow), c.distLow);
+        EXPECT_EQ(Field(settings_.DistHigh), c.distHigh);
+      }
+    }
+  }
 }
 
 }  // namespace
