@@ -23,11 +23,31 @@ namespace {
 // A sort has room for one value: a mode counts as on for any value but 0.
 bool On(int32_t mode) { return mode != 0; }
 
+// A weapon's traits, found when a key first asks and kept for its other
+// keys: at most once per weapon and sort, and not at all for keys that do
+// not read them.
+class WeaponTraitsOnce {
+ public:
+  explicit WeaponTraitsOnce(const TWpData& weapon) : weapon_(weapon) {}
+  const WeaponTraits& operator()() {
+    if (!known_) {
+      traits_ = TraitsOf(weapon_);
+      known_ = true;
+    }
+    return traits_;
+  }
+
+ private:
+  const TWpData& weapon_;
+  WeaponTraits traits_{};
+  bool known_ = false;
+};
+
 // What a key reads besides the record: the settings, the weapon's traits
-// (found once per weapon and sort, for every key) and the key's distances.
+// and the key's distances.
 struct KeyInputs {
   const TWpSelectSettings& settings;
-  const WeaponTraits& traits;
+  WeaponTraitsOnce& traits;
   int32_t distLow;
   int32_t distHigh;
 };
@@ -35,35 +55,35 @@ struct KeyInputs {
 using KeyFunction = int32_t (*)(const TWpData&, const KeyInputs&);
 
 int32_t PriceKey(const TWpData& w, const KeyInputs& in) {
-  return On(in.settings.SpareMagMode) && in.traits.spareMag ? SpareMagPrice(w) : w.Price;
+  return On(in.settings.SpareMagMode) && in.traits().spareMag ? SpareMagPrice(w) : w.Price;
 }
 
 int32_t WeightKey(const TWpData& w, const KeyInputs& in) {
-  return On(in.settings.SpareMagMode) && in.traits.spareMag ? SpareMagWeight(w) : w.Weight;
+  return On(in.settings.SpareMagMode) && in.traits().spareMag ? SpareMagWeight(w) : w.Weight;
 }
 
 int32_t AttackCountKey(const TWpData& w, const KeyInputs& in) { return AttackCountValue(w, in.settings); }
 
 int64_t AmmoKey(const TWpData& w, const KeyInputs& in) {
   int64_t a = w.TotalAmmo;
-  if (On(in.settings.PowerSelMode) && in.traits.powerSel) a = 2 * a / 3;
-  if (On(in.settings.SpareMagMode) && in.traits.spareMag) a = 2 * a;
+  if (On(in.settings.PowerSelMode) && in.traits().powerSel) a = 2 * a / 3;
+  if (On(in.settings.SpareMagMode) && in.traits().spareMag) a = 2 * a;
   return a;
 }
 
 int32_t TotalAmmoKey(const TWpData& w, const KeyInputs& in) { return Saturate(AmmoKey(w, in)); }
 
-int32_t ExplosionKey(const TWpData& w, const KeyInputs& in) { return ExplosionValue(w, in.traits, AmmoKey(w, in)); }
+int32_t ExplosionKey(const TWpData& w, const KeyInputs& in) { return ExplosionValue(w, in.traits(), AmmoKey(w, in)); }
 
-int32_t DefenceRateKey(const TWpData& w, const KeyInputs& in) { return in.traits.shield ? w.HitTaken : 0; }
+int32_t DefenceRateKey(const TWpData& w, const KeyInputs& in) { return in.traits().shield ? w.HitTaken : 0; }
 
 int32_t HitTakenKey(const TWpData& w, const KeyInputs& in) {
-  if (in.traits.shield) return w.HitTaken / 2;
-  return On(in.settings.FendMode) && in.traits.fend ? 2 * w.HitTaken : w.HitTaken;
+  if (in.traits().shield) return w.HitTaken / 2;
+  return On(in.settings.FendMode) && in.traits().fend ? 2 * w.HitTaken : w.HitTaken;
 }
 
 int32_t DefenceAndHitTakenKey(const TWpData& w, const KeyInputs& in) {
-  return in.traits.shield ? w.HitTaken : HitTakenKey(w, in);
+  return in.traits().shield ? w.HitTaken : HitTakenKey(w, in);
 }
 
 int32_t NameLengthKey(const TWpData& w, const KeyInputs&) { return NameBytes(w); }
@@ -76,7 +96,7 @@ int32_t FieldKey(const TWpData& w, const KeyInputs&) {
 
 template <TDistanceSum Kind>
 int32_t DistanceKey(const TWpData& w, const KeyInputs& in) {
-  return DistanceSum(w, in.settings, Kind, in.distLow, in.distHigh, On(in.settings.PowerSelMode) && in.traits.powerSel);
+  return DistanceSum(w, in.settings, Kind, in.distLow, in.distHigh, On(in.settings.PowerSelMode) && in.traits().powerSel);
 }
 
 // The name is ranked in the collation's order of the names being sorted
@@ -183,15 +203,23 @@ bool NameKeyLess(int16_t a, int16_t b) {
   return std::memcmp(ka.bytes, kb.bytes, std::min(ka.length, kb.length)) < 0;
 }
 
-// Ranks the names of `weapons` (distinct loaded weapons) in the collation's
-// order into level `level`: equal names share a rank.
-void NameRanks(const int16_t* weapons, int32_t count, int32_t level) {
+// The weapons being sorted: each loaded weapon of the current list once.
+struct SortedWeapons {
+  int16_t index[kMaxWeapons];
+  const TWpData* record[kMaxWeapons];
+  int32_t count = 0;
+};
+
+// Ranks the names of the weapons in the collation's order into level
+// `level`: equal names share a rank.
+void NameRanks(const SortedWeapons& weapons, int32_t level) {
+  const int32_t count = weapons.count;
   int16_t byName[kMaxWeapons];
   for (int32_t i = 0; i < count; ++i) {
-    const TWpData& w = *WpTableRef[weapons[i]];
-    NameKey& key = NameKeys[weapons[i]];
+    const TWpData& w = *weapons.record[i];
+    NameKey& key = NameKeys[weapons.index[i]];
     key.length = cp932::CollationKey(w.Name, sizeof w.Name, key.bytes);
-    byName[i] = weapons[i];
+    byName[i] = weapons.index[i];
   }
   std::sort(byName, byName + count, NameKeyLess);
   int32_t rank = 0;
@@ -203,25 +231,25 @@ void NameRanks(const int16_t* weapons, int32_t count, int32_t level) {
 
 // Computes every level's key of each loaded weapon of the current list.
 void ComputeKeys(const TWpSelectBuffer* buffer, const TWpSelectSettings& s) {
-  int16_t weapons[kMaxWeapons];
+  SortedWeapons weapons;
   bool seen[kMaxWeapons] = {};
-  int32_t count = 0;
   const int32_t length = ListLength(buffer, buffer->Cur);
   for (int32_t i = 0; i < length; ++i) {
     const int16_t index = buffer->List[buffer->Cur][i];
-    if (WeaponRecord(buffer, index) == nullptr || seen[index]) continue;
+    const TWpData* record = WeaponRecord(buffer, index);
+    if (record == nullptr || seen[index]) continue;
     seen[index] = true;
-    weapons[count++] = index;
+    weapons.index[weapons.count] = index;
+    weapons.record[weapons.count++] = record;
   }
-  for (int32_t i = 0; i < count; ++i) {
-    const TWpData& w = *WpTableRef[weapons[i]];
-    const WeaponTraits traits = TraitsOf(w);
+  for (int32_t i = 0; i < weapons.count; ++i) {
+    const TWpData& w = *weapons.record[i];
+    int32_t* keys = Keys.value[weapons.index[i]];
+    WeaponTraitsOnce traits(w);
     for (int32_t l = 0; l < Keys.levelCount; ++l) {
       const Level& level = Keys.levels[l];
       const SortCommand& command = kSorts[level.tag];
-      if (command.kind == KeyKind::Value) {
-        Keys.value[weapons[i]][l] = command.key(w, KeyInputs{s, traits, level.distLow, level.distHigh});
-      }
+      if (command.kind == KeyKind::Value) keys[l] = command.key(w, KeyInputs{s, traits, level.distLow, level.distHigh});
     }
   }
   // Names are ranked once, however many levels compare them.
@@ -229,10 +257,10 @@ void ComputeKeys(const TWpSelectBuffer* buffer, const TWpSelectSettings& s) {
   for (int32_t l = 0; l < Keys.levelCount; ++l) {
     if (kSorts[Keys.levels[l].tag].kind != KeyKind::Name) continue;
     if (ranked < 0) {
-      NameRanks(weapons, count, l);
+      NameRanks(weapons, l);
       ranked = l;
     } else {
-      for (int32_t i = 0; i < count; ++i) Keys.value[weapons[i]][l] = Keys.value[weapons[i]][ranked];
+      for (int32_t i = 0; i < weapons.count; ++i) Keys.value[weapons.index[i]][l] = Keys.value[weapons.index[i]][ranked];
     }
   }
 }
