@@ -66,33 +66,45 @@ class InstantPrompter : public WpPrompter {
 };
 
 
-// The console report, keeping the slowest run of each group (the part of a
-// benchmark's name before its "/").
+// The console report, keeping every benchmark's time and the slowest run of
+// each group (the part of a benchmark's name before its "/").
 class SlowestReporter : public benchmark::ConsoleReporter {
  public:
+  struct Timing {
+    std::string name;
+    double time = 0;
+    const char* unit = "";
+  };
+
   void ReportRuns(const std::vector<Run>& runs) override {
     for (const Run& r : runs) {
       if (r.error_occurred || r.run_type != Run::RT_Iteration) continue;
       const std::string name = r.benchmark_name();
-      Slowest& s = slowest_[name.substr(0, name.find('/'))];
-      if (r.GetAdjustedRealTime() > s.time) s = Slowest{name, r.GetAdjustedRealTime(), GetTimeUnitString(r.time_unit)};
+      const Timing t{name, r.GetAdjustedRealTime(), GetTimeUnitString(r.time_unit)};
+      times_.push_back(t);
+      Timing& s = slowest_[name.substr(0, name.find('/'))];
+      if (t.time > s.time) s = t;
     }
     ConsoleReporter::ReportRuns(runs);
   }
   void PrintSlowest() const {
     for (const auto& group : slowest_) {
-      const Slowest& s = group.second;
+      const Timing& s = group.second;
       std::printf("slowest: %s %.1f %s\n", s.name.c_str(), s.time, s.unit);
     }
   }
+  // Every benchmark in the order it ran.
+  const std::vector<Timing>& Times() const { return times_; }
+  const Timing* Find(const std::string& name) const {
+    for (const Timing& t : times_) {
+      if (t.name == name) return &t;
+    }
+    return nullptr;
+  }
 
  private:
-  struct Slowest {
-    std::string name;
-    double time = 0;
-    const char* unit = "";
-  };
-  std::map<std::string, Slowest> slowest_;
+  std::vector<Timing> times_;
+  std::map<std::string, Timing> slowest_;
 };
 
 // Registers one benchmark per filter code ("Filter/<name>") and one per sort
@@ -108,13 +120,15 @@ inline void RegisterCodeBenchmarks(void (*filter)(benchmark::State&, int32_t),
 }
 
 // Runs what is registered with the console report and its closing note of
-// the slowest run of each group; the exit code of main().
-inline int RunBenchmarks(int argc, char** argv) {
+// the slowest run of each group, then `closing` (when given) with the
+// report; the exit code of main().
+inline int RunBenchmarks(int argc, char** argv, void (*closing)(const SlowestReporter&) = nullptr) {
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
   SlowestReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
   reporter.PrintSlowest();
+  if (closing != nullptr) closing(reporter);
   benchmark::Shutdown();
   return 0;
 }

@@ -21,6 +21,7 @@ enum Group : uint32_t {
   kOther,
 };
 
+// Ordinals are character codes or smaller, so a first level fits in 24 bits.
 constexpr uint32_t Primary(Group group, uint32_t ordinal) { return (static_cast<uint32_t>(group) << 16) | ordinal; }
 
 // Voiced marks of the second level.
@@ -217,6 +218,36 @@ int32_t CollateN(const char* a, size_t aLength, const char* b, size_t bLength) {
   if (bytes != 0) return bytes < 0 ? -1 : 1;
   if (aLength != bLength) return aLength < bLength ? -1 : 1;
   return 0;
+}
+
+// The key holds the three levels in turn: each character's first level in
+// three bytes (group, then ordinal; the group is never 0) and a 0 that ends
+// them, so a text that is the beginning of another comes first; then one
+// byte of voiced mark for each character (texts equal to the first level
+// have as many characters); then the text's bytes (never 0) and a 0.
+size_t CollationKey(const char* text, size_t length, unsigned char* key) {
+  length = strnlen(text, length);
+  const auto* s = reinterpret_cast<const unsigned char*>(text);
+  // The voiced marks wait past where the first level can reach (3 bytes a
+  // character at most) until the number of characters is known.
+  unsigned char* const voices = key + 4 * length + 1;
+  size_t chars = 0;
+  for (size_t i = 0; i < length; ++chars) {
+    Key k;
+    i += NextKey(s, length, i, k);
+    key[3 * chars] = static_cast<unsigned char>(k.primary >> 16);
+    key[3 * chars + 1] = static_cast<unsigned char>(k.primary >> 8);
+    key[3 * chars + 2] = static_cast<unsigned char>(k.primary);
+    voices[chars] = k.voice;
+  }
+  size_t n = 3 * chars;
+  key[n++] = 0;
+  std::memmove(key + n, voices, chars);
+  n += chars;
+  std::memcpy(key + n, s, length);
+  n += length;
+  key[n++] = 0;
+  return n;
 }
 
 int32_t Collate(const char* a, const char* b) { return CollateN(a, std::strlen(a), b, std::strlen(b)); }

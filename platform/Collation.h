@@ -33,4 +33,15 @@ PLATFORM_API int32_t Collate(const char* a, const char* b);
 // fixed-width fields that need not hold a terminator.
 PLATFORM_API int32_t CollateN(const char* a, size_t aLength, const char* b, size_t bLength);
 
+// A sort that orders many texts computes each text's collation key once and
+// compares keys, not texts: two keys compared byte by byte (unsigned) order
+// as CollateN orders their texts, and only equal texts have equal keys. No
+// key is the beginning of another, so the first differing byte decides.
+//
+// CollationKey writes the key of a text (read as CollateN reads it: `length`
+// bytes, or fewer when a zero byte ends it) into `key`, which must hold
+// CollationKeySize(length) bytes, and returns the key's length.
+constexpr size_t CollationKeySize(size_t length) { return 5 * length + 2; }
+PLATFORM_API size_t CollationKey(const char* text, size_t length, unsigned char* key);
+
 }  // namespace cp932

@@ -22,10 +22,6 @@ int32_t FirstCharCode(const char* text) {
   return first * 256 + second;
 }
 
-void AttribText(const TWpData& weapon, TWpAttribText& text) { AttribText(weapon.Attrib, sizeof weapon.Attrib, text); }
-
-void NameText(const TWpData& weapon, TWpNameText& text) { cp932::StoreText(text, cp932::FieldView(weapon.Name)); }
-
 int32_t NameBytes(const TWpData& weapon) { return static_cast<int32_t>(strnlen(weapon.Name, sizeof weapon.Name)); }
 
 int32_t AttribBytes(const TWpData& weapon) {
@@ -45,36 +41,43 @@ int32_t CharCode(const char* c, size_t n) {
   return -1;
 }
 
+// The marks by the last byte of their code, so that a character is matched
+// with one look-up rather than against every mark.
 struct MarkCodes {
   int32_t code[kMarks];
+  uint16_t byLastByte[256] = {};  // bit m: mark m ends in this byte
   MarkCodes() {
     static const char* const kChars[kMarks] = {"射", "白", "投", "Ｍ", "Ｒ", "Ｇ", "盾", "Ｂ", "Ｐ"};
-    for (int m = 0; m < kMarks; ++m) code[m] = CharCode(kChars[m], std::strlen(kChars[m]));
+    for (int m = 0; m < kMarks; ++m) {
+      code[m] = CharCode(kChars[m], std::strlen(kChars[m]));
+      if (code[m] >= 0) byLastByte[code[m] & 0xFF] |= static_cast<uint16_t>(1u << m);
+    }
+  }
+  // The marks that are this character (at most one).
+  uint32_t Of(int32_t c) const {
+    uint32_t found = 0;
+    for (uint32_t bits = byLastByte[c & 0xFF]; bits != 0; bits &= bits - 1) {
+      const int m = __builtin_ctz(bits);
+      if (code[m] == c) found |= 1u << m;
+    }
+    return found;
   }
 };
+const MarkCodes kMarkCodes;
 
 }  // namespace
 
 WeaponTraits TraitsOf(const TWpData& weapon) {
-  // One pass over the attribute characters: filters ask this for every
-  // weapon, sorts for both weapons of every comparison.
-  static const MarkCodes marks;
-  bool has[kMarks] = {};
-  char a[kAttribTextSize];
-  AttribText(weapon, a);
-  for (size_t i = 0; a[i] != '\0';) {
-    const size_t n = cp932::CharLen(a + i);
-    const int32_t code = CharCode(a + i, n);
-    for (int m = 0; m < kMarks; ++m) has[m] = has[m] || code == marks.code[m];
-    i += n;
-  }
+  uint32_t has = 0;  // bit m: the text holds mark m
+  ForEachChar(weapon.Attrib, sizeof weapon.Attrib, [&has](size_t, int32_t code, size_t) { has |= kMarkCodes.Of(code); });
+  auto holds = [has](Mark m) { return (has >> m & 1) != 0; };
   WeaponTraits t{};
   const bool hand = weapon.MountKind[0] < wmArm;
-  t.ammoScaled = has[kMissile] || has[kRocket] || has[kGrenade];
-  t.spareMag = hand && has[kShoots] && !has[kMelee] && !has[kThrown] && !t.ammoScaled;
-  t.fend = has[kMelee] && !has[kShield] && !has[kBeam];
-  t.powerSel = has[kPowerSel];
-  t.shield = has[kShield];
+  t.ammoScaled = holds(kMissile) || holds(kRocket) || holds(kGrenade);
+  t.spareMag = hand && holds(kShoots) && !holds(kMelee) && !holds(kThrown) && !t.ammoScaled;
+  t.fend = holds(kMelee) && !holds(kShield) && !holds(kBeam);
+  t.powerSel = holds(kPowerSel);
+  t.shield = holds(kShield);
   return t;
 }
 
@@ -90,9 +93,15 @@ int32_t DistanceSum(const TWpData& weapon, const TWpSelectSettings& settings, TD
   // Copies: a packed field binds no reference.
   const int32_t distLow = settings.DistLow;
   const int32_t distHigh = settings.DistHigh;
+  const bool powerSel = settings.PowerSelMode != 0 && TraitsOf(weapon).powerSel;
+  return DistanceSum(weapon, settings, kind, distLow, distHigh, powerSel);
+}
+
+int32_t DistanceSum(const TWpData& weapon, const TWpSelectSettings& settings, TDistanceSum kind, int32_t distLow,
+                    int32_t distHigh, bool powerSel) {
   const int32_t low = std::max(distLow, 0);
   const int32_t high = std::min(distHigh, 8);
-  const int64_t bonus = (settings.PowerSelMode != 0 && TraitsOf(weapon).powerSel) ? 2 : 0;
+  const int64_t bonus = powerSel ? 2 : 0;
   int64_t n = AttackCountValue(weapon, settings);
   if (n <= 1) n = 0;
 

@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <cstring>
 
+#include "Cp932.h"
 #include "WeaponRecord.h"
 #include "WpRecords.h"
 
@@ -22,13 +23,32 @@ struct WeaponTraits {
   bool shield;      // 盾
   bool ammoScaled;  // explosion grows with the ammunition (Ｍ, Ｇ, Ｒ)
 };
+// Read from the record's own field: filters ask for every weapon, and a
+// sort once per weapon for all its keys.
 WeaponTraits TraitsOf(const TWpData& weapon);
 
-// The attribute text, at most 18 bytes, zero-terminated.
-void AttribText(const TWpData& weapon, TWpAttribText& text);
-
-// The name as the record holds it, at most 30 bytes, zero-terminated.
-void NameText(const TWpData& weapon, TWpNameText& text);
+// Walks the whole characters of a fixed text field as its stored text holds
+// them (its bytes up to the first 0; a lead byte without its second byte
+// ends the text), calling f(position, code, bytes) for each (code: the byte,
+// or lead byte × 256 + second byte), and returns the text's length. Filters
+// read names and attributes in place this way rather than copying them for
+// every weapon.
+template <class F>
+size_t ForEachChar(const char* field, size_t size, F f) {
+  size_t i = 0;
+  while (i < size && field[i] != '\0') {
+    const auto first = static_cast<unsigned char>(field[i]);
+    if (cp932::IsLeadByte(first)) {
+      if (i + 1 >= size || field[i + 1] == '\0') break;
+      f(i, static_cast<int32_t>(first << 8 | static_cast<unsigned char>(field[i + 1])), size_t{2});
+      i += 2;
+    } else {
+      f(i, static_cast<int32_t>(first), size_t{1});
+      i += 1;
+    }
+  }
+  return i;
+}
 
 // Byte lengths of the name (at most 30) and of the attribute text (at most 18).
 int32_t NameBytes(const TWpData& weapon);
@@ -42,8 +62,9 @@ int32_t Saturate(int64_t value);
 // with a one-byte character lies within a range that ends at that character.
 int32_t FirstCharCode(const char* text);
 
-// The six sums over the distances DistLow .. DistHigh (clamped to the nine
-// distances a record holds), with their mode factors.
+// The six sums over the distances distLow .. distHigh (clamped to the nine
+// distances a record holds), with their mode factors; `powerSel` when the
+// power selector counts (PowerSelMode on and the weapon has one).
 enum TDistanceSum : int32_t {
   dsDamage,
   dsHitRate,
@@ -52,6 +73,9 @@ enum TDistanceSum : int32_t {
   dsExpectedPower,
   dsExpectedHit,
 };
+int32_t DistanceSum(const TWpData& weapon, const TWpSelectSettings& settings, TDistanceSum kind, int32_t distLow,
+                    int32_t distHigh, bool powerSel);
+// The same over the settings' own distances (DistLow .. DistHigh).
 int32_t DistanceSum(const TWpData& weapon, const TWpSelectSettings& settings, TDistanceSum kind);
 
 // Attack count: AutoAmmo under auto attack (AttackMode 2), else AttackCount.

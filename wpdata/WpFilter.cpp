@@ -39,12 +39,19 @@ bool ModeRule(int32_t mode, bool property, int32_t value, int32_t alternative, C
 // follows its end, and a one-byte first character is that byte × 256.
 int32_t FirstCharTest(const TWpData* w) { return InRange(FirstCharCode(w->Name)); }
 
+// The search text (cut on a whole character, as a stored text is) occurs in
+// the name at a character boundary; an empty text occurs in every name. The
+// text holds no 0 byte and ends on a whole character, so a match lies within
+// the name's whole characters.
 int32_t NameContainsTest(const TWpData* w) {
-  char name[kNameTextSize];
-  NameText(*w, name);
-  char text[sizeof Settings().SearchText];
-  cp932::StoreText(text, cp932::FieldView(Settings().SearchText));
-  return cp932::Find(name, text) >= 0;
+  const char* text = Settings().SearchText;
+  const size_t n = cp932::WholeLength(cp932::FieldView(Settings().SearchText), sizeof Settings().SearchText - 1);
+  if (n == 0) return 1;
+  bool found = false;
+  ForEachChar(w->Name, sizeof w->Name, [&](size_t at, int32_t, size_t) {
+    found = found || (at + n <= sizeof w->Name && std::memcmp(w->Name + at, text, n) == 0);
+  });
+  return found;
 }
 
 int32_t NameLengthTest(const TWpData* w) { return InRange(NameBytes(*w) / 2); }
@@ -181,16 +188,27 @@ int32_t AutoFireNoTest(const TWpData* w) { return w->AutoAmmo <= w->AttackCount;
 // candidate that decides.
 
 // True at the first chosen candidate for which `decides` (given whether the
-// attribute text holds the candidate) is true; false when none is.
+// attribute text holds the candidate at a character boundary) is true; false
+// when none is. The text is read once, in place: the two bytes at each of its
+// character boundaries (0 for a second byte past its end).
 template <class Decides>
 bool FirstChosenAttribDecides(const TWpData& w, Decides decides) {
-  char attrib[kAttribTextSize];
-  AttribText(w, attrib);
-  const size_t length = strnlen(WpAttribChars, sizeof WpAttribChars);
-  for (size_t k = 0; 2 * k < length && k < sizeof Settings().AttribFlags; ++k) {
+  size_t boundaries[sizeof w.Attrib];
+  size_t count = 0;
+  const size_t length =
+      ForEachChar(w.Attrib, sizeof w.Attrib, [&](size_t at, int32_t, size_t) { boundaries[count++] = at; });
+  int32_t pairs[sizeof w.Attrib];
+  for (size_t i = 0; i < count; ++i) {
+    const size_t at = boundaries[i];
+    const auto second = at + 1 < length ? static_cast<unsigned char>(w.Attrib[at + 1]) : 0;
+    pairs[i] = static_cast<unsigned char>(w.Attrib[at]) << 8 | second;
+  }
+  const size_t candidates = strnlen(WpAttribChars, sizeof WpAttribChars) / 2;
+  for (size_t k = 0; k < candidates && k < sizeof Settings().AttribFlags; ++k) {
     if (Settings().AttribFlags[k] == 0) continue;
-    const char candidate[3] = {WpAttribChars[2 * k], WpAttribChars[2 * k + 1], '\0'};
-    if (decides(cp932::Find(attrib, candidate) >= 0)) return true;
+    const int32_t candidate =
+        static_cast<unsigned char>(WpAttribChars[2 * k]) << 8 | static_cast<unsigned char>(WpAttribChars[2 * k + 1]);
+    if (decides(std::find(pairs, pairs + count, candidate) != pairs + count)) return true;
   }
   return false;
 }
@@ -232,17 +250,11 @@ int ClassOf(uint32_t code) {
 // character by character, so a half-width character never shifts the
 // characters after it out of step.
 uint32_t ClassesOf(const TWpData& w) {
-  char name[kNameTextSize];
-  NameText(w, name);
   uint32_t classes = 0;
-  for (size_t i = 0; name[i] != '\0';) {
-    const size_t n = cp932::CharLen(name + i);
-    uint32_t code = static_cast<unsigned char>(name[i]);
-    if (n == 2) code = code << 8 | static_cast<unsigned char>(name[i + 1]);
-    const int c = ClassOf(code);
+  ForEachChar(w.Name, sizeof w.Name, [&classes](size_t, int32_t code, size_t) {
+    const int c = ClassOf(static_cast<uint32_t>(code));
     if (c >= 0) classes |= 1u << c;
-    i += n;
-  }
+  });
   return classes;
 }
 
@@ -255,7 +267,10 @@ uint32_t ChosenClasses() {
 }
 
 int32_t CharClassAnyTest(const TWpData* w) { return (ClassesOf(*w) & ChosenClasses()) != 0; }
-int32_t CharClassAllTest(const TWpData* w) { return (ClassesOf(*w) & ChosenClasses()) == ChosenClasses(); }
+int32_t CharClassAllTest(const TWpData* w) {
+  const uint32_t chosen = ChosenClasses();
+  return (ClassesOf(*w) & chosen) == chosen;
+}
 int32_t CharClassNotAnyTest(const TWpData* w) { return !CharClassAnyTest(w); }
 int32_t CharClassNotAllTest(const TWpData* w) { return !CharClassAllTest(w); }
 

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <clocale>
 #include <cstdlib>
+#include <cstring>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -136,6 +138,47 @@ TEST(Collation, DescendingIsTheExactReverseAndIndependentOfTheLocale) {
   unsetenv("LC_ALL");
   setenv("LANG", savedLang.c_str(), 1);
   std::setlocale(LC_ALL, "C");
+}
+
+// Keys compared byte by byte give exactly the order of the collation itself:
+// every pair of the tricky texts and of texts made at random from characters
+// that fold together, and fixed-width fields without a terminator.
+TEST(Collation, KeysOrderAsTheTextsCollate) {
+  std::vector<std::string> texts = Texts();
+  const char* const pieces[] = {"ア", "ァ", "あ", "ｱ", "ｶ", "ﾞ", "ﾟ", "ﾊ", "カ", "ガ", "が", "パ", "ﾊﾟ", "ヴ",
+                                "ｳ", "ー", "ｰ", "a", "A", "Ａ", "ａ", "1", "１", "亜", "唖", "!", "！", " ",
+                                "α", "Б", "\x81", "\xFF", "\x01"};
+  std::mt19937 random(932);
+  for (int t = 0; t < 400; ++t) {
+    std::string text;
+    for (size_t n = random() % 9; n > 0; --n) text += pieces[random() % std::size(pieces)];
+    texts.push_back(text);
+  }
+  const std::string field = "ｶﾞ亜\x83";  // a lead byte cut off by the field's end
+  auto keyOf = [](const char* text, size_t length) {
+    std::vector<unsigned char> key(cp932::CollationKeySize(length) + 8, 0xEE);
+    const size_t n = cp932::CollationKey(text, length, key.data());
+    EXPECT_LE(n, cp932::CollationKeySize(length));
+    EXPECT_EQ(key[cp932::CollationKeySize(length)], 0xEE) << "written beyond the size";
+    key.resize(n);
+    return key;
+  };
+  std::vector<std::vector<unsigned char>> keys;
+  for (const std::string& t : texts) keys.push_back(keyOf(t.c_str(), t.size()));
+  for (size_t i = 0; i < texts.size(); ++i) {
+    for (size_t j = 0; j < texts.size(); ++j) {
+      const int byKeys = keys[i] < keys[j] ? -1 : keys[j] < keys[i] ? 1 : 0;
+      ASSERT_EQ(byKeys, Sign(cp932::Collate(texts[i].c_str(), texts[j].c_str())))
+          << "text " << i << " and text " << j;
+    }
+  }
+  for (size_t length = 0; length <= field.size(); ++length) {
+    for (const std::string& t : {std::string("ｶﾞ"), std::string("ガ亜"), std::string("ｶﾞ亜")}) {
+      const int byKeys = keyOf(field.c_str(), length) < keyOf(t.c_str(), t.size()) ? -1
+                         : keyOf(t.c_str(), t.size()) < keyOf(field.c_str(), length) ? 1 : 0;
+      EXPECT_EQ(byKeys, Sign(cp932::CollateN(field.c_str(), length, t.c_str(), t.size()))) << length << " " << t;
+    }
+  }
 }
 
 TEST(Collation, TheMixedChainOfTheShop) {
