@@ -2,6 +2,8 @@
 
 #include <filesystem>
 #include <fstream>
+#include <string>
+#include <vector>
 
 #include "../SampleFixture.h"
 #include "Cp932.h"
@@ -71,7 +73,8 @@ TEST_F(TeamData, AFifoInTheDatabaseFolderIsRefusedAndTheLoadGoesOn) {
   UnloadWeaponData();
   boxes.Clear();
   ASSERT_EQ(LoadWeaponTable(folder), 0);
-  EXPECT_TRUE(testfiles::EndsWithoutWaiting(folder + "engin.cat", [] { LoadTeamCatalogues(0); }));
+  const std::vector<std::string> fifos = {folder + "engin.cat", folder + "wver.$$$"};
+  EXPECT_TRUE(testfiles::EndsWithoutWaiting(fifos, [] { LoadTeamCatalogues(0); }));
   EXPECT_STREQ(gData->WpVersion, "");
   EXPECT_EQ(gData->Catalogs[ckEngine].Count, 0);
   EXPECT_GT(gData->Catalogs[ckFrame].Count, 0);
