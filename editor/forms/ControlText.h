@@ -3,11 +3,18 @@
 // memo editor's result) is never cut by it: the limit widens to hold that
 // text, so showing a page and storing it again loses nothing. Record fields
 // are code page 932 of fixed size, possibly without a final zero.
+//
+// The forms make their controls and convert their texts with what
+// ControlBuild.h holds (CONTROL, WithName, UiText), which this header
+// brings along: the editor's own controls use it as well, and they stand
+// below the forms.
 #pragma once
 
 #include <QFont>
 #include <QString>
 #include <cstddef>
+
+#include "ControlBuild.h"
 
 class QComboBox;
 class QLineEdit;
