@@ -45,6 +45,21 @@ function(dorv_shared_library target core)
   endif()
 endfunction()
 
+# A library of the system, `target`, built from its static core
+# `target`_core: the given sources with the folder on the include path,
+# linking LIBS (the object libraries among them become part of it), with its
+# version block and exactly the exports of the folder's exports.txt.
+function(dorv_system_library target)
+  cmake_parse_arguments(ARG "" "DESCRIPTION" "SOURCES;LIBS" ${ARGN})
+  add_library(${target}_core STATIC ${ARG_SOURCES})
+  dorv_library_core(${target}_core)
+  target_include_directories(${target}_core PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
+  target_link_libraries(${target}_core PUBLIC ${ARG_LIBS})
+  dorv_shared_library(${target} ${target}_core)
+  dorv_version_block(${target} DESCRIPTION "${ARG_DESCRIPTION}")
+  dorv_library_exports(${target} ${CMAKE_CURRENT_SOURCE_DIR}/exports.txt)
+endfunction()
+
 # One GoogleTest executable per folder, registered with CTest. Its main()
 # (testing/TestMain.cpp) sets the data folders the tests read: the sample
 # database the build makes, its full-size twin, the folder's fixtures and the

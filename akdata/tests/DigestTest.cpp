@@ -8,9 +8,9 @@
 
 #include "AkText.h"
 #include "DesignFixture.h"
+#include "LoaderFixture.h"
 #include "TestData.h"
 #include "VelaAk.h"
-#include "tests/LoaderFixture.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "LibWeapon.h"
+#include "LoaderFixture.h"
 #include "VelaAk.h"
-#include "tests/LoaderFixture.h"
 
 namespace {
 

@@ -9,8 +9,8 @@
 
 #include "AkText.h"
 #include "LibWeapon.h"
+#include "LoaderFixture.h"
 #include "VelaAk.h"
-#include "tests/LoaderFixture.h"
 
 namespace {
 

@@ -12,13 +12,15 @@ void ShareWeaponInfo() {
   VelaAk().SetWpDataInfo(count, names);
 }
 
-std::string RunDesignCheck() {
+std::string RunDesignCheck(int32_t* result) {
   ShareWeaponInfo();
   char report[4096] = {};
   TCatalogTable* c = gData->Catalogs;
-  VelaAk().CheckAkData2(&gData->Ak, gData->WpVersion, c[ckFrame].Entry, c[ckEngine].Entry, c[ckArmor].Entry,
-                        c[ckComp].Entry, c[ckDisk].Entry, c[ckSensor].Entry, c[ckMove].Entry, c[ckEsc].Entry,
-                        c[ckTurbo].Entry, gData->Weapons, report);
+  const int32_t checked =
+      VelaAk().CheckAkData2(&gData->Ak, gData->WpVersion, c[ckFrame].Entry, c[ckEngine].Entry, c[ckArmor].Entry,
+                            c[ckComp].Entry, c[ckDisk].Entry, c[ckSensor].Entry, c[ckMove].Entry, c[ckEsc].Entry,
+                            c[ckTurbo].Entry, gData->Weapons, report);
   report[sizeof report - 1] = '\0';
+  if (result != nullptr) *result = checked;
   return report;
 }

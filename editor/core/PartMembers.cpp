@@ -1,9 +1,10 @@
 #include "PartMembers.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <cstring>
 
-#include "AkCalc.h"
+#include "Arith32.h"
 #include "Captions.h"
 #include "Cp932.h"
 #include "Libcom.h"
@@ -15,31 +16,10 @@ const char kCoatingMark[] = "／ＭＣ";
 
 namespace {
 
-const TPartMember kMembers[pkCount] = {
-    {ckFrame, "DlgFrame", "ムーバルフレーム (%d 種類)",
-     "      形式        価格  重量  回避  頭部  腕部  胴部  脚部 レベル", false, true, true},
-    {ckEngine, "DlgEngine", "エンジン (%d 種類)", "        形式          価格    重量    パワー", false, true, true},
-    {ckComp, "DlgComp", "コンピュータ (%d 種類)", "       名称           価格    重量   レベル", false, false, false},
-    {ckDisk, "DlgDisk", "ミッションディスク (%d 種類)",
-     "          形式         価格  攻撃修正  回避修正  レベル", true, false, true},
-    {ckSensor, "DlgSensor", "センサー (%d 種類)",
-     "            名称             価格    重量 攻撃修正 回避修正", true, true, true},
-    {ckMove, "DlgMove", "補助推進装置 (%d 種類)",
-     "           名称            価格    重量   攻撃   回避   増加移動量", true, false, true},
-    {ckEsc, "DlgEscape", "脱出装置 (%d 種類)", "         名称          価格    重量   脱出修正", true, false, false},
-    {ckTurbo, "DlgTurbo", "反応増幅装置 (%d 種類)", "         名称         価格    重量   増幅量", true, false, false},
-};
-
 constexpr char kSpecialSensor[] = "マイノウスク";
 constexpr char kSelfDestruct[] = "自爆";
 
 TAkData& Ak() { return gData->Ak; }
-
-// A text field overwritten in its whole width: the text, then zero bytes.
-template <size_t N>
-void SetField(char (&field)[N], const std::string& text) {
-  cp932::StoreField(field, N, text.c_str(), text.size());
-}
 
 // Whether part occurs in text as whole characters; an empty part occurs
 // nowhere.
@@ -47,71 +27,109 @@ bool Occurs(const std::string& part, const std::string& text) {
   return !part.empty() && cp932::Find(text.c_str(), part.c_str()) >= 0;
 }
 
-template <class R>
-const R* Rec(TPartKind kind, int32_t i) {
-  return static_cast<const R*>(PartRecord(kind, i));
-}
+// Fields by byte offset, in the design or in a catalogue record: an int32
+// figure, or a text of `Size` bytes. kNone: the part has no such field (the
+// disk weighs nothing).
+constexpr size_t kNone = SIZE_MAX;
 
-// The name field of the design that tells the fitted part.
-std::string DesignName(TPartKind kind) {
-  const TAkData& ak = Ak();
-  switch (kind) {
-    case pkFrame: return cp932::FieldText(ak.FrameName);
-    case pkEngine: return cp932::FieldText(ak.EngineName);
-    case pkComp: return cp932::FieldText(ak.CompModel);
-    case pkDisk: return cp932::FieldText(ak.DiskName);
-    case pkSensor: return cp932::FieldText(ak.SensorName);
-    case pkMove: return cp932::FieldText(ak.MoveName);
-    case pkEsc: return cp932::FieldText(ak.EscName);
-    case pkTurbo: return cp932::FieldText(ak.TurboName);
-    default: return std::string();
-  }
-}
+struct TText {
+  size_t At;
+  size_t Size;
+};
 
-// Catalogue price and weight of record i (the disk weighs nothing).
+// Catalogue price and weight of a record.
 struct TPriceWeight {
   int32_t Price = 0;
   int32_t Weight = 0;
 };
 
-TPriceWeight RecordPriceWeight(TPartKind kind, int32_t i) {
-  switch (kind) {
-    case pkFrame: return {Rec<TFrameData>(kind, i)->Price, Rec<TFrameData>(kind, i)->Weight};
-    case pkEngine: return {Rec<TEngineData>(kind, i)->Price, Rec<TEngineData>(kind, i)->Weight};
-    case pkComp: return {Rec<TCompData>(kind, i)->Price, Rec<TCompData>(kind, i)->Weight};
-    case pkDisk: return {Rec<TDiskData>(kind, i)->Price, 0};
-    case pkSensor: return {Rec<TSenData>(kind, i)->Price, Rec<TSenData>(kind, i)->Weight};
-    case pkMove: return {Rec<TMoveData>(kind, i)->Price, Rec<TMoveData>(kind, i)->Weight};
-    case pkEsc: return {Rec<TEscData>(kind, i)->Price, Rec<TEscData>(kind, i)->Weight};
-    case pkTurbo: return {Rec<TTurboData>(kind, i)->Price, Rec<TTurboData>(kind, i)->Weight};
-    default: return {};
-  }
+int32_t FigureAt(const void* base, size_t at) {
+  int32_t value;
+  std::memcpy(&value, static_cast<const unsigned char*>(base) + at, sizeof value);
+  return value;
 }
+
+void SetFigureAt(void* base, size_t at, int32_t value) {
+  std::memcpy(static_cast<unsigned char*>(base) + at, &value, sizeof value);
+}
+
+// A text up to its first zero.
+std::string TextAt(const void* base, TText text) {
+  return cp932::FieldText(static_cast<const char*>(base) + text.At, text.Size);
+}
+
+// A text field overwritten in its whole width: the text, then zero bytes.
+void SetTextAt(void* base, TText field, const std::string& text) {
+  cp932::StoreField(static_cast<char*>(base) + field.At, field.Size, text.c_str(), text.size());
+}
+
+// The fitted part's fields in the design.
+struct TDesignFields {
+  TText Name;
+  size_t Price;
+  size_t Weight;
+};
+
+// A record's price, weight and description (a char* that may be null).
+struct TRecordFields {
+  size_t Price;
+  size_t Weight;
+  size_t Doc;
+};
+
+// A figure of the list line, right-aligned in its width.
+struct TColumn {
+  size_t Field;
+  int32_t Width;
+};
+
+// The list line: the name in its format, then the figures.
+struct TLineFormat {
+  const char* Name;
+  TColumn Columns[8];  // up to the first of width 0
+};
+
+// The special class, shown in blue: a figure above a bound, one of the last
+// rows of the list, or a name that holds a mark.
+struct TBlueRule {
+  size_t Field;
+  int32_t Above;
+  int32_t LastRows;
+  const char* Mark;
+};
+
+// Count consecutive figures copied from a record into the design.
+struct TFigureCopy {
+  size_t From;
+  size_t To;
+  int32_t Count;
+};
+
+// A record's text copied into a text field of the design.
+struct TTextCopy {
+  TText From;
+  TText To;
+};
 
 // The engine power a frame's level admits.
 int32_t FramePowerLimit() { return Mul32(Ak().FrameLevel, 100); }
 
-// The span of the design's fields that a part standing in the design
-// occupies.
-struct TFieldSpan {
-  size_t Offset;
-  size_t Size;
-};
-
-TFieldSpan SavedSpan(TPartKind kind) {
-  switch (kind) {
-    case pkFrame: return {offsetof(TAkData, FrameName), offsetof(TAkData, CompModel) - offsetof(TAkData, FrameName)};
-    case pkEngine:
-      return {offsetof(TAkData, EngineName), offsetof(TAkData, ArmorName) - offsetof(TAkData, EngineName)};
-    case pkSensor:
-      return {offsetof(TAkData, SensorName), offsetof(TAkData, MoveName) - offsetof(TAkData, SensorName)};
-    default: return {0, 0};
-  }
+// Whether the design can carry a record, weighing `weight` with it. Most
+// parts: within the engine's power.
+bool EngineCarries(const TAkData& ak, const void*, int32_t weight) { return weight <= ak.EnginePower; }
+// Before an engine is fitted any frame can be carried.
+bool EngineCarriesFrame(const TAkData& ak, const void* r, int32_t weight) {
+  return ak.EnginePower == 0 || EngineCarries(ak, r, weight);
 }
-
-static_assert(offsetof(TAkData, CompModel) - offsetof(TAkData, FrameName) == 192, "frame fields");
-static_assert(offsetof(TAkData, ArmorName) - offsetof(TAkData, EngineName) == 92, "engine fields");
-static_assert(offsetof(TAkData, MoveName) - offsetof(TAkData, SensorName) == 106, "sensor fields");
+// An engine carries with its own power, within what the frame admits.
+bool EngineCarriesItself(const TAkData&, const void* r, int32_t weight) {
+  const int32_t power = FigureAt(r, offsetof(TEngineData, Power));
+  return weight <= power && power <= FramePowerLimit();
+}
+// A disk weighs nothing; it needs a computer of its level.
+bool ComputerRunsDisk(const TAkData& ak, const void* r, int32_t) {
+  return FigureAt(r, offsetof(TDiskData, Level)) <= ak.CompLevel;
+}
 
 void Warn(void* owner, const char* text) {
   DorvMessageBox(owner, text, kCaptionWarning, MB_OK | MB_ICONEXCLAMATION);
@@ -155,88 +173,181 @@ void SellBeyondComputer(void* owner) {
   }
 }
 
-// Writes record i into the design's fields of its part (no booking).
-void WriteRecord(TPartKind kind, int32_t i, const TPartChoice& choice) {
+// Everything that sets one kind of part apart, beside its member: where the
+// design holds it, how its records are listed and coloured, the test the
+// engine puts to it, what a purchase writes and what follows a purchase or a
+// sale.
+struct TPartRow {
+  TPartMember Member;
+  TBlueRule Blue;
+  bool (*Carries)(const TAkData& ak, const void* r, int32_t weight);
+  TDesignFields Design;
+  // The design's fields [SavedFrom, SavedTo) that a record standing in the
+  // design occupies; an empty span for the others.
+  size_t SavedFrom;
+  size_t SavedTo;
+  TRecordFields Record;
+  TLineFormat Line;
+  // What a purchase writes besides name, price and weight; StartField takes
+  // the start time chosen in the dialog.
+  TFigureCopy Figures[4];  // up to the first of count 0
+  TTextCopy Text;          // none when its size is 0
+  size_t StartField;
+  // After a purchase: what the new part no longer supports is sold (null:
+  // nothing to check).
+  void (*SellBeyond)(void* owner);
+  // The sale of the fitted part (null: the dialog sells nothing).
+  void (*Sell)();
+};
+
+#define AK(field) offsetof(TAkData, field)
+#define AK_TEXT(field) TText{offsetof(TAkData, field), sizeof(TAkData::field)}
+#define REC(type, field) offsetof(type, field)
+
+// One row per kind, its lines in the order of TPartRow: the member; the blue
+// rule and the engine's test; the design's name, price and weight fields and
+// the span saved while a record stands in the design; the record's price,
+// weight and description; the list line; the figures (and the text) a
+// purchase copies, the start-time field; what follows a purchase, and the
+// sale.
+constexpr TPartRow kRows[pkCount] = {
+    {{ckFrame, "DlgFrame", "ムーバルフレーム (%d 種類)",
+      "      形式        価格  重量  回避  頭部  腕部  胴部  脚部 レベル", false, true, true},
+     {REC(TFrameData, Level), 12, 3, nullptr}, EngineCarriesFrame,
+     {AK_TEXT(FrameName), AK(FramePrice), AK(FrameWeight)}, AK(FrameName), AK(CompModel),
+     {REC(TFrameData, Price), REC(TFrameData, Weight), REC(TFrameData, Doc)},
+     {"%-16s",
+      {{REC(TFrameData, Price), 6}, {REC(TFrameData, Weight), 6}, {REC(TFrameData, Evasion), 5},
+       {REC(TFrameData, Durability[bpHead]), 6}, {REC(TFrameData, Durability[bpLeftArm]), 6},
+       {REC(TFrameData, Durability[bpTorso]), 6}, {REC(TFrameData, Durability[bpLeftLeg]), 6},
+       {REC(TFrameData, Level), 5}}},
+     {{REC(TFrameData, Evasion), AK(FrameEvasion), 1},
+      {REC(TFrameData, Durability), AK(FrameMaxDurability), kBodyParts},
+      {REC(TFrameData, Durability), AK(FrameDurability), kBodyParts},
+      {REC(TFrameData, Level), AK(FrameLevel), 1}},
+     {}, kNone, SellBeyondFrame, nullptr},
+
+    {{ckEngine, "DlgEngine", "エンジン (%d 種類)", "        形式          価格    重量    パワー", false, true, true},
+     {REC(TEngineData, Power), 1200, 0, nullptr}, EngineCarriesItself,
+     {AK_TEXT(EngineName), AK(EnginePrice), AK(EngineWeight)}, AK(EngineName), AK(ArmorName),
+     {REC(TEngineData, Price), REC(TEngineData, Weight), REC(TEngineData, Doc)},
+     {"　　%-14s", {{REC(TEngineData, Price), 8}, {REC(TEngineData, Weight), 8}, {REC(TEngineData, Power), 8}}},
+     {{REC(TEngineData, Power), AK(EnginePower), 1}}, {}, kNone, nullptr, nullptr},
+
+    {{ckComp, "DlgComp", "コンピュータ (%d 種類)", "       名称           価格    重量   レベル", false, false, false},
+     {REC(TCompData, Level), 4, 0, nullptr}, EngineCarries,
+     {AK_TEXT(CompModel), AK(CompPrice), AK(CompWeight)}, 0, 0,
+     {REC(TCompData, Price), REC(TCompData, Weight), REC(TCompData, Doc)},
+     {"%-18s", {{REC(TCompData, Price), 8}, {REC(TCompData, Weight), 8}, {REC(TCompData, Level), 6}}},
+     {{REC(TCompData, Level), AK(CompLevel), 1}}, {}, kNone, SellBeyondComputer, nullptr},
+
+    {{ckDisk, "DlgDisk", "ミッションディスク (%d 種類)",
+      "          形式         価格  攻撃修正  回避修正  レベル", true, false, true},
+     {kNone, 0, 3, nullptr}, ComputerRunsDisk,
+     {AK_TEXT(DiskName), AK(DiskPrice), kNone}, 0, 0,
+     {REC(TDiskData, Price), kNone, REC(TDiskData, Doc)},
+     {"%-20s",
+      {{REC(TDiskData, Price), 7}, {REC(TDiskData, AttackMod), 9}, {REC(TDiskData, EvasionMod), 9},
+       {REC(TDiskData, Level), 9}}},
+     {{REC(TDiskData, Level), AK(DiskLevel), 1}, {REC(TDiskData, AttackMod), AK(DiskAttack), 1},
+      {REC(TDiskData, EvasionMod), AK(DiskEvasion), 1}},
+     {}, kNone, nullptr, ClearDisk},
+
+    {{ckSensor, "DlgSensor", "センサー (%d 種類)",
+      "            名称             価格    重量 攻撃修正 回避修正", true, true, true},
+     {kNone, 0, 0, kSpecialSensor}, EngineCarries,
+     {AK_TEXT(SensorName), AK(SensorPrice), AK(SensorWeight)}, AK(SensorName), AK(MoveName),
+     {REC(TSenData, Price), REC(TSenData, Weight), REC(TSenData, Doc)},
+     {"%-24s",
+      {{REC(TSenData, Price), 8}, {REC(TSenData, Weight), 8}, {REC(TSenData, AttackMod), 8},
+       {REC(TSenData, EvasionMod), 8}}},
+     {{REC(TSenData, AttackMod), AK(SensorAttack), 1}, {REC(TSenData, EvasionMod), AK(SensorEvasion), 1}},
+     {{REC(TSenData, Type), sizeof(TSenData::Type)}, AK_TEXT(SensorType)}, kNone,
+     nullptr, [] { gData->ResetSensor(); }},
+
+    {{ckMove, "DlgMove", "補助推進装置 (%d 種類)",
+      "           名称            価格    重量   攻撃   回避   増加移動量", true, false, true},
+     {kNone, 0, 0, kSpecialSensor}, EngineCarries,
+     {AK_TEXT(MoveName), AK(MovePrice), AK(MoveWeight)}, 0, 0,
+     {REC(TMoveData, Price), REC(TMoveData, Weight), REC(TMoveData, Doc)},
+     {"%-24s",
+      {{REC(TMoveData, Price), 6}, {REC(TMoveData, Weight), 8}, {REC(TMoveData, AttackMod), 7},
+       {REC(TMoveData, EvasionMod), 7}, {REC(TMoveData, MoveUp), 8}}},
+     {{REC(TMoveData, AttackMod), AK(MoveAttack), 1}, {REC(TMoveData, EvasionMod), AK(MoveEvasion), 1},
+      {REC(TMoveData, MoveUp), AK(MoveAmount), 1}},
+     {}, kNone, nullptr, [] { gData->ResetMove(); }},
+
+    {{ckEsc, "DlgEscape", "脱出装置 (%d 種類)", "         名称          価格    重量   脱出修正", true, false, false},
+     {kNone, 0, 0, kSelfDestruct}, EngineCarries,
+     {AK_TEXT(EscName), AK(EscPrice), AK(EscWeight)}, 0, 0,
+     {REC(TEscData, Price), REC(TEscData, Weight), REC(TEscData, Doc)},
+     {"%-18s", {{REC(TEscData, Price), 8}, {REC(TEscData, Weight), 8}, {REC(TEscData, EscapeMod), 8}}},
+     {{REC(TEscData, EscapeMod), AK(EscRate), 1}}, {}, kNone, nullptr, [] { gData->ResetEscape(); }},
+
+    {{ckTurbo, "DlgTurbo", "反応増幅装置 (%d 種類)", "         名称         価格    重量   増幅量", true, false, false},
+     {kNone, 0, 1, nullptr}, EngineCarries,
+     {AK_TEXT(TurboName), AK(TurboPrice), AK(TurboWeight)}, 0, 0,
+     {REC(TTurboData, Price), REC(TTurboData, Weight), REC(TTurboData, Doc)},
+     {"%-18s", {{REC(TTurboData, Price), 8}, {REC(TTurboData, Weight), 8}, {REC(TTurboData, Amount), 8}}},
+     {{REC(TTurboData, Amount), AK(TurboAmount), 1}}, {}, AK(TurboStart), nullptr, [] { gData->ResetTurbo(); }},
+};
+
+#undef AK
+#undef AK_TEXT
+#undef REC
+
+// The saved fields fit TSavedPart.
+constexpr bool SavedFieldsFit() {
+  for (const TPartRow& row : kRows) {
+    if (row.SavedTo - row.SavedFrom > sizeof(TSavedPart::Bytes)) return false;
+  }
+  return true;
+}
+static_assert(SavedFieldsFit(), "a part's saved fields exceed TSavedPart");
+
+const TPartRow& Row(TPartKind kind) { return kRows[(kind >= 0 && kind < pkCount) ? kind : pkFrame]; }
+
+TPriceWeight RecordPriceWeight(const TPartRow& row, const void* r) {
+  return {FigureAt(r, row.Record.Price), row.Record.Weight == kNone ? 0 : FigureAt(r, row.Record.Weight)};
+}
+
+// The fitted part as the design holds it.
+struct TFitted {
+  std::string Name;
+  int32_t Price = 0;
+  int32_t Weight = 0;
+};
+
+TFitted Fitted(TPartKind kind) {
+  const TDesignFields& f = Row(kind).Design;
+  const TAkData& ak = Ak();
+  return {TextAt(&ak, f.Name), FigureAt(&ak, f.Price), f.Weight == kNone ? 0 : FigureAt(&ak, f.Weight)};
+}
+
+// The price of a record as the dialog's choice makes it (the frame's coating
+// adds to it; the other dialogs never choose one).
+int32_t ChosenPrice(const TPriceWeight& pw, const TPartChoice& choice) {
+  return choice.Coating ? Add32(pw.Price, kCoatingPrice) : pw.Price;
+}
+
+// Record r of the kind written into the design's fields of its part (no
+// booking).
+void WriteRecord(TPartKind kind, int32_t i, const void* r, const TPartChoice& choice) {
+  const TPartRow& row = Row(kind);
   TAkData& ak = Ak();
   const std::string name = TrimBlanks(PartName(kind, i));
-  switch (kind) {
-    case pkFrame: {
-      const TFrameData* r = Rec<TFrameData>(kind, i);
-      SetField(ak.FrameName, choice.Coating ? name + kCoatingMark : name);
-      ak.FrameEvasion = r->Evasion;
-      ak.FrameWeight = r->Weight;
-      ak.FramePrice = choice.Coating ? Add32(r->Price, kCoatingPrice) : r->Price;
-      for (int k = 0; k < kBodyParts; ++k) {
-        ak.FrameMaxDurability[k] = r->Durability[k];
-        ak.FrameDurability[k] = r->Durability[k];
-      }
-      ak.FrameLevel = r->Level;
-      break;
+  SetTextAt(&ak, row.Design.Name, choice.Coating ? name + kCoatingMark : name);
+  const TPriceWeight pw = RecordPriceWeight(row, r);
+  SetFigureAt(&ak, row.Design.Price, ChosenPrice(pw, choice));
+  if (row.Design.Weight != kNone) SetFigureAt(&ak, row.Design.Weight, pw.Weight);
+  for (const TFigureCopy& copy : row.Figures) {
+    for (int32_t k = 0; k < copy.Count; ++k) {
+      const size_t step = static_cast<size_t>(k) * sizeof(int32_t);
+      SetFigureAt(&ak, copy.To + step, FigureAt(r, copy.From + step));
     }
-    case pkEngine: {
-      const TEngineData* r = Rec<TEngineData>(kind, i);
-      SetField(ak.EngineName, name);
-      ak.EnginePower = r->Power;
-      ak.EngineWeight = r->Weight;
-      ak.EnginePrice = r->Price;
-      break;
-    }
-    case pkComp: {
-      const TCompData* r = Rec<TCompData>(kind, i);
-      SetField(ak.CompModel, name);
-      ak.CompLevel = r->Level;
-      ak.CompWeight = r->Weight;
-      ak.CompPrice = r->Price;
-      break;
-    }
-    case pkDisk: {
-      const TDiskData* r = Rec<TDiskData>(kind, i);
-      SetField(ak.DiskName, name);
-      ak.DiskLevel = r->Level;
-      ak.DiskAttack = r->AttackMod;
-      ak.DiskEvasion = r->EvasionMod;
-      ak.DiskPrice = r->Price;
-      break;
-    }
-    case pkSensor: {
-      const TSenData* r = Rec<TSenData>(kind, i);
-      SetField(ak.SensorName, name);
-      SetField(ak.SensorType, cp932::FieldText(r->Type));
-      ak.SensorWeight = r->Weight;
-      ak.SensorPrice = r->Price;
-      ak.SensorAttack = r->AttackMod;
-      ak.SensorEvasion = r->EvasionMod;
-      break;
-    }
-    case pkMove: {
-      const TMoveData* r = Rec<TMoveData>(kind, i);
-      SetField(ak.MoveName, name);
-      ak.MoveWeight = r->Weight;
-      ak.MovePrice = r->Price;
-      ak.MoveAttack = r->AttackMod;
-      ak.MoveEvasion = r->EvasionMod;
-      ak.MoveAmount = r->MoveUp;
-      break;
-    }
-    case pkEsc: {
-      const TEscData* r = Rec<TEscData>(kind, i);
-      SetField(ak.EscName, name);
-      ak.EscWeight = r->Weight;
-      ak.EscPrice = r->Price;
-      ak.EscRate = r->EscapeMod;
-      break;
-    }
-    case pkTurbo: {
-      const TTurboData* r = Rec<TTurboData>(kind, i);
-      SetField(ak.TurboName, name);
-      ak.TurboWeight = r->Weight;
-      ak.TurboPrice = r->Price;
-      ak.TurboAmount = r->Amount;
-      ak.TurboStart = choice.TurboStart;
-      break;
-    }
-    default: break;
   }
+  if (row.Text.From.Size != 0) SetTextAt(&ak, row.Text.To, TextAt(r, row.Text.From));
+  if (row.StartField != kNone) SetFigureAt(&ak, row.StartField, choice.TurboStart);
 }
 
 // Records of a catalogue: its count, or fewer when the table ends earlier.
@@ -263,9 +374,7 @@ const TArmorData* ArmorRec(int32_t i) { return static_cast<const TArmorData*>(Ca
 
 }  // namespace
 
-const TPartMember& PartMember(TPartKind kind) {
-  return kMembers[(kind >= 0 && kind < pkCount) ? kind : pkFrame];
-}
+const TPartMember& PartMember(TPartKind kind) { return Row(kind).Member; }
 
 int32_t PartCount(TPartKind kind) { return CatalogCount(PartMember(kind).Catalog); }
 
@@ -274,19 +383,10 @@ const void* PartRecord(TPartKind kind, int32_t i) { return CatalogRecord(PartMem
 std::string PartName(TPartKind kind, int32_t i) { return CatalogName(PartMember(kind).Catalog, i); }
 
 const char* PartDoc(TPartKind kind, int32_t i) {
-  if (PartRecord(kind, i) == nullptr) return "";
-  const char* doc = nullptr;
-  switch (kind) {
-    case pkFrame: doc = Rec<TFrameData>(kind, i)->Doc; break;
-    case pkEngine: doc = Rec<TEngineData>(kind, i)->Doc; break;
-    case pkComp: doc = Rec<TCompData>(kind, i)->Doc; break;
-    case pkDisk: doc = Rec<TDiskData>(kind, i)->Doc; break;
-    case pkSensor: doc = Rec<TSenData>(kind, i)->Doc; break;
-    case pkMove: doc = Rec<TMoveData>(kind, i)->Doc; break;
-    case pkEsc: doc = Rec<TEscData>(kind, i)->Doc; break;
-    case pkTurbo: doc = Rec<TTurboData>(kind, i)->Doc; break;
-    default: break;
-  }
+  const void* r = PartRecord(kind, i);
+  if (r == nullptr) return "";
+  const char* doc;
+  std::memcpy(&doc, static_cast<const unsigned char*>(r) + Row(kind).Record.Doc, sizeof doc);
   return doc != nullptr ? doc : "";
 }
 
@@ -297,89 +397,25 @@ std::string PartCaption(TPartKind kind) {
 }
 
 std::string PartLine(TPartKind kind, int32_t i) {
-  if (PartRecord(kind, i) == nullptr) return std::string();
-  const std::string name = PartName(kind, i);
-  const char* n = name.c_str();
+  const void* r = PartRecord(kind, i);
+  if (r == nullptr) return std::string();
+  const TLineFormat& format = Row(kind).Line;
   char line[256];
   TextBuilder b(line, sizeof line);
-  switch (kind) {
-    case pkFrame: {
-      const TFrameData* r = Rec<TFrameData>(kind, i);
-      b.Appendf("%-16s%6d%6d%5d%6d%6d%6d%6d%5d", n, r->Price, r->Weight, r->Evasion, r->Durability[bpHead],
-                r->Durability[bpLeftArm], r->Durability[bpTorso], r->Durability[bpLeftLeg], r->Level);
-      break;
-    }
-    case pkEngine: {
-      const TEngineData* r = Rec<TEngineData>(kind, i);
-      b.Appendf("　　%-14s%8d%8d%8d", n, r->Price, r->Weight, r->Power);
-      break;
-    }
-    case pkComp: {
-      const TCompData* r = Rec<TCompData>(kind, i);
-      b.Appendf("%-18s%8d%8d%6d", n, r->Price, r->Weight, r->Level);
-      break;
-    }
-    case pkDisk: {
-      const TDiskData* r = Rec<TDiskData>(kind, i);
-      b.Appendf("%-20s%7d%9d%9d%9d", n, r->Price, r->AttackMod, r->EvasionMod, r->Level);
-      break;
-    }
-    case pkSensor: {
-      const TSenData* r = Rec<TSenData>(kind, i);
-      b.Appendf("%-24s%8d%8d%8d%8d", n, r->Price, r->Weight, r->AttackMod, r->EvasionMod);
-      break;
-    }
-    case pkMove: {
-      const TMoveData* r = Rec<TMoveData>(kind, i);
-      b.Appendf("%-24s%6d%8d%7d%7d%8d", n, r->Price, r->Weight, r->AttackMod, r->EvasionMod, r->MoveUp);
-      break;
-    }
-    case pkEsc: {
-      const TEscData* r = Rec<TEscData>(kind, i);
-      b.Appendf("%-18s%8d%8d%8d", n, r->Price, r->Weight, r->EscapeMod);
-      break;
-    }
-    case pkTurbo: {
-      const TTurboData* r = Rec<TTurboData>(kind, i);
-      b.Appendf("%-18s%8d%8d%8d", n, r->Price, r->Weight, r->Amount);
-      break;
-    }
-    default: break;
+  b.Appendf(format.Name, PartName(kind, i).c_str());
+  for (const TColumn& column : format.Columns) {
+    if (column.Width == 0) break;
+    b.Appendf("%*d", column.Width, FigureAt(r, column.Field));
   }
   return line;
 }
 
-int32_t FittedPrice(TPartKind kind) {
-  const TAkData& ak = Ak();
-  switch (kind) {
-    case pkFrame: return ak.FramePrice;
-    case pkEngine: return ak.EnginePrice;
-    case pkComp: return ak.CompPrice;
-    case pkDisk: return ak.DiskPrice;
-    case pkSensor: return ak.SensorPrice;
-    case pkMove: return ak.MovePrice;
-    case pkEsc: return ak.EscPrice;
-    case pkTurbo: return ak.TurboPrice;
-    default: return 0;
-  }
-}
+int32_t FittedPrice(TPartKind kind) { return Fitted(kind).Price; }
 
-int32_t FittedWeight(TPartKind kind) {
-  const TAkData& ak = Ak();
-  switch (kind) {
-    case pkFrame: return ak.FrameWeight;
-    case pkEngine: return ak.EngineWeight;
-    case pkComp: return ak.CompWeight;
-    case pkSensor: return ak.SensorWeight;
-    case pkMove: return ak.MoveWeight;
-    case pkEsc: return ak.EscWeight;
-    case pkTurbo: return ak.TurboWeight;
-    default: return 0;
-  }
-}
+int32_t FittedWeight(TPartKind kind) { return Fitted(kind).Weight; }
 
 int32_t PartInitialRow(TPartKind kind) {
-  const std::string fitted = DesignName(kind);
+  const std::string fitted = Fitted(kind).Name;
   const int32_t count = PartCount(kind);
   if (kind == pkEngine) {
     // The catalogue's engine names keep their trailing blanks, the design's
@@ -397,155 +433,87 @@ int32_t PartInitialRow(TPartKind kind) {
 }
 
 TRowColour PartRowColour(TPartKind kind, int32_t i, int32_t p0, int32_t w0) {
-  if (PartRecord(kind, i) == nullptr) return rowPlain;
+  const void* r = PartRecord(kind, i);
+  if (r == nullptr) return rowPlain;
+  const TPartRow& row = Row(kind);
+  const TBlueRule& blue = row.Blue;
+  if ((blue.Field != kNone && FigureAt(r, blue.Field) > blue.Above) || i >= PartCount(kind) - blue.LastRows ||
+      (blue.Mark != nullptr && Occurs(blue.Mark, PartName(kind, i)))) {
+    return rowBlue;
+  }
   const TAkData& ak = Ak();
-  const int32_t count = PartCount(kind);
-  const std::string name = PartName(kind, i);
-  bool blue = false;
-  switch (kind) {
-    case pkFrame: blue = Rec<TFrameData>(kind, i)->Level > 12 || i >= count - 3; break;
-    case pkEngine: blue = Rec<TEngineData>(kind, i)->Power > 1200; break;
-    case pkComp: blue = Rec<TCompData>(kind, i)->Level > 4; break;
-    case pkDisk: blue = i >= count - 3; break;
-    case pkSensor:
-    case pkMove: blue = Occurs(kSpecialSensor, name); break;
-    case pkEsc: blue = Occurs(kSelfDestruct, name); break;
-    case pkTurbo: blue = i >= count - 1; break;
-    default: break;
-  }
-  if (blue) return rowBlue;
-
-  const TPriceWeight pw = RecordPriceWeight(kind, i);
-  bool red = pw.Price > Add32(ak.MoneyLeft, p0) || Add32(Sub32(ak.Value, p0), pw.Price) > gData->CrMax;
-  const int32_t weight = Add32(Sub32(ak.Weight, w0), pw.Weight);
-  switch (kind) {
-    case pkFrame: red = red || (ak.EnginePower != 0 && weight > ak.EnginePower); break;
-    case pkEngine: {
-      const int32_t power = Rec<TEngineData>(kind, i)->Power;
-      red = red || weight > power || power > FramePowerLimit();
-      break;
-    }
-    case pkDisk: red = red || Rec<TDiskData>(kind, i)->Level > ak.CompLevel; break;
-    default: red = red || weight > ak.EnginePower; break;
-  }
+  const TPriceWeight pw = RecordPriceWeight(row, r);
+  const bool red = pw.Price > Add32(ak.MoneyLeft, p0) || Add32(Sub32(ak.Value, p0), pw.Price) > gData->CrMax ||
+                   !row.Carries(ak, r, Add32(Sub32(ak.Weight, w0), pw.Weight));
   return red ? rowRed : rowPlain;
 }
 
 void SavePartFields(TPartKind kind, TSavedPart& saved) {
-  const TFieldSpan span = SavedSpan(kind);
-  saved.Size = span.Size;
-  std::memcpy(saved.Bytes, reinterpret_cast<const unsigned char*>(&gData->Ak) + span.Offset, span.Size);
+  const TPartRow& row = Row(kind);
+  saved.Size = row.SavedTo - row.SavedFrom;
+  std::memcpy(saved.Bytes, reinterpret_cast<const unsigned char*>(&gData->Ak) + row.SavedFrom, saved.Size);
 }
 
 void RestorePartFields(TPartKind kind, const TSavedPart& saved) {
-  const TFieldSpan span = SavedSpan(kind);
-  if (saved.Size != span.Size) return;
-  std::memcpy(reinterpret_cast<unsigned char*>(&gData->Ak) + span.Offset, saved.Bytes, span.Size);
+  const TPartRow& row = Row(kind);
+  if (saved.Size != row.SavedTo - row.SavedFrom) return;
+  std::memcpy(reinterpret_cast<unsigned char*>(&gData->Ak) + row.SavedFrom, saved.Bytes, saved.Size);
 }
 
 void RefundFittedPart(TPartKind kind) {
-  const int32_t p0 = FittedPrice(kind);
-  if (p0 > 0) gData->SellPart(p0, FittedWeight(kind));
+  const TFitted fitted = Fitted(kind);
+  if (fitted.Price > 0) gData->SellPart(fitted.Price, fitted.Weight);
 }
 
 void SetPartData(TPartKind kind, int32_t i, const TPartChoice& choice) {
-  if (PartRecord(kind, i) == nullptr || !PartMember(kind).StandsInDesign) return;
-  WriteRecord(kind, i, choice);
+  const void* r = PartRecord(kind, i);
+  if (r == nullptr || !PartMember(kind).StandsInDesign) return;
+  WriteRecord(kind, i, r, choice);
 }
 
 bool PartBuyable(TPartKind kind, int32_t i, const TPartChoice& choice) {
-  if (PartRecord(kind, i) == nullptr) return false;
+  const void* r = PartRecord(kind, i);
+  if (r == nullptr) return false;
+  const TPartRow& row = Row(kind);
   const TAkData& ak = Ak();
-  TPriceWeight pw = RecordPriceWeight(kind, i);
-  bool money = pw.Price <= ak.MoneyLeft && Add32(ak.Value, pw.Price) <= gData->CrMax;
-  const bool power = Add32(ak.Weight, pw.Weight) <= ak.EnginePower;
-  switch (kind) {
-    case pkFrame: {
-      // The frame is judged by what stands in the design: coating included.
-      const int32_t p = choice.Coating ? Add32(pw.Price, kCoatingPrice) : pw.Price;
-      money = p <= ak.MoneyLeft && Add32(ak.Value, p) <= gData->CrMax;
-      return money && (ak.EnginePower == 0 || power);
-    }
-    case pkEngine: {
-      const int32_t enginePower = Rec<TEngineData>(kind, i)->Power;
-      return money && Add32(ak.Weight, pw.Weight) <= enginePower && enginePower <= FramePowerLimit();
-    }
-    case pkDisk: return money && Rec<TDiskData>(kind, i)->Level <= ak.CompLevel;
-    default: return money && power;
-  }
+  const TPriceWeight pw = RecordPriceWeight(row, r);
+  // The frame is judged by what stands in the design: coating included.
+  const int32_t price = ChosenPrice(pw, choice);
+  return price <= ak.MoneyLeft && Add32(ak.Value, price) <= gData->CrMax &&
+         row.Carries(ak, r, Add32(ak.Weight, pw.Weight));
 }
 
 TStatusTexts PartWhatIfTexts(TPartKind kind, int32_t i, const TPartChoice& choice) {
-  if (PartRecord(kind, i) == nullptr) return TStatusTexts();
+  const void* r = PartRecord(kind, i);
+  if (r == nullptr) return TStatusTexts();
+  // The figures count with the record in the design, engine power and
+  // modifiers included; a record that does not stand in the design while
+  // highlighted stands there only while they are counted.
   TAkData& ak = Ak();
-  const TPriceWeight pw = RecordPriceWeight(kind, i);
-  switch (kind) {
-    case pkFrame: {
-      // The record stands in the design already; the coating is in its price.
-      const int32_t price = choice.Coating ? Add32(pw.Price, kCoatingPrice) : pw.Price;
-      return WhatIfTexts(price, pw.Weight, ak.EnginePower);
-    }
-    case pkEngine: return WhatIfTexts(pw.Price, pw.Weight, Rec<TEngineData>(kind, i)->Power);
-    case pkComp: {
-      const int32_t kept = ak.CompLevel;
-      ak.CompLevel = Rec<TCompData>(kind, i)->Level;
-      TStatusTexts texts = WhatIfTexts(pw.Price, pw.Weight, ak.EnginePower);
-      ak.CompLevel = kept;
-      return texts;
-    }
-    case pkDisk: {
-      const TDiskData* r = Rec<TDiskData>(kind, i);
-      const int32_t keptAttack = ak.DiskAttack, keptEvasion = ak.DiskEvasion;
-      ak.DiskAttack = r->AttackMod;
-      ak.DiskEvasion = r->EvasionMod;
-      TStatusTexts texts = WhatIfTexts(pw.Price, 0, ak.EnginePower);
-      ak.DiskAttack = keptAttack;
-      ak.DiskEvasion = keptEvasion;
-      return texts;
-    }
-    case pkMove: {
-      const TMoveData* r = Rec<TMoveData>(kind, i);
-      const int32_t keptAttack = ak.MoveAttack, keptEvasion = ak.MoveEvasion, keptAmount = ak.MoveAmount;
-      ak.MoveAttack = r->AttackMod;
-      ak.MoveEvasion = r->EvasionMod;
-      ak.MoveAmount = r->MoveUp;
-      TStatusTexts texts = WhatIfTexts(pw.Price, pw.Weight, ak.EnginePower);
-      ak.MoveAttack = keptAttack;
-      ak.MoveEvasion = keptEvasion;
-      ak.MoveAmount = keptAmount;
-      return texts;
-    }
-    case pkEsc: {
-      const int32_t kept = ak.EscRate;
-      ak.EscRate = Rec<TEscData>(kind, i)->EscapeMod;
-      TStatusTexts texts = WhatIfTexts(pw.Price, pw.Weight, ak.EnginePower);
-      ak.EscRate = kept;
-      return texts;
-    }
-    default: return WhatIfTexts(pw.Price, pw.Weight, ak.EnginePower);
-  }
+  const TAkData kept = ak;
+  WriteRecord(kind, i, r, choice);
+  const TPriceWeight pw = RecordPriceWeight(Row(kind), r);
+  TStatusTexts texts = WhatIfTexts(ChosenPrice(pw, choice), pw.Weight, ak.EnginePower);
+  ak = kept;
+  return texts;
 }
 
 void BuyPartRecord(TPartKind kind, int32_t i, const TPartChoice& choice, void* owner) {
-  if (PartRecord(kind, i) == nullptr) return;
-  WriteRecord(kind, i, choice);
+  const void* r = PartRecord(kind, i);
+  if (r == nullptr) return;
+  WriteRecord(kind, i, r, choice);
   RebookFittedPart(kind);
-  if (kind == pkFrame) SellBeyondFrame(owner);
-  if (kind == pkComp) SellBeyondComputer(owner);
+  if (Row(kind).SellBeyond != nullptr) Row(kind).SellBeyond(owner);
 }
 
 void SellFittedPart(TPartKind kind) {
-  switch (kind) {
-    case pkDisk: ClearDisk(); break;
-    case pkSensor: gData->ResetSensor(); break;
-    case pkMove: gData->ResetMove(); break;
-    case pkEsc: gData->ResetEscape(); break;
-    case pkTurbo: gData->ResetTurbo(); break;
-    default: break;
-  }
+  if (Row(kind).Sell != nullptr) Row(kind).Sell();
 }
 
-void RebookFittedPart(TPartKind kind) { gData->BuyPart(FittedPrice(kind), FittedWeight(kind)); }
+void RebookFittedPart(TPartKind kind) {
+  const TFitted fitted = Fitted(kind);
+  gData->BuyPart(fitted.Price, fitted.Weight);
+}
 
 std::string EnginePowerLimitText() {
   char text[64];
@@ -666,7 +634,7 @@ void SetArmorMaterial(int32_t i) {
   const TArmorData* r = ArmorRec(i);
   if (r == nullptr) return;
   TAkData& ak = Ak();
-  SetField(ak.ArmorName, TrimBlanks(CatalogName(ckArmor, i)));
+  SetTextAt(&ak, TText{offsetof(TAkData, ArmorName), sizeof ak.ArmorName}, TrimBlanks(CatalogName(ckArmor, i)));
   ak.ArmorUnitWeight = r->UnitWeight;
   ak.ArmorUnitPrice = r->UnitPrice;
 }

@@ -11,7 +11,7 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
-#include "AkCalc.h"
+#include "Arith32.h"
 #include "Colors.h"
 #include "PartMembers.h"
 #include "QtText.h"

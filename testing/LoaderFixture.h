@@ -1,5 +1,7 @@
-// Helpers of the loader tests: a scratch folder, weapon records built byte by
-// byte, and a reset of the loader's module state between tests.
+// Helpers of the tests of every library that holds the parts-data loader
+// (partsdata/, akdata/, wpdata/): a scratch folder, weapon records built byte
+// by byte, and a reset of the loader's module state between tests. For the
+// suites that link a library's static core.
 #pragma once
 
 #include <gtest/gtest.h>

@@ -2,6 +2,10 @@
 // the design-file chooser and the design detail window. Each works on the
 // editor's data module in place, through the address of the variable that
 // holds it (TgData**), and returns a 32-bit result.
+//
+// The editor states what it requires of the library, and conf/ builds on the
+// editor's core to provide it: the contract lives here, so that conf/ stands
+// on the core and the core never reaches up into conf/.
 #pragma once
 
 #include <cstdint>

@@ -1,0 +1,313 @@
+// A new player's first design on the sample database, bought through the
+// editor's own rules: the money of a new design buys a complete AK under
+// every buy rule of the part dialogs, the armour dialog and the weapon shop,
+// and the design check passes on it. Each purchase takes the steps its
+// dialog takes on the core (the fitted part refunded while the dialog is
+// open, the buy test, then the record booked or the design put back); the
+// windows themselves are driven in editor/tests/forms.
+#include <algorithm>
+#include <array>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "../SampleFixture.h"
+#include "CheckReport.h"
+#include "Cp932.h"
+#include "DesignFile.h"
+#include "Libcom.h"
+#include "Libunit.h"
+#include "PartMembers.h"
+#include "TestFiles.h"
+#include "WeaponPurchase.h"
+#include "WeaponShop.h"
+
+namespace {
+
+constexpr int32_t kNewDesignMoney = 2000;  // the settings' default money of a new design
+
+// The answers to the questions a weapon purchase asks, by TWeaponOption
+// (1 yes; the shield type 1..3).
+using WeaponAnswers = std::array<int32_t, woCount>;
+
+class SampleShop : public SampleDataTest {
+ protected:
+  void SetUp() override {
+    SampleDataTest::SetUp();
+    ASSERT_EQ(+ak().MoneyTotal, kNewDesignMoney);
+  }
+
+  // The row listed under `name` (blanks aside) in the kind's dialog.
+  int32_t PartRow(TPartKind kind, const std::string& name) {
+    for (int32_t i = 0; i < PartCount(kind); ++i) {
+      if (TrimBlanks(PartName(kind, i)) == name) return i;
+    }
+    ADD_FAILURE() << "no part " << name << " in dialog " << kind;
+    return -1;
+  }
+  int32_t ArmorRow(const std::string& name) {
+    for (int32_t i = 0; i < ArmorCount(); ++i) {
+      if (TrimBlanks(cp932::FieldText(ArmorRecord(i)->Name)) == name) return i;
+    }
+    ADD_FAILURE() << "no armour " << name;
+    return -1;
+  }
+  const TWpData* Weapon(const std::string& name) {
+    for (int32_t no = 1; LoadedWeapon(no) != nullptr; ++no) {
+      if (cp932::FieldText(LoadedWeapon(no)->Name) == name) return LoadedWeapon(no);
+    }
+    ADD_FAILURE() << "no weapon " << name;
+    return nullptr;
+  }
+
+  // The part dialog of `kind` opened, row `name` chosen, and bought when the
+  // dialog lets it be; else cancelled. Whether it was bought.
+  bool BuyPart(TPartKind kind, const std::string& name, TPartChoice choice = TPartChoice()) {
+    const int32_t i = PartRow(kind, name);
+    const bool standsInDesign = PartMember(kind).StandsInDesign;
+    TSavedPart saved;
+    if (standsInDesign) SavePartFields(kind, saved);
+    RefundFittedPart(kind);
+    SetPartData(kind, i, choice);
+    const bool bought = PartBuyable(kind, i, choice);
+    if (bought) {
+      BuyPartRecord(kind, i, choice, nullptr);
+    } else {
+      if (standsInDesign) RestorePartFields(kind, saved);
+      RebookFittedPart(kind);
+    }
+    return Booked(bought, name);
+  }
+
+  // The armour dialog's material page: the plates stay, and the material is
+  // judged by their price (by one plate while none is fitted).
+  bool BuyArmourMaterial(const std::string& name) {
+    const int32_t i = ArmorRow(name);
+    const int32_t plates = ArmorPlateSum();
+    gData->SellPart(ArmorPrice(plates), ArmorWeight(plates));
+    const bool bought = Affordable(ArmorMaterialPrice(i, plates), ArmorMaterialWeight(i, plates));
+    if (bought) SetArmorMaterial(i);
+    gData->BuyPart(ArmorPrice(plates), ArmorWeight(plates));
+    return Booked(bought, name);
+  }
+
+  // The armour dialog's plate page, plates by body part (head, left arm,
+  // right arm, left leg, right leg, torso).
+  bool BuyPlates(const std::array<int32_t, kBodyParts>& plates) {
+    const int32_t fitted = ArmorPlateSum();
+    gData->SellPart(ArmorPrice(fitted), ArmorWeight(fitted));
+    int32_t total = 0;
+    for (int32_t n : plates) total += n;
+    const bool bought = Affordable(ArmorPrice(total), ArmorWeight(total));
+    for (int k = 0; bought && k < kBodyParts; ++k) ak().ArmorPlates[k] = plates[static_cast<size_t>(k)];
+    const int32_t booked = bought ? total : fitted;
+    gData->BuyPart(ArmorPrice(booked), ArmorWeight(booked));
+    return Booked(bought, std::to_string(total) + " plates");
+  }
+
+  // The weapon shop on `slot`, buying weapon `name` when it can be fitted:
+  // `place` answers the place dialog when the purchase asks for a place,
+  // `distance` the target-distance dialog, `answers` the option questions.
+  // An answer to a question the purchase does not ask cancels the shop, as
+  // does a shield that is asked for and not chosen.
+  bool BuyWeapon(int32_t slot, const std::string& name, int32_t place, int32_t distance,
+                 const WeaponAnswers& answers = WeaponAnswers()) {
+    const TWpData* w = Weapon(name);
+    RefundWeaponSlot(slot);
+    bool bought = w != nullptr && gData->CanEquipWeapon(w, &ak());
+    int32_t options[woCount] = {};
+    for (int32_t option = 0; bought && option < woCount; ++option) {
+      const bool asked = PurchaseAsks(option, w, options);
+      bought = asked ? (option != woShield || answers[option] != 0) : answers[option] == 0;
+      if (asked) options[option] = answers[option];
+    }
+    if (!bought) {
+      RebookWeaponSlot(slot);
+      return Booked(false, name);
+    }
+    TAkWeapon record = NewWeaponSlot(w);
+    int32_t used[6];
+    for (int p = 0; p < 6; ++p) used[p] = ak().MountUsed[p];
+    const int32_t kind = w->MountKind[0];
+    const int32_t chosen = AutoMountPlace(kind, used);
+    TakeMountPlace(chosen >= 0 ? chosen : place, kind, record, used);
+    CommitPurchase(slot, w, record, options, HasRangeData(&record) ? distance : 0, used);
+    return Booked(true, name);
+  }
+
+  // The design recomputed as the main window does after a dialog, and the
+  // step noted, so that a failure shows the whole recipe and its money.
+  bool Booked(bool bought, const std::string& what) {
+    gData->RecalcAk();
+    recipe_ += what + (bought ? " bought" : " refused") + ", money left " + std::to_string(ak().MoneyLeft) + "\n";
+    return bought;
+  }
+
+  const std::string& Recipe() const { return recipe_; }
+
+ private:
+  std::string recipe_;
+};
+
+template <size_t N>
+void Type(char (&field)[N], const char* text) {
+  cp932::StoreField(field, N, text);
+}
+
+std::vector<std::string> Lines(const std::string& report) {
+  std::vector<std::string> lines;
+  for (size_t at = 0; at < report.size();) {
+    size_t end = report.find("\r\n", at);
+    if (end == std::string::npos) end = report.size();
+    lines.push_back(report.substr(at, end - at));
+    at = end + 2;
+  }
+  return lines;
+}
+
+bool EndsWith(const std::string& text, const std::string& end) {
+  return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
+}
+
+// The recipe the editor's end-to-end test follows through the windows: each
+// step is what a player picks in a dialog, in this order (the frame first,
+// since its level admits the engine and the plates).
+TEST_F(SampleShop, TheMoneyOfANewDesignBuysACompleteDesignThatPassesTheCheck) {
+  // The coating box of the frame dialog is ticked when it opens.
+  TPartChoice coated;
+  coated.Coating = true;
+  ASSERT_TRUE(BuyPart(pkFrame, "ＲＶＬ−１０", coated)) << Recipe();
+  ASSERT_TRUE(BuyPart(pkEngine, "ＧＸ−４")) << Recipe();
+  ASSERT_TRUE(BuyPart(pkComp, "ＣＰ−１")) << Recipe();
+  ASSERT_TRUE(BuyPart(pkDisk, "汎用ディスク")) << Recipe();
+  ASSERT_TRUE(BuyArmourMaterial("軽量樹脂")) << Recipe();
+  ASSERT_TRUE(BuyPlates({2, 1, 1, 1, 1, 2})) << Recipe();
+  ASSERT_TRUE(BuyPart(pkSensor, "簡易センサー")) << Recipe();
+  WeaponAnswers spare{};
+  spare[woSpareMagazine] = 1;
+  ASSERT_TRUE(BuyWeapon(0, "ハンドガン", mpRightHand, 3, spare)) << Recipe();
+
+  // The pages a player fills in besides the parts.
+  Type(ak().AkName, "はじめの一歩");
+  Type(ak().OwnerId, "NEW-0001");
+  Type(ak().CompName, "ミニ");
+  Type(ak().MechanicName, "新人整備班");
+
+  EXPECT_GE(+ak().MoneyLeft, 0) << Recipe();
+  EXPECT_EQ(ak().MoneyLeft + ak().Value, kNewDesignMoney) << Recipe();
+  EXPECT_EQ(+ak().Value, VelaAk().CalkAkPrice(&ak())) << Recipe();
+  EXPECT_LE(+ak().Weight, +ak().EnginePower) << Recipe();
+  EXPECT_STREQ(ak().WeaponSlots[0].Name, "ハンドガン＋");
+
+  int32_t result = -1;
+  const std::string report = RunDesignCheck(&result);
+  EXPECT_EQ(result, 0) << report << Recipe();
+  // The mandatory items, the version, frame, engine, sensor, armour,
+  // computer, disk and the weapon: every line agrees.
+  const std::vector<std::string> lines = Lines(report);
+  EXPECT_EQ(lines.size(), 9u) << report;
+  for (const std::string& line : lines) EXPECT_TRUE(EndsWith(line, " ＯＫ")) << line << "\n" << Recipe();
+
+  // The file the player sends in reads back as the same design, without a
+  // word from the checks that follow an open.
+  testfiles::ScopedTempDir dir;
+  const std::string path = dir.File("first.dat");
+  ASSERT_EQ(VelaAk().SaveAkData(&ak(), path.c_str()), 0);
+  const TAkData saved = ak();
+  gData->NewDesign();
+  ASSERT_EQ(ReadDesignFile(path), 0);
+  CheckReadDesign();
+  gData->RecalcAk();
+  EXPECT_TRUE(boxes.Boxes().empty());
+  EXPECT_EQ(+ak().Weight, +saved.Weight);
+  EXPECT_EQ(+ak().Value, VelaAk().CalkAkPrice(&ak()));
+  EXPECT_EQ(RunDesignCheck(&result), report);
+}
+
+// The rules bite on the sample: with the same money a dearer start fails;
+// parts with a weight wait for the engine; an engine, plates or a disk beyond
+// what the frame and the computer carry are refused, and a refusal leaves the
+// design as it was.
+TEST_F(SampleShop, PurchasesBeyondTheRulesAreRefused) {
+  TPartChoice coated;
+  coated.Coating = true;
+  EXPECT_FALSE(BuyPart(pkFrame, "ＲＶＭ−４５", coated)) << "not enough money";
+  ASSERT_TRUE(BuyPart(pkFrame, "ＲＶＬ−１０")) << Recipe();
+  EXPECT_FALSE(BuyPart(pkComp, "ＣＰ−１")) << "too heavy for the engine";
+  EXPECT_FALSE(BuyPart(pkEngine, "ＧＸ−６")) << "power above the frame level x 100";
+  ASSERT_TRUE(BuyPart(pkEngine, "ＧＸ−３")) << Recipe();
+  ASSERT_TRUE(BuyArmourMaterial("重装甲板")) << Recipe();
+  // The plate page's bars stop at the frame's level.
+  ak().ArmorPlates[bpHead] = ak().FrameLevel + 1;
+  EXPECT_EQ(ArmorPlatesAdmitted(bpHead), +ak().FrameLevel);
+  ak().ArmorPlates[bpHead] = 0;
+  ASSERT_TRUE(BuyPart(pkComp, "ＣＰ−１")) << Recipe();
+  EXPECT_FALSE(BuyPart(pkDisk, "射撃特化ディスク")) << "level above the computer's";
+  // A throwing knife takes no spare magazine; with the right hand taken it
+  // goes to the left without asking, and then no hand is left.
+  ASSERT_TRUE(BuyWeapon(0, "ハンドガン", mpRightHand, 3)) << Recipe();
+  WeaponAnswers spare{};
+  spare[woSpareMagazine] = 1;
+  EXPECT_FALSE(BuyWeapon(1, "投擲ナイフ", mpRightHand, 1, spare)) << "an option the purchase does not offer";
+  ASSERT_TRUE(BuyWeapon(1, "投擲ナイフ", mpRightHand, 1)) << Recipe();
+  EXPECT_STREQ(ak().WeaponSlots[1].Mount, "左手");
+  EXPECT_FALSE(BuyWeapon(2, "ヒートソード", mpRightHand, 1)) << "no free place for its mount";
+  EXPECT_EQ(+ak().Value, 600 + 150 + 150 + 160 + 120) << Recipe();
+  EXPECT_EQ(+ak().MoneyLeft, kNewDesignMoney - ak().Value);
+  EXPECT_EQ(+ak().Weight, 100 + 30 + 8 + 8 + 6);
+  EXPECT_EQ(+ak().DiskPrice, 0);
+  EXPECT_EQ(+ak().ArmorPlates[bpHead], 0);
+  EXPECT_EQ(+ak().WeaponSlots[2].Price, 0);
+}
+
+// Every part dialog's special class (its blue rows) is in the sample, beside
+// ordinary rows.
+TEST_F(SampleShop, EveryCatalogueHasBlueAndOrdinaryRows) {
+  for (int k = 0; k < pkCount; ++k) {
+    const auto kind = static_cast<TPartKind>(k);
+    int32_t blue = 0;
+    const int32_t count = PartCount(kind);
+    for (int32_t i = 0; i < count; ++i) blue += PartRowColour(kind, i, 0, 0) == rowBlue;
+    EXPECT_LT(blue, count) << "dialog " << k;
+    EXPECT_GT(blue, 0) << "dialog " << k;
+  }
+  // The frame list is blue for both of its reasons: a high level in the
+  // middle, and the last three whatever their level.
+  const auto* gladius = static_cast<const TFrameData*>(PartRecord(pkFrame, PartRow(pkFrame, "グラディウス")));
+  ASSERT_NE(gladius, nullptr);
+  EXPECT_GT(gladius->Level, 12);
+  const int32_t frames = PartCount(pkFrame);
+  EXPECT_LE(static_cast<const TFrameData*>(PartRecord(pkFrame, frames - 3))->Level, 12);
+}
+
+// Levels spread as a game's catalogues do, so that every frame has engines
+// to carry and every computer disks to run.
+TEST_F(SampleShop, EveryFrameTakesAnEngineAndEveryComputerADisk) {
+  int32_t minLevel = 99, maxLevel = 0, minPower = 9999, maxPower = 0;
+  for (int32_t i = 0; i < PartCount(pkEngine); ++i) {
+    const int32_t power = static_cast<const TEngineData*>(PartRecord(pkEngine, i))->Power;
+    minPower = std::min(minPower, power);
+    maxPower = std::max(maxPower, power);
+  }
+  for (int32_t i = 0; i < PartCount(pkFrame); ++i) {
+    const int32_t level = static_cast<const TFrameData*>(PartRecord(pkFrame, i))->Level;
+    minLevel = std::min(minLevel, level);
+    maxLevel = std::max(maxLevel, level);
+    EXPECT_LE(minPower, level * 100) << "frame " << i << " takes no engine";
+  }
+  EXPECT_LE(minLevel, 4);
+  EXPECT_GE(maxLevel, 16);
+  EXPECT_LE(minPower, 300);
+  EXPECT_GE(maxPower, 1600);
+  std::array<bool, 7> compLevels{}, diskLevels{};
+  for (int32_t i = 0; i < PartCount(pkComp); ++i)
+    compLevels.at(static_cast<size_t>(static_cast<const TCompData*>(PartRecord(pkComp, i))->Level)) = true;
+  for (int32_t i = 0; i < PartCount(pkDisk); ++i)
+    diskLevels.at(static_cast<size_t>(static_cast<const TDiskData*>(PartRecord(pkDisk, i))->Level)) = true;
+  for (size_t level = 1; level <= 6; ++level) {
+    EXPECT_TRUE(compLevels[level]) << "no computer of level " << level;
+    EXPECT_TRUE(diskLevels[level]) << "no disk of level " << level;
+  }
+}
+
+}  // namespace
