@@ -14,8 +14,8 @@ cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DDORV_WERROR=ON
 cmake --build build -j "$jobs"
 ctest --test-dir build --output-on-failure -j "$jobs"
 
-# The leaks that are fontconfig's own are in testing/lsan.supp, which
-# the test programs of this build read.
+# The leaks that are fontconfig's and the desktop message bus library's own
+# are in testing/lsan.supp, which the test programs of this build read.
 cmake -S . -B build-sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug -DDORV_WERROR=ON \
   -DDORV_SANITIZE=ON -DDORV_WITH_QT=ON -DDORV_BENCH=OFF
 cmake --build build-sanitize -j "$jobs"

@@ -517,7 +517,7 @@ void BlankRecordControls(TAkData* ak) {
 
 int32_t ReadAkFile(TAkData* ak, const char* path) {
   TextReader in;
-  if (!in.Open(path)) return ReadFailed(ak, path);
+  if (!in.Open(path, kAkFileMaxBytes)) return ReadFailed(ak, path);
   const AkHeader header = FindAkHeader(in, kAkHeaderLineBytes);
   if (in.Failed()) return ReadFailed(ak, path);
   if (header.numbers >= 1) ak->Value = header.value;

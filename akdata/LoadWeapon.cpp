@@ -5,6 +5,7 @@
 #include "FileUtil.h"
 #include "LibWeapon.h"
 #include "LoaderState.h"
+#include "PartsData.h"
 #include "TextReader.h"
 #include "VelaAk.h"
 
@@ -39,8 +40,8 @@ int32_t LoadWeapon(const char* folder) {
   LibWpVersion[0] = '\0';
   const std::string versionPath = dir + "wver.$$$";
   TextReader version;
-  if (!version.Open(versionPath.c_str())) {
-    ShowWpReadError(versionPath.c_str());
+  if (!version.Open(versionPath.c_str(), kWeaponVersionFileMaxBytes)) {
+    ShowLoaderMessage(kMsgVersionOpenFailed, versionPath.c_str());
     return 0;
   }
   // One byte more than fits, so that a character cut by the read is dropped

@@ -17,7 +17,7 @@ QString PathText(const char* field) {
 bool PathFits(QWidget* control, const QString& path) {
   if (QFile::encodeName(path).size() <= kPathSize - 1) return true;
   const std::string text = "パスが長すぎます（256 バイトまで）。別のフォルダかファイルを選んでください。\r\n" +
-                           cp932::ForMessage(path);
+                           cp932::PathForMessage(path);
   DorvMessageBox(control, text.c_str(), kCaptionWarning, MB_OK | MB_ICONEXCLAMATION);
   if (control != nullptr) control->setFocus();
   return false;

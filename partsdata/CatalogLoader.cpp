@@ -112,7 +112,7 @@ int32_t LoadCatalog(const CatalogFormat& format, const char* path, void** table)
   if (RecordPool.State != TMemPool::Locked) return 0;
   FILE* file = OpenDataFile(path);
   if (file == nullptr) {
-    ShowWpReadError(path);
+    ShowLoaderMessage(kMsgCatalogOpenFailed, path);
     return 0;
   }
   unsigned char source[kMaxFileWidth];
@@ -143,7 +143,7 @@ int32_t LoadCatalog(const CatalogFormat& format, const char* path, void** table)
     // A read error is no end of the file: show none of what came before it.
     std::fclose(file);
     SetCatalogEntry(table, 0, nullptr);
-    ShowWpReadError(path);
+    ShowLoaderMessage(kMsgCatalogOpenFailed, path);
     return 0;
   }
   SetCatalogEntry(table, count, nullptr);

@@ -49,10 +49,13 @@ extern const TCatalogFile kCatalogFiles[ckCount];
 int32_t CatalogNameWidth(TCatalogKind kind);
 
 // String ids of the loader's messages; both libraries hold these texts under
-// the same ids.
+// the same ids. A file that cannot be read is named with its kind: the weapon
+// data, a parts catalogue, the weapon-data version.
 constexpr int32_t kMsgNoMemory = 41007;
 constexpr int32_t kMsgWpOpenFailed = 41040;
 constexpr int32_t kMsgWpBadFormat = 41041;
+constexpr int32_t kMsgCatalogOpenFailed = 41042;
+constexpr int32_t kMsgVersionOpenFailed = 41043;
 
 // The record pool; constructed when the library is loaded and destroyed
 // (releasing its block) when it is unloaded.
@@ -82,5 +85,5 @@ extern void (*RecordPoolReleased)();
 // Releases the pool and forgets everything that pointed into it.
 void ReleaseRecordPool();
 
-// Message 41040 with the path: a data file that cannot be opened.
+// Message 41040 with the path: the weapon data file cannot be read.
 void ShowWpReadError(const char* path);

@@ -2,6 +2,10 @@
 
 #include <dlfcn.h>
 
+#include "TextCodec.h"
+
+using cp932::PathForMessage;
+
 DynamicLibrary::~DynamicLibrary() { Close(); }
 
 void DynamicLibrary::Close() {
@@ -16,7 +20,8 @@ bool DynamicLibrary::Bind(const std::string& path, const std::vector<const char*
   void* handle = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
   if (handle == nullptr) {
     const char* why = dlerror();
-    error = "ライブラリ " + path + " を読みこめません。\r\n" + (why ? why : "");
+    // The loader's own text names the file too.
+    error = "ライブラリ " + PathForMessage(path.c_str()) + " を読みこめません。\r\n" + PathForMessage(why);
     return false;
   }
   return Resolve(handle, path, names, symbols, error);
@@ -29,7 +34,7 @@ bool DynamicLibrary::BindLoaded(const std::string& name, const std::vector<const
   void* handle = dlopen(name.c_str(), RTLD_NOW | RTLD_LOCAL | RTLD_NOLOAD);
   if (handle == nullptr) {
     dlerror();
-    error = "ライブラリ " + name + " は読みこまれていません。";
+    error = "ライブラリ " + PathForMessage(name.c_str()) + " は読みこまれていません。";
     return false;
   }
   return Resolve(handle, name, names, symbols, error);
@@ -42,7 +47,7 @@ bool DynamicLibrary::Resolve(void* handle, const std::string& path, const std::v
     dlerror();
     void* symbol = dlsym(handle, name);
     if (symbol == nullptr) {
-      error = "ライブラリ " + path + " に関数 " + name + " がありません。";
+      error = "ライブラリ " + PathForMessage(path.c_str()) + " に関数 " + name + " がありません。";
       dlclose(handle);
       return false;
     }

@@ -9,6 +9,7 @@
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
+#include <string>
 #include <vector>
 
 namespace {
@@ -41,16 +42,81 @@ std::string FollowLinks(std::string path) {
   return std::string();
 }
 
-// Makes a rename in the folder of `path` durable.
-bool SyncFolderOf(const std::string& path) {
+std::string FolderOf(const std::string& path) {
   const size_t slash = path.rfind('/');
-  const std::string dir = slash == std::string::npos ? "." : (slash == 0 ? "/" : path.substr(0, slash));
-  const int fd = open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (fd < 0) return false;
-  // A file system that cannot sync a folder says EINVAL: nothing to wait for.
-  const bool ok = fsync(fd) == 0 || errno == EINVAL;
+  return slash == std::string::npos ? "." : (slash == 0 ? "/" : path.substr(0, slash));
+}
+
+// Makes a rename in the folder of `path` durable, as far as the folder lets
+// itself be opened and synced: a folder the process may write but not read
+// cannot be, and the rename has happened all the same.
+void SyncFolderOf(const std::string& path) {
+  const int fd = open(FolderOf(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return;
+  fsync(fd);
   close(fd);
-  return ok;
+}
+
+// A regular file of at most maxBytes opened for reading, or -1. Anything
+// else is not even opened (opening a device can act on it); O_NONBLOCK keeps
+// the open from waiting when the name is swapped for a FIFO in between, and
+// the kind and size are checked again on what was opened.
+int OpenRegularFd(const char* path, uint64_t maxBytes) {
+  struct stat named;
+  if (path == nullptr || stat(path, &named) != 0) {
+    if (path == nullptr) errno = ENOENT;
+    return -1;
+  }
+  if (!S_ISREG(named.st_mode)) {
+    errno = S_ISDIR(named.st_mode) ? EISDIR : EINVAL;
+    return -1;
+  }
+  const int fd = open(path, O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  if (fd < 0) return -1;
+  struct stat st;
+  int refusal = 0;
+  if (fstat(fd, &st) != 0) {
+    refusal = errno;
+  } else if (!S_ISREG(st.st_mode)) {
+    refusal = S_ISDIR(st.st_mode) ? EISDIR : EINVAL;
+  } else if (static_cast<uint64_t>(st.st_size) > maxBytes) {
+    refusal = EFBIG;
+  } else {
+    // Reads of a regular file never wait; the flag only served the open.
+    const int flags = fcntl(fd, F_GETFL);
+    if (flags < 0 || fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0) refusal = errno;
+  }
+  if (refusal != 0) {
+    close(fd);
+    errno = refusal;
+    return -1;
+  }
+  return fd;
+}
+
+// The owner may not write the file, or this process may not.
+bool IsReadOnly(const std::string& path, const struct stat& st) {
+  return (st.st_mode & S_IWUSR) == 0 || faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) != 0;
+}
+
+// Only a privileged process may give a file to another user, and only to a
+// group it belongs to: what it may not give, the new file keeps as the
+// process's own, as any file it creates.
+void KeepOwner(int fd, const struct stat& old) {
+  if (fchown(fd, old.st_uid, old.st_gid) == 0) return;
+  static_cast<void>(fchown(fd, static_cast<uid_t>(-1), old.st_gid) == 0);
+}
+
+// A new file without a name in the folder of target, when the file system
+// makes one and it can be named later through /proc; -1 otherwise.
+int OpenUnnamed(const std::string& target) {
+  const int fd = open(FolderOf(target).c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600);
+  if (fd < 0) return -1;
+  if (access(("/proc/self/fd/" + std::to_string(fd)).c_str(), F_OK) != 0) {
+    close(fd);
+    return -1;
+  }
+  return fd;
 }
 }  // namespace
 
@@ -82,13 +148,48 @@ std::string ResolveDataPath(const char* path) {
   return found.empty() ? p : found;
 }
 
-FILE* OpenDataFile(const char* path) {
-  if (path == nullptr) return nullptr;
-  std::string resolved = ResolveDataPath(path);
+FILE* OpenRegularFile(const char* path, uint64_t maxBytes) {
+  const int fd = OpenRegularFd(path, maxBytes);
+  if (fd < 0) return nullptr;
+  FILE* file = fdopen(fd, "rb");
+  if (file == nullptr) close(fd);
+  return file;
+}
+
+bool ReadWholeFile(const char* path, uint64_t maxBytes, std::string& bytes) {
+  bytes.clear();
+  const int fd = OpenRegularFd(path, maxBytes);
+  if (fd < 0) return false;
   struct stat st;
-  // A folder opens with fopen on Linux; it is no data file.
-  if (stat(resolved.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) return nullptr;
-  return std::fopen(resolved.c_str(), "rb");
+  const uint64_t size = fstat(fd, &st) == 0 ? static_cast<uint64_t>(st.st_size) : 0;
+  // One read of the size the file has; a file that has grown since is read
+  // on, up to one byte past the bound, which refuses it.
+  bytes.resize(static_cast<size_t>(size));
+  size_t got = 0;
+  bool ok = true;
+  for (;;) {
+    if (got == bytes.size()) {
+      if (got > maxBytes) {
+        ok = false;
+        break;
+      }
+      const uint64_t room = maxBytes - got;  // one byte past it tells a file that grew
+      bytes.resize(got + (room < 65536 ? static_cast<size_t>(room) + 1 : 65536));
+    }
+    const ssize_t n = read(fd, &bytes[got], bytes.size() - got);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) ok = false;
+    if (n <= 0) break;
+    got += static_cast<size_t>(n);
+  }
+  close(fd);
+  bytes.resize(ok ? got : 0);
+  return ok;
+}
+
+FILE* OpenDataFile(const char* path, uint64_t maxBytes) {
+  if (path == nullptr) return nullptr;
+  return OpenRegularFile(ResolveDataPath(path).c_str(), maxBytes);
 }
 
 // A symbolic link stays a link: the file it names is the one replaced.
@@ -100,27 +201,30 @@ bool AtomicFile::Open() {
   Discard();
   if (target_.empty()) return false;
   struct stat st;
-  if (stat(target_.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) return false;
-  std::vector<char> name(target_.begin(), target_.end());
-  const char suffix[] = ".tmp-XXXXXX";
-  name.insert(name.end(), suffix, suffix + sizeof suffix);
-  int fd = mkstemp(name.data());
-  if (fd < 0) return false;
-  temp_ = name.data();
-  // The new file takes the mode of the one it replaces (a new one the mode
-  // the umask gives), not mkstemp's 0600.
-  mode_t mode = stat(target_.c_str(), &st) == 0 ? (st.st_mode & 07777) : (0666 & ~CurrentUmask());
-  if (fchmod(fd, mode) != 0) {
-    close(fd);
+  const bool exists = stat(target_.c_str(), &st) == 0;
+  if (exists && (!S_ISREG(st.st_mode) || IsReadOnly(target_, st))) return false;
+  temp_ = target_ + ".tmp-dorv";
+  int fd = OpenUnnamed(target_);
+  named_ = fd < 0;
+  if (named_) {
+    // What a save killed before its rename left under this name goes now.
     unlink(temp_.c_str());
-    temp_.clear();
-    return false;
+    fd = open(temp_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    if (fd < 0) {
+      named_ = false;
+      temp_.clear();
+      return false;
+    }
   }
-  file_ = fdopen(fd, "wb");
+  // The new file takes the owner and mode of the one it replaces (a new one
+  // the mode the umask gives); the owner first, as changing it clears the
+  // set-id bits of the mode.
+  if (exists) KeepOwner(fd, st);
+  const mode_t mode = exists ? (st.st_mode & 07777) : (0666 & ~CurrentUmask());
+  file_ = fchmod(fd, mode) == 0 ? fdopen(fd, "wb") : nullptr;
   if (file_ == nullptr) {
     close(fd);
-    unlink(temp_.c_str());
-    temp_.clear();
+    Discard();
     return false;
   }
   good_ = true;
@@ -147,20 +251,27 @@ bool AtomicFile::Commit() {
   bool ok = good_;
   ok = (std::fflush(file_) == 0) && ok;
   ok = (fsync(fileno(file_)) == 0) && ok;
+  if (ok && !named_) {
+    // The complete file gets its name only now, just before the rename.
+    unlink(temp_.c_str());
+    const std::string self = "/proc/self/fd/" + std::to_string(fileno(file_));
+    named_ = ok = linkat(AT_FDCWD, self.c_str(), AT_FDCWD, temp_.c_str(), AT_SYMLINK_FOLLOW) == 0;
+  }
   ok = (std::fclose(file_) == 0) && ok;
   file_ = nullptr;
   if (ok) ok = std::rename(temp_.c_str(), target_.c_str()) == 0;
-  if (!ok) unlink(temp_.c_str());
-  temp_.clear();
-  good_ = false;
+  if (ok) named_ = false;  // the name is the target's now
+  Discard();
   // Until the folder is synced the rename itself may be lost in a crash.
-  return ok && SyncFolderOf(target_);
+  if (ok) SyncFolderOf(target_);
+  return ok;
 }
 
 void AtomicFile::Discard() {
   if (file_ != nullptr) std::fclose(file_);
   file_ = nullptr;
-  if (!temp_.empty()) unlink(temp_.c_str());
+  if (named_) unlink(temp_.c_str());
+  named_ = false;
   temp_.clear();
   good_ = false;
 }

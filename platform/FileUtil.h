@@ -1,5 +1,6 @@
-// File helpers: data files looked up ignoring case, and files replaced
-// atomically so that a failed save never damages the previous file.
+// File helpers: files opened for reading without ever blocking, data files
+// looked up ignoring case, and files replaced atomically so that a failed
+// save never damages the previous file.
 #pragma once
 
 #include <cstddef>
@@ -16,14 +17,39 @@ PLATFORM_API std::string ResolveDataPath(const char* path);
 
 PLATFORM_API bool FileExists(const char* path);
 
-// fopen(ResolveDataPath(path), "rb").
-PLATFORM_API FILE* OpenDataFile(const char* path);
+// No bound on the size of a file.
+inline constexpr uint64_t kAnyFileSize = UINT64_MAX;
+
+// Every reader of the system opens its files through these. A FIFO, device,
+// socket or folder named as a file could block a reader for ever or feed it
+// without end, so only a regular file is opened, without waiting on the open
+// itself; anything else is refused as a file that cannot be opened. So is a
+// file of more than maxBytes, before anything is read: a reader whose format
+// has a size far below it is not made to take the whole of a huge file.
+// The open is for reading in byte mode ("rb").
+PLATFORM_API FILE* OpenRegularFile(const char* path, uint64_t maxBytes = kAnyFileSize);
+
+// The whole of a regular file (as OpenRegularFile takes it) in one buffer,
+// read in one go; false, bytes emptied, when it is refused or a read fails.
+PLATFORM_API bool ReadWholeFile(const char* path, uint64_t maxBytes, std::string& bytes);
+
+// OpenRegularFile(ResolveDataPath(path), maxBytes).
+PLATFORM_API FILE* OpenDataFile(const char* path, uint64_t maxBytes = kAnyFileSize);
 
 // Writes a new version of a file next to it and moves it over the old one
 // only when every byte has been written, flushed and synced; then syncs the
 // folder, so that the rename itself lasts. The new file keeps the mode of the
-// old one. A target that is a symbolic link stays one: the file it points to
-// is replaced (created, when it does not exist yet).
+// old one (and its owner, where the process may give it). A file its owner has
+// made read-only, or one the process may not write, is refused, not replaced.
+// A target that is a symbolic link stays one: the file it points to is
+// replaced (created, when it does not exist yet).
+//
+// The new file has no name while it is written, so a process killed during a
+// save leaves nothing behind. It is given the name TARGET.tmp-dorv only for
+// the moment between being complete and the rename; one left there by a kill
+// in that moment is cleared by the next save of the same file. Where the file
+// system cannot make a file without a name, the new file is written under that
+// name from the start, with the same clearing.
 class PLATFORM_API AtomicFile {
  public:
   explicit AtomicFile(const char* target);
@@ -31,24 +57,27 @@ class PLATFORM_API AtomicFile {
   AtomicFile(const AtomicFile&) = delete;
   AtomicFile& operator=(const AtomicFile&) = delete;
 
-  // Creates the temporary file; false when the folder does not take it or
-  // it cannot be given the old file's mode.
+  // Creates the new file; false when the target is no regular file, is
+  // read-only, the folder does not take the new file, or it cannot be given
+  // the old file's mode.
   bool Open();
   bool Write(const void* data, size_t size);
   bool Puts(const char* text);
   // True when no write has failed so far.
   bool Good() const { return good_; }
-  // Flushes, syncs, closes, renames and syncs the folder. False on any
-  // failure: before the rename the old file is kept; when only the folder
-  // sync fails, the new file is in place but not known to be on disk.
+  // Flushes, syncs, names, renames and syncs the folder. False when the new
+  // file did not take the place of the old one, which is then kept. A folder
+  // sync that the file system refuses (a folder the process may write but not
+  // read) does not make a save that landed a failure.
   bool Commit();
 
  private:
   void Discard();
 
   std::string target_;
-  std::string temp_;
+  std::string temp_;      // the name the new file has, or is given before the rename
   FILE* file_ = nullptr;
+  bool named_ = false;    // the new file has temp_ as its name
   bool good_ = false;
 };
 

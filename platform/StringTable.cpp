@@ -4,6 +4,7 @@
 #include <string>
 
 #include "MessageBox.h"
+#include "TextCodec.h"
 
 const char* StringTable::Get(int32_t id) const {
   for (size_t i = 0; i < count_; ++i) {
@@ -16,7 +17,7 @@ void ShowTableMessage(const StringTable& table, int32_t id, const char* path, in
   std::string text = table.Get(id);
   if (path != nullptr) {
     size_t pos = text.find("%s");
-    if (pos != std::string::npos) text.replace(pos, 2, path);
+    if (pos != std::string::npos) text.replace(pos, 2, cp932::PathForMessage(path));
   }
   DorvMessageBox(nullptr, text.c_str(), table.Get(captionId),
                  MB_OK | MB_ICONEXCLAMATION | MB_SETFOREGROUND | MB_TOPMOST);

@@ -24,7 +24,8 @@ class PLATFORM_API StringTable {
 };
 
 // The libraries' failure message: entry `id` with `path` in place of its "%s"
-// (the whole path, whatever its length; a null path leaves the text as it is),
+// (the whole path, whatever its length, shown by cp932::PathForMessage; a null
+// path leaves the text as it is),
 // captioned with entry `captionId`, without owner, with OK and the
 // exclamation icon, foreground and topmost.
 PLATFORM_API void ShowTableMessage(const StringTable& table, int32_t id, const char* path, int32_t captionId);

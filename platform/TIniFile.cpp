@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "Cp932.h"
+#include "FileUtil.h"
 
 namespace {
 
@@ -48,13 +49,8 @@ int HexDigit(char c) {
 }  // namespace
 
 TIniFile::TIniFile(const std::string& fileName) : fileName_(fileName) {
-  FILE* f = std::fopen(fileName.c_str(), "rb");
-  if (f == nullptr) return;
   std::string bytes;
-  char buf[4096];
-  size_t n;
-  while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) bytes.append(buf, n);
-  std::fclose(f);
+  if (!ReadWholeFile(fileName.c_str(), kAnyFileSize, bytes)) return;
   loaded_ = true;
 
   size_t pos = 0;

@@ -78,4 +78,26 @@ bool FromUtf8(const std::string& utf8, std::string& out) {
   return true;
 }
 
+std::string PathForMessage(const char* path) {
+  std::string shown;
+  if (path == nullptr) return shown;
+  const auto* p = reinterpret_cast<const unsigned char*>(path);
+  while (*p != 0) {
+    // One UTF-8 character: its length from the first byte, every further
+    // byte 10xxxxxx; overlong forms and surrogates are refused by FromUtf8.
+    size_t len = *p < 0x80 ? 1 : (*p >> 5) == 0x6 ? 2 : (*p >> 4) == 0xE ? 3 : (*p >> 3) == 0x1E ? 4 : 0;
+    for (size_t i = 1; i < len; ++i) {
+      if ((p[i] & 0xC0) != 0x80) len = 0;
+    }
+    std::string bytes;
+    if (len > 0 && FromUtf8(std::string(reinterpret_cast<const char*>(p), len), bytes)) {
+      shown += bytes;
+    } else {
+      shown += '?';
+    }
+    p += len > 0 ? len : 1;
+  }
+  return shown;
+}
+
 }  // namespace cp932

@@ -59,4 +59,12 @@ PLATFORM_API std::string MapInputChars(const std::string& utf8);
 // as the same character (a stand-in) counts as having none.
 PLATFORM_API bool FromUtf8(const std::string& utf8, std::string& out);
 
+// A file path as a message of the system shows it: the path's bytes are the
+// file system's (UTF-8), a message is code page 932, so each character is
+// converted as FromUtf8 does, and one that has no code page 932 form, or a
+// byte that forms no UTF-8 character, shows as "?". For messages only: a
+// path shown so may name no file. Every message that names a file takes its
+// path from here.
+PLATFORM_API std::string PathForMessage(const char* path);
+
 }  // namespace cp932

@@ -4,9 +4,9 @@
 
 TextReader::~TextReader() { Close(); }
 
-bool TextReader::Open(const char* path) {
+bool TextReader::Open(const char* path, uint64_t maxBytes) {
   Close();
-  file_ = OpenDataFile(path);
+  file_ = OpenDataFile(path, maxBytes);
   eof_ = false;
   hitEnd_ = false;
   failed_ = false;

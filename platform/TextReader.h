@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <cstdio>
 
 #include "PlatformApi.h"
@@ -15,9 +16,10 @@ class PLATFORM_API TextReader {
   TextReader(const TextReader&) = delete;
   TextReader& operator=(const TextReader&) = delete;
 
-  // Opens for reading; data files whose exact name is missing are looked up
-  // ignoring case (see OpenDataFile).
-  bool Open(const char* path);
+  // Opens for reading as OpenDataFile does: a regular file only, looked up
+  // ignoring case when its exact name is missing, and refused when it holds
+  // more than maxBytes.
+  bool Open(const char* path, uint64_t maxBytes = UINT64_MAX);
   void Close();
   bool IsOpen() const { return file_ != nullptr; }
 

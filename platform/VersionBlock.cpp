@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "FileUtil.h"
 #include "ModulePath.h"
 
 namespace {
@@ -103,7 +104,7 @@ bool VersionBlock::Load(const char* fileName) {
   entries_.clear();
   if (fileName == nullptr || fileName[0] == '\0') return false;
   std::string path = FindModuleFile(fileName);
-  FILE* f = std::fopen(path.c_str(), "rb");
+  FILE* f = OpenRegularFile(path.c_str());
   if (f == nullptr) return false;
   std::string data;
   bool found = FindVersionSection(ElfFile(f), data);

@@ -1,5 +1,5 @@
-// String table of vela_ak. The parts-data loader's messages (41007, 41040,
-// 41041) are named in partsdata/LoaderState.h; both libraries hold them.
+// String table of vela_ak. The parts-data loader's messages (41007, 41040 to
+// 41043) are named in partsdata/LoaderState.h; both libraries hold them.
 #pragma once
 
 #include "StringTable.h"

@@ -2,13 +2,19 @@
 // whole files read and written as bytes. Shared by every test suite.
 #pragma once
 
+#include <fcntl.h>
 #include <stdlib.h>
+#include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <future>
 #include <sstream>
 #include <string>
 #include <system_error>
+#include <thread>
 #include <vector>
 
 namespace testfiles {
@@ -57,5 +63,31 @@ class ScopedTempDir {
  private:
   std::string path_;
 };
+
+// Runs `read` on a thread of its own; whether it ended within the time. A
+// reader (or writer) that waits on one of the FIFOs never would: they are
+// then opened at both ends and closed again until the waiting one ends (a
+// reader sees an empty file), so that the test fails instead of hanging.
+inline bool EndsWithoutWaiting(const std::vector<std::string>& fifos, const std::function<void()>& read,
+                               std::chrono::seconds limit = std::chrono::seconds(10)) {
+  std::promise<void> ended;
+  std::future<void> done = ended.get_future();
+  std::thread reader([&] {
+    read();
+    ended.set_value();
+  });
+  const bool inTime = done.wait_for(limit) == std::future_status::ready;
+  while (done.wait_for(std::chrono::milliseconds(50)) != std::future_status::ready) {
+    for (const std::string& fifo : fifos) {
+      const int fd = open(fifo.c_str(), O_RDWR | O_NONBLOCK | O_CLOEXEC);
+      if (fd >= 0) close(fd);
+    }
+  }
+  reader.join();
+  return inTime;
+}
+inline bool EndsWithoutWaiting(const std::string& fifo, const std::function<void()>& read) {
+  return EndsWithoutWaiting(std::vector<std::string>{fifo}, read);
+}
 
 }  // namespace testfiles

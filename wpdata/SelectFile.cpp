@@ -7,6 +7,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <string>
 
 #include "Cp932.h"
 #include "FileUtil.h"
@@ -27,14 +28,13 @@ constexpr size_t kIndexAt = 340;
 static_assert(kIndexAt + 2 * kMaxWeapons == kImageSize);
 static_assert(sizeof(TWpSelectFile) == kImageSize);
 
-// Reads the whole file when it holds exactly one image.
+// Reads the whole file when it holds exactly one image; a larger file is
+// refused before it is read.
 bool ReadImage(const char* path, unsigned char* bytes) {
-  FILE* file = OpenDataFile(path);
-  if (file == nullptr) return false;
-  size_t got = std::fread(bytes, 1, kImageSize, file);
-  bool exact = got == kImageSize && std::fgetc(file) == EOF && !std::ferror(file);
-  std::fclose(file);
-  return exact;
+  std::string file;
+  if (!ReadWholeFile(ResolveDataPath(path).c_str(), kImageSize, file) || file.size() != kImageSize) return false;
+  std::memcpy(bytes, file.data(), kImageSize);
+  return true;
 }
 
 // The count and every counted index must lie within the loaded weapons.

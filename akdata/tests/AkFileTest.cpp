@@ -1,4 +1,6 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <climits>
@@ -697,6 +699,83 @@ TEST_F(AkFile, AReadErrorIsReportedLikeAFileThatCannotBeOpened) {
   EXPECT_EQ(+g.ak.Value, 0);
   EXPECT_EQ(+g.ak.Strike[0][0], 40);
   for (unsigned char b : g.guard) EXPECT_EQ(b, 0xA5);
+}
+
+TEST_F(AkFile, WhatIsNoFileIsRefusedAtOnceLikeAFileThatCannotBeOpened) {
+  // `dorv x.dat` on a FIFO, or a FIFO in the design folder the open dialog
+  // lists: no reader of a design waits on it.
+  ScriptedPresenter presenter;
+  const std::string fifo = Path("x.dat");
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+  Guarded g;
+  int32_t loaded = -1, digest = 0;
+  EXPECT_TRUE(testfiles::EndsWithoutWaiting(fifo, [&] { loaded = LoadAkData(&g.ak, fifo.c_str()); }));
+  EXPECT_EQ(loaded, 1);
+  char pilot[80] = {}, owner[80] = {};
+  int32_t value = 0;
+  EXPECT_TRUE(testfiles::EndsWithoutWaiting(
+      fifo, [&] { digest = MakeDigest((dir_ + "/").c_str(), "x.dat", &value, pilot, owner, owner); }));
+  EXPECT_EQ(digest, -1);
+  ASSERT_EQ(presenter.Boxes().size(), 1u);
+  EXPECT_EQ(presenter.Boxes()[0].text, "機体データをファイル(" + fifo + ")から読みこめません");
+}
+
+TEST_F(AkFile, AFileFarLargerThanAnyDesignIsRefusedBeforeItIsRead) {
+  // The design, then junk up to the bound: still a design (lines after the
+  // 66th are not read). One byte more and it is refused unread, however it
+  // begins; a 300 MB file of one line took 925 MB.
+  ScriptedPresenter presenter;
+  const std::string path = Path("big.dat");
+  WriteBytes(path, full_ + std::string(kAkFileMaxBytes - full_.size(), '#'));
+  Guarded g;
+  EXPECT_EQ(LoadAkData(&g.ak, path.c_str()), 0);
+  EXPECT_NE(g.ak.AkName[0], '\0');
+  char pilot[80] = {}, owner[80] = {};
+  int32_t value = 0;
+  EXPECT_EQ(MakeDigest((dir_ + "/").c_str(), "big.dat", &value, pilot, owner, owner), 0);
+  EXPECT_TRUE(presenter.Boxes().empty());
+
+  for (uint64_t size : {kAkFileMaxBytes + 1, uint64_t{300} << 20}) {
+    WriteBytes(path, full_);
+    ASSERT_EQ(truncate(path.c_str(), static_cast<off_t>(size)), 0);
+    presenter.Clear();
+    EXPECT_EQ(LoadAkData(&g.ak, path.c_str()), 1) << size;
+    EXPECT_EQ(+g.ak.Value, 0);
+    EXPECT_EQ(MakeDigest((dir_ + "/").c_str(), "big.dat", &value, pilot, owner, owner), -1);
+    ASSERT_EQ(presenter.Boxes().size(), 1u);
+    EXPECT_EQ(presenter.Boxes()[0].text, "機体データをファイル(" + path + ")から読みこめません");
+  }
+}
+
+TEST_F(AkFile, MessagesShowAPathInTheirOwnCodePage) {
+  // The path's bytes are UTF-8; pasted into the code page 932 text as they
+  // are, a Japanese folder name came out garbled and ate the ".dat".
+  ScriptedPresenter presenter;
+  const std::string folder = dir_ + u8"/設計図";
+  ASSERT_EQ(mkdir(folder.c_str(), 0700), 0);
+  const std::string shown = dir_ + "/設計図";
+  TAkData ak = fulldesign::Make();
+  EXPECT_EQ(LoadAkData(&ak, (folder + u8"/機体.dat").c_str()), 1);
+  EXPECT_EQ(SaveAkData(&ak, (folder + u8"/無い/機体.dat").c_str()), 1);
+  ASSERT_EQ(presenter.Boxes().size(), 2u);
+  EXPECT_EQ(presenter.Boxes()[0].text, "機体データをファイル(" + shown + "/機体.dat)から読みこめません");
+  EXPECT_EQ(presenter.Boxes()[1].text, "機体データをファイル(" + shown + "/無い/機体.dat)に作成できません");
+}
+
+TEST_F(AkFile, SavingOverADesignItsOwnerMadeReadOnlyIsRefused) {
+  ScriptedPresenter presenter;
+  const std::string path = Path("kept.dat");
+  WriteBytes(path, full_);
+  ASSERT_EQ(chmod(path.c_str(), 0444), 0);
+  TAkData ak = fulldesign::Make();
+  fulldesign::Set(ak.AkName, "changed");
+  EXPECT_EQ(SaveAkData(&ak, path.c_str()), 1);
+  EXPECT_EQ(ReadBytes(path), full_);
+  struct stat st;
+  ASSERT_EQ(stat(path.c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 07777, 0444u);
+  ASSERT_EQ(presenter.Boxes().size(), 1u);
+  EXPECT_EQ(presenter.Boxes()[0].text, "機体データをファイル(" + path + ")に作成できません");
 }
 
 TEST_F(AkFile, LoadRebuildsMountPlacesAndWeight) {

@@ -1,3 +1,7 @@
+#include <sys/stat.h>
+
+#include <cstdio>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -57,13 +61,48 @@ TEST_F(LoadWeaponFolder, AFinalSlashIsOptional) {
   }
 }
 
-TEST_F(LoadWeaponFolder, MissingCataloguesAreNamedByTheirPaths) {
+TEST_F(LoadWeaponFolder, MissingCataloguesAreNamedByTheirPathsAsPartsData) {
   dir_.Write("wver.$$$", "V1\r\n");
   dir_.Write("wepon.dat", "");
   EXPECT_EQ(LoadWeapon(Folder().c_str()), 1);
   ASSERT_EQ(boxes_.Boxes().size(), 9u);
-  EXPECT_EQ(boxes_.Boxes()[0].text, "武装データファイル(" + dir_.File("mf.cat") + ")が読みこめません");
-  EXPECT_EQ(boxes_.Boxes()[8].text, "武装データファイル(" + dir_.File("turbo.cat") + ")が読みこめません");
+  for (int k = 0; k < ckCount; ++k) {
+    EXPECT_EQ(boxes_.Boxes()[k].text, "パーツデータファイル(" + dir_.File(kCatalogFiles[k].file) + ")が読みこめません");
+  }
+}
+
+TEST_F(LoadWeaponFolder, WhatIsNoFileOrFarTooLargeIsRefusedAsAFileThatCannotBeRead) {
+  // A FIFO named like the version file or a catalogue (an archive can carry
+  // one) is refused at once; so is a version file far larger than its one
+  // short line. Each is named with its kind, in a Japanese folder as well.
+  const std::string folder = dir_.File(u8"データ");
+  ASSERT_TRUE(std::filesystem::create_directory(folder));
+  const std::string shown = dir_.Path() + "/データ";
+  ASSERT_EQ(mkfifo((folder + "/wver.$$$").c_str(), 0600), 0);
+  int32_t result = -1;
+  EXPECT_TRUE(testfiles::EndsWithoutWaiting(folder + "/wver.$$$", [&] { result = LoadWeapon(folder.c_str()); }));
+  EXPECT_EQ(result, 0);
+  ASSERT_EQ(boxes_.Boxes().size(), 1u);
+  EXPECT_EQ(boxes_.Boxes()[0].text, "武装データのバージョンファイル(" + shown + "/wver.$$$)が読みこめません");
+
+  std::remove((folder + "/wver.$$$").c_str());
+  testfiles::WriteBytes(folder + "/wver.$$$", "V1\r\n" + std::string(kWeaponVersionFileMaxBytes, '#'));
+  boxes_.Clear();
+  EXPECT_EQ(LoadWeapon(folder.c_str()), 0);
+  ASSERT_EQ(boxes_.Boxes().size(), 1u);
+  EXPECT_EQ(boxes_.Boxes()[0].text, "武装データのバージョンファイル(" + shown + "/wver.$$$)が読みこめません");
+
+  testfiles::WriteBytes(folder + "/wver.$$$", "V1\r\n");
+  testfiles::WriteBytes(folder + "/wepon.dat", Join(std::vector<WeaponBytes>(2)));
+  for (int k = 0; k < ckCount; ++k) testfiles::WriteBytes(folder + "/" + kCatalogFiles[k].file, "");
+  std::remove((folder + "/engin.cat").c_str());
+  ASSERT_EQ(mkfifo((folder + "/engin.cat").c_str(), 0600), 0);
+  boxes_.Clear();
+  EXPECT_TRUE(testfiles::EndsWithoutWaiting(folder + "/engin.cat", [&] { result = LoadWeapon(folder.c_str()); }));
+  EXPECT_EQ(result, 1);
+  EXPECT_EQ(WpCount, 2);
+  ASSERT_EQ(boxes_.Boxes().size(), 1u);
+  EXPECT_EQ(boxes_.Boxes()[0].text, "パーツデータファイル(" + shown + "/engin.cat)が読みこめません");
 }
 
 TEST_F(LoadWeaponFolder, WithoutAVersionFileNothingIsLoaded) {
@@ -74,14 +113,14 @@ TEST_F(LoadWeaponFolder, WithoutAVersionFileNothingIsLoaded) {
   EXPECT_EQ(WpCount, 0);
   EXPECT_EQ(RecordPool.State, TMemPool::Empty);
   ASSERT_EQ(boxes_.Boxes().size(), 1u);
-  EXPECT_EQ(boxes_.Boxes()[0].text, "武装データファイル(" + dir_.File("wver.$$$") + ")が読みこめません");
+  EXPECT_EQ(boxes_.Boxes()[0].text, "武装データのバージョンファイル(" + dir_.File("wver.$$$") + ")が読みこめません");
   EXPECT_EQ(boxes_.Boxes()[0].caption, "この操作はできません");
 }
 
 TEST_F(LoadWeaponFolder, AnEmptyFolderNameMeansTheRootFolder) {
   EXPECT_EQ(LoadWeapon(""), 0);
   ASSERT_EQ(boxes_.Boxes().size(), 1u);
-  EXPECT_EQ(boxes_.Boxes()[0].text, "武装データファイル(/wver.$$$)が読みこめません");
+  EXPECT_EQ(boxes_.Boxes()[0].text, "武装データのバージョンファイル(/wver.$$$)が読みこめません");
 }
 
 TEST_F(LoadWeaponFolder, WeponDatComesBeforeWeaponDat) {
@@ -151,7 +190,7 @@ TEST_F(LoadWeaponFolder, AnEmptyFolderLoadsNothing) {
   EXPECT_EQ(LoadWeapon(Folder().c_str()), 0);
   EXPECT_EQ(WpCount, 0);
   ASSERT_EQ(boxes_.Boxes().size(), 1u);
-  EXPECT_EQ(boxes_.Boxes()[0].text, "武装データファイル(" + dir_.File("wver.$$$") + ")が読みこめません");
+  EXPECT_EQ(boxes_.Boxes()[0].text, "武装データのバージョンファイル(" + dir_.File("wver.$$$") + ")が読みこめません");
 }
 
 }  // namespace

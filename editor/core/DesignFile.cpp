@@ -16,6 +16,7 @@
 #include "MessageBox.h"
 #include "PageTexts.h"
 #include "QtText.h"
+#include "TextCodec.h"
 #include "TgData.h"
 
 namespace {
@@ -53,7 +54,7 @@ constexpr char kWriteFailure[] = "機体データをファイル(%s)に作成で
 
 void WarnWithPath(const char* format, const std::string& path) {
   char text[512];
-  std::snprintf(text, sizeof text, format, cp932::ForMessage(PathText(path)).c_str());
+  std::snprintf(text, sizeof text, format, cp932::PathForMessage(path.c_str()).c_str());
   Warn(text);
 }
 constexpr char kOtherVersion[] =

@@ -6,7 +6,10 @@
 #include <system_error>
 
 #include "ModulePath.h"
+#include "TextCodec.h"
 #include "TgData.h"
+
+using cp932::PathForMessage;
 
 namespace fs = std::filesystem;
 
@@ -27,7 +30,7 @@ bool CopyWithoutOverwriting(const fs::path& from, const fs::path& to, std::strin
   std::error_code ec;
   fs::create_directories(to, ec);
   if (ec) {
-    error = "フォルダを作成できません: " + to.string();
+    error = "フォルダを作成できません: " + PathForMessage(to.c_str());
     return false;
   }
   for (fs::recursive_directory_iterator it(from, ec), end; !ec && it != end; it.increment(ec)) {
@@ -39,12 +42,12 @@ bool CopyWithoutOverwriting(const fs::path& from, const fs::path& to, std::strin
       fs::copy_file(it->path(), target, fs::copy_options::skip_existing, ec);
     }
     if (ec) {
-      error = "サンプルデータをコピーできません: " + target.string();
+      error = "サンプルデータをコピーできません: " + PathForMessage(target.c_str());
       return false;
     }
   }
   if (ec) {
-    error = "サンプルデータを読み込めません: " + from.string();
+    error = "サンプルデータを読み込めません: " + PathForMessage(from.c_str());
     return false;
   }
   return true;
@@ -76,7 +79,7 @@ bool ProvideSampleDatabase(std::string& error) {
   const std::string copy = UserSampleDir();
   const std::string designs = copy + "/designs";
   if (copy.size() >= static_cast<size_t>(kPathSize) || designs.size() >= static_cast<size_t>(kPathSize)) {
-    error = "データフォルダのパスが長すぎます: " + copy;
+    error = "データフォルダのパスが長すぎます: " + PathForMessage(copy.c_str());
     return false;
   }
   if (!CopyWithoutOverwriting(bundled, copy, error)) return false;

@@ -84,7 +84,7 @@ bool BrowseForFolder(QWidget* owner, const char* title, char* path) {
   if (bytes.isEmpty()) return false;
   if (bytes.size() > kPathSize - 1) {
     // A cut path would name another folder.
-    std::string text = "フォルダのパスが長すぎるため設定できません。\r\n" + cp932::ForMessage(chosen);
+    std::string text = "フォルダのパスが長すぎるため設定できません。\r\n" + cp932::PathForMessage(chosen);
     DorvMessageBox(owner, text.c_str(), kCaptionWarning, MB_OK | MB_ICONEXCLAMATION);
     return false;
   }

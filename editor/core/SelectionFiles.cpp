@@ -2,7 +2,6 @@
 
 #include <fnmatch.h>
 
-#include <QFile>
 #include <algorithm>
 #include <cstring>
 #include <filesystem>
@@ -13,7 +12,7 @@
 #include "FileUtil.h"
 #include "Libraries.h"
 #include "MessageBox.h"
-#include "QtText.h"
+#include "TextCodec.h"
 #include "TeamData.h"
 #include "TgData.h"
 #include "WeaponShop.h"
@@ -82,7 +81,7 @@ bool FileNameOrder(const TSelectionFileRow& a, const TSelectionFileRow& b) {
   return fa != fb ? fa < fb : a.Name < b.Name;
 }
 
-std::string ShownPath(const std::string& path) { return cp932::ForMessage(QFile::decodeName(path.c_str())); }
+std::string ShownPath(const std::string& path) { return cp932::PathForMessage(path.c_str()); }
 
 void WarnNotRead(void* owner, const std::string& path) {
   const std::string text =
@@ -98,6 +97,10 @@ std::string SelectionFileDir() { return TeamDataDir(gData->TeamInfIdx); }
 std::string FileNamePart(const std::string& path) {
   const size_t slash = path.rfind('/');
   return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+bool IsBareFileName(const std::string& name) {
+  return name.find('/') == std::string::npos && name != "." && name != "..";
 }
 
 bool FitsMask(const std::string& name, const std::string& mask) {
@@ -150,7 +153,10 @@ bool KeepRegisteredFile(int32_t place) {
 }
 
 void RegisterSelectionFile(int32_t place, const std::string& name, const std::string& title) {
-  if (place < 0 || place >= kQuickLoadPlaces || name.empty() || name.size() >= static_cast<size_t>(kPathSize)) return;
+  if (place < 0 || place >= kQuickLoadPlaces || name.empty() || name.size() >= static_cast<size_t>(kPathSize) ||
+      !IsBareFileName(name)) {
+    return;
+  }
   cp932::StoreField(gData->WpFileTitles[place], kPathSize, title.c_str(), title.size());
   StoreName(gData->WpFileNames[place], name);
 }

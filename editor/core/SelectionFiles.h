@@ -25,6 +25,12 @@ std::string SelectionFileDir();
 // The part of a path after its last "/".
 std::string FileNamePart(const std::string& path);
 
+// Whether a name names a file in a folder, and no other: it holds no "/" and
+// is neither "." nor "..". The registered selection files are names in the
+// team's data folder; a name from the settings that leads out of it is
+// refused. An empty name (no file) passes.
+bool IsBareFileName(const std::string& name);
+
 // One file as the file window lists it.
 struct TSelectionFileRow {
   std::string Name;       // file name in the folder

@@ -68,7 +68,7 @@ bool ApplyInstallationFolders() {
 std::string ReadWeaponVersion(const std::string& dir) {
   const std::string path = dir + "wver.$$$";
   TextReader reader;
-  if (!reader.Open(path.c_str())) return std::string();
+  if (!reader.Open(path.c_str(), kWeaponVersionFileMaxBytes)) return std::string();
   // One byte more than is kept, so that a character the read cuts is dropped whole.
   char line[sizeof gData->WpVersion + 1] = {};
   if (!reader.ReadLine(line, sizeof line)) return std::string();

@@ -1,7 +1,6 @@
 // The settings of TgData: read from the settings store once at start-up,
 // written back once at exit; the registered weapon selection files of a team
 // whenever that team's data is loaded or left.
-#include <QFile>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -10,9 +9,10 @@
 #include "Captions.h"
 #include "Cp932.h"
 #include "MessageBox.h"
-#include "QtText.h"
+#include "TextCodec.h"
 #include "RcVersion.h"
 #include "RegistryKeys.h"
+#include "SelectionFiles.h"
 #include "SharedTables.h"
 #include "TRegIniFile.h"
 #include "TextBuilder.h"
@@ -99,12 +99,19 @@ std::string Number4(const char* prefix, int32_t n) {
 // A text read into a field is cut to the field on a whole character.
 using cp932::StoreText;
 
-// A path read into a field. A path that does not fit is refused whole (a cut
-// path would name another file): the field keeps its default and the value
-// is listed with the refused ones.
-void StorePath(TRegIniFile& reg, const char* section, const char* ident, char* field, const std::string& def) {
+// Whether a stored path is refused: one that does not fit its field (cut, it
+// would name another file), and, for a file that lies in the team's data
+// folder (a selection file, `bareName`), a name that leads out of it.
+bool PathRefused(const std::string& path, bool bareName) {
+  return path.size() > static_cast<size_t>(kPathSize - 1) || (bareName && !IsBareFileName(path));
+}
+
+// A path read into a field. A refused path is refused whole: the field keeps
+// its default and the value is listed with the refused ones.
+void StorePath(TRegIniFile& reg, const char* section, const char* ident, char* field, const std::string& def,
+               bool bareName = false) {
   std::string path = reg.ReadPath(section, ident, def);
-  if (path.size() > static_cast<size_t>(kPathSize - 1)) {
+  if (PathRefused(path, bareName)) {
     reg.Refuse(section, ident);
     path = def;
   }
@@ -115,10 +122,9 @@ void StorePath(TRegIniFile& reg, const char* section, const char* ident, char* f
 // its field still holds def: writing def back would lose what the user had
 // there for good.
 bool KeepsRefused(TRegIniFile& reg, const char* section, const char* ident, const std::string& value,
-                  const std::string& def, bool isPath) {
+                  const std::string& def, bool isPath, bool bareName = false) {
   if (value != def || !reg.ValueExists(section, ident)) return false;
-  return isPath ? reg.ReadPath(section, ident, def).size() > static_cast<size_t>(kPathSize - 1)
-                : !reg.TextReadable(section, ident);
+  return isPath ? PathRefused(reg.ReadPath(section, ident, def), bareName) : !reg.TextReadable(section, ident);
 }
 
 using cp932::FieldText;
@@ -129,19 +135,20 @@ void WriteText(TRegIniFile& reg, const char* section, const char* ident, const c
 }
 
 void WritePath(TRegIniFile& reg, const char* section, const char* ident, const char* field,
-               const std::string& def = "") {
+               const std::string& def = "", bool bareName = false) {
   std::string value = FieldText(field, kPathSize);
-  if (!KeepsRefused(reg, section, ident, value, def, true)) reg.WritePath(section, ident, value);
+  if (!KeepsRefused(reg, section, ident, value, def, true, bareName)) reg.WritePath(section, ident, value);
 }
 
-std::string DisplayPath(const std::string& path) { return cp932::ForMessage(QFile::decodeName(path.c_str())); }
+std::string DisplayPath(const std::string& path) { return cp932::PathForMessage(path.c_str()); }
 
 // Says once which values could not be carried between the program and the
 // settings file.
 void ReportRefused(const std::vector<std::string>& names, bool writing) {
   if (names.empty()) return;
   std::string text = writing ? "次の設定は保存できませんでした（Shift-JIS で表せない文字か長すぎるパスを含みます）。\r\n"
-                             : "次の設定は読みこめないため、既定値を使います（Shift-JIS で表せない文字か長すぎるパスを含みます）。\r\n";
+                             : "次の設定は読みこめないため、既定値を使います（Shift-JIS で表せない文字、長すぎるパス、"
+                               "またはフォルダの外を指す武装選択ファイル名を含みます）。\r\n";
   text += "設定ファイル: " + DisplayPath(TRegIniFile::FileName());
   for (const auto& n : names) text += "\r\n" + n;
   DorvMessageBox(nullptr, text.c_str(), kCaptionWarning, MB_OK | MB_ICONEXCLAMATION);
@@ -263,7 +270,7 @@ void TgData::ReadWpFileList(int32_t team) {
     TRegIniFile reg(kSelectionFilesKey);
     std::string section = Number4("", team);
     for (int32_t k = 0; k < kSelectionFiles; ++k) {
-      StorePath(reg, section.c_str(), Number4("File ", k).c_str(), WpFileNames[k], "");
+      StorePath(reg, section.c_str(), Number4("File ", k).c_str(), WpFileNames[k], "", true);
       StoreText(WpFileTitles[k], kPathSize, reg.ReadString(section.c_str(), Number4("Title", k).c_str(), ""));
     }
     Append(refused, reg.Refused());
@@ -279,7 +286,7 @@ bool TgData::WriteWpFileList(int32_t team) {
     TRegIniFile reg(kSelectionFilesKey);
     std::string section = Number4("", team);
     for (int32_t k = 0; k < kSelectionFiles; ++k) {
-      WritePath(reg, section.c_str(), Number4("File ", k).c_str(), WpFileNames[k]);
+      WritePath(reg, section.c_str(), Number4("File ", k).c_str(), WpFileNames[k], "", true);
       WriteText(reg, section.c_str(), Number4("Title", k).c_str(), WpFileTitles[k], kPathSize);
     }
     written = reg.Flush();

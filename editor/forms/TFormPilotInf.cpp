@@ -313,7 +313,7 @@ void TFormPilotInf::WriteFile() {
   std::string lines;
   if (!ControlTextCp932(MemoPilot, MemoPilot->toPlainText(), lines)) return;
   if (FileExists(path.c_str())) {
-    const std::string question = cp932::ForMessage(shownPath) + " を上書きしても良いですか？";
+    const std::string question = cp932::PathForMessage(shownPath) + " を上書きしても良いですか？";
     if (DorvMessageBox(this, question.c_str(), kCaptionWarning, MB_YESNO | MB_ICONQUESTION) != IDYES) return;
   }
   const std::string file = WithLineEnds(lines);

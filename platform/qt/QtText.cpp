@@ -1,5 +1,6 @@
 #include "QtText.h"
 
+#include <QFile>
 #include <QStringDecoder>
 #include <QStringEncoder>
 #include <cstring>
@@ -156,5 +157,7 @@ std::string ForMessage(const QString& text) {
     return true;
   });
 }
+
+std::string PathForMessage(const QString& path) { return PathForMessage(QFile::encodeName(path).constData()); }
 
 }  // namespace cp932

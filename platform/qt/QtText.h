@@ -8,6 +8,7 @@
 #include <string>
 
 #include "PlatformQtApi.h"
+#include "TextCodec.h"
 
 namespace cp932 {
 
@@ -39,5 +40,9 @@ PLATFORM_QT_API bool FromQString(const QString& text, std::string& out, QString*
 // each character that has no code page 932 form, so that a file name the
 // user must recognise can still be shown.
 PLATFORM_QT_API std::string ForMessage(const QString& text);
+
+// A path a widget holds, shown in a message: PathForMessage (TextCodec.h) of
+// the path's file-system bytes, as every message shows a path.
+PLATFORM_QT_API std::string PathForMessage(const QString& path);
 
 }  // namespace cp932

@@ -43,7 +43,7 @@ class QtSaveFileChooser : public SaveFileChooser {
  private:
   static bool AllowsOverwrite(QWidget* owner, const SaveFileRequest& request, const QString& path) {
     const std::string text =
-        cp932::ForMessage(QFileInfo(path).fileName()) + " は既に存在します。\r\n上書きしますか？";
+        cp932::PathForMessage(QFileInfo(path).fileName()) + " は既に存在します。\r\n上書きしますか？";
     const std::string caption = cp932::ForMessage(request.title);
     return DorvMessageBox(owner, text.c_str(), caption.c_str(), MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2) == IDYES;
   }

@@ -10,6 +10,7 @@
 #include <QStringList>
 #include <cstdlib>
 
+#include "FileUtil.h"
 #include "QtText.h"
 
 namespace {
@@ -26,13 +27,20 @@ std::string HomeDir() {
 
 // Creates the missing folders of the file's path (mode 0700) and the file
 // itself (mode 0600), so that QSettings, which keeps the mode of an existing
-// file when it rewrites it, never makes the file readable by others.
-void CreateFile(const std::string& path) {
+// file when it rewrites it, never makes the file readable by others. True
+// when the path names a regular file: QSettings would wait for ever on a FIFO
+// and read a device without end, so anything else is a file that can be
+// neither read nor written, and is never opened.
+bool CreateFile(const std::string& path) {
   for (size_t slash = path.find('/', 1); slash != std::string::npos; slash = path.find('/', slash + 1)) {
     mkdir(path.substr(0, slash).c_str(), kFolderMode);
   }
-  int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, kFileMode);
-  if (fd >= 0) close(fd);
+  struct stat st;
+  if (stat(path.c_str(), &st) != 0) {
+    int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, kFileMode);
+    if (fd >= 0) close(fd);
+  }
+  return FileExists(path.c_str());
 }
 
 std::string Slashed(std::string s) {
@@ -45,8 +53,9 @@ std::string Slashed(std::string s) {
 }  // namespace
 
 TRegIniFile::TRegIniFile(const char* keyPath) : keyPath_(keyPath ? keyPath : ""), fileName_(FileName()) {
-  CreateFile(fileName_);
-  settings_ = std::make_unique<QSettings>(QFile::decodeName(fileName_.c_str()), QSettings::IniFormat);
+  if (CreateFile(fileName_)) {
+    settings_ = std::make_unique<QSettings>(QFile::decodeName(fileName_.c_str()), QSettings::IniFormat);
+  }
 }
 
 TRegIniFile::~TRegIniFile() { Flush(); }
@@ -66,6 +75,7 @@ std::string TRegIniFile::FullName(const char* section, const char* ident) const 
 }
 
 bool TRegIniFile::ReadRaw(const char* section, const char* ident, std::string& utf8) const {
+  if (!settings_) return false;
   QString key = QString::fromLatin1(Slashed(FullName(section, ident)).c_str());
   if (!settings_->contains(key)) return false;
   QVariant v = settings_->value(key);
@@ -77,9 +87,10 @@ bool TRegIniFile::ReadRaw(const char* section, const char* ident, std::string& u
 }
 
 void TRegIniFile::WriteRaw(const char* section, const char* ident, const std::string& utf8) {
+  pending_ = true;
+  if (!settings_) return;
   QString key = QString::fromLatin1(Slashed(FullName(section, ident)).c_str());
   settings_->setValue(key, QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size())));
-  pending_ = true;
 }
 
 bool TRegIniFile::ValueExists(const char* section, const char* ident) const {
@@ -169,6 +180,12 @@ void TRegIniFile::WriteBool(const char* section, const char* ident, bool value) 
 }
 
 bool TRegIniFile::Flush() {
+  if (!settings_) {
+    // No settings file to write: only a flush with nothing to write is done.
+    const bool nothingPending = !pending_;
+    pending_ = false;
+    return nothingPending;
+  }
   struct stat before;
   bool existed = stat(fileName_.c_str(), &before) == 0;
   settings_->sync();

@@ -8,9 +8,11 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <csignal>
 #include <string>
 #include <vector>
 
@@ -28,12 +30,17 @@ struct SyncSeen {
 std::vector<SyncSeen> g_syncs;
 std::string g_watched;  // the target whose contents each sync notes
 bool g_failFchmod = false;
+bool g_failFolderSync = false;
 
 }  // namespace
 
 extern "C" int fsync(int fd) {
   struct stat st;
   if (fstat(fd, &st) == 0) g_syncs.push_back({S_ISDIR(st.st_mode), st.st_dev, st.st_ino, testfiles::ReadBytes(g_watched)});
+  if (g_failFolderSync && S_ISDIR(st.st_mode)) {
+    errno = EIO;
+    return -1;
+  }
   using Fn = int (*)(int);
   static Fn real = reinterpret_cast<Fn>(dlsym(RTLD_NEXT, "fsync"));
   return real(fd);
@@ -71,6 +78,7 @@ class AtomicFileTest : public ::testing::Test {
  protected:
   void TearDown() override {
     g_failFchmod = false;
+    g_failFolderSync = false;
     g_watched.clear();
   }
   ScopedTempDir tmp_{"atomic"};
@@ -102,6 +110,82 @@ TEST_F(AtomicFileTest, TheReplacedFileKeepsItsMode) {
     EXPECT_EQ(st.st_mode & 07777, mode) << std::oct << mode;
     EXPECT_EQ(ReadBytes(path), "new");
   }
+}
+
+TEST_F(AtomicFileTest, AFileItsOwnerMadeReadOnlyIsRefusedAndKept) {
+  // Mode bits, not the process's rights, say it: root may write any file.
+  for (mode_t mode : {0444, 0400, 0464}) {
+    const std::string path = tmp_.File("r.dat");
+    WriteBytes(path, "old");
+    ASSERT_EQ(chmod(path.c_str(), mode), 0);
+    AtomicFile f(path.c_str());
+    EXPECT_FALSE(f.Open()) << std::oct << mode;
+    EXPECT_FALSE(f.Commit());
+    EXPECT_EQ(ReadBytes(path), "old");
+    struct stat st;
+    ASSERT_EQ(stat(path.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, mode);
+    EXPECT_EQ(Entries(tmp_.Path()), std::vector<std::string>{"r.dat"});
+    chmod(path.c_str(), 0600);
+  }
+}
+
+TEST_F(AtomicFileTest, TheReplacedFileKeepsItsOwnerWhereTheProcessMayGiveIt) {
+  if (geteuid() != 0) GTEST_SKIP() << "only a privileged process may give a file to another user";
+  const std::string path = tmp_.File("o.dat");
+  WriteBytes(path, "old");
+  ASSERT_EQ(chown(path.c_str(), 65534, 65534), 0);
+  ASSERT_TRUE(Replace(path, "new"));
+  struct stat st;
+  ASSERT_EQ(stat(path.c_str(), &st), 0);
+  EXPECT_EQ(st.st_uid, 65534u);
+  EXPECT_EQ(st.st_gid, 65534u);
+  EXPECT_EQ(ReadBytes(path), "new");
+}
+
+TEST_F(AtomicFileTest, ASaveThatLandedIsNoFailureWhenTheFolderCannotBeSynced) {
+  // A folder the process may write but not read (0333) cannot be opened to
+  // be synced; a file system may also refuse the sync itself.
+  const std::string path = tmp_.File("a.dat");
+  WriteBytes(path, "old");
+  g_failFolderSync = true;
+  EXPECT_TRUE(Replace(path, "new"));
+  EXPECT_EQ(ReadBytes(path), "new");
+  if (geteuid() != 0) {
+    const std::string dir = tmp_.File("wo");
+    ASSERT_EQ(mkdir(dir.c_str(), 0700), 0);
+    WriteBytes(dir + "/b.dat", "old");
+    ASSERT_EQ(chmod(dir.c_str(), 0333), 0);
+    EXPECT_TRUE(Replace(dir + "/b.dat", "new"));
+    chmod(dir.c_str(), 0700);
+    EXPECT_EQ(ReadBytes(dir + "/b.dat"), "new");
+  }
+}
+
+TEST_F(AtomicFileTest, ASaveKilledHalfwayLeavesNothingAndTheNextSaveClearsWhatWasLeft) {
+  const std::string path = tmp_.File("a.dat");
+  WriteBytes(path, "old");
+  for (int kill = 0; kill < 3; ++kill) {
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      AtomicFile f(path.c_str());
+      if (f.Open() && f.Write("half", 4)) raise(SIGKILL);
+      _exit(1);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
+  }
+  EXPECT_EQ(Entries(tmp_.Path()), std::vector<std::string>{"a.dat"});
+  EXPECT_EQ(ReadBytes(path), "old");
+
+  // A kill between naming the complete file and the rename leaves it under
+  // the one name the file's saves use; the next save clears it.
+  WriteBytes(path + ".tmp-dorv", "left");
+  ASSERT_TRUE(Replace(path, "new"));
+  EXPECT_EQ(Entries(tmp_.Path()), std::vector<std::string>{"a.dat"});
+  EXPECT_EQ(ReadBytes(path), "new");
 }
 
 TEST_F(AtomicFileTest, AModeThatCannotBeSetIsReportedAndNothingIsLeft) {

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <cstring>
 #include <string>
@@ -187,6 +188,22 @@ TEST_F(PartsDocTest, AMissingDocumentLeavesNoDescriptionFromAnEarlierLoad) {
   EXPECT_STREQ(info_.Chars[0], "射");
   EXPECT_EQ(Field(info_.Docs[0]), nullptr);
   EXPECT_EQ(ReadDoc(missing), 0);
+  EXPECT_EQ(Doc(ckComp, 0), nullptr);
+}
+
+TEST_F(PartsDocTest, AFifoInPlaceOfTheDocumentIsRefusedAtOnce) {
+  LoadWeapons({"射"});
+  LoadCatalog(ckComp, {"CP"});
+  const std::string fifo = dir_.File("partsdoc.dat");
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+  int32_t chars = -1, read = -1;
+  EXPECT_TRUE(testfiles::EndsWithoutWaiting(fifo, [&] {
+    chars = LoadWpAttribInfo(fifo.c_str(), &info_);
+    read = ReadDoc(fifo);
+  }));
+  EXPECT_EQ(chars, 0);
+  EXPECT_EQ(Field(info_.Docs[0]), nullptr);
+  EXPECT_EQ(read, 0);
   EXPECT_EQ(Doc(ckComp, 0), nullptr);
 }
 

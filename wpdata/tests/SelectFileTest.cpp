@@ -152,6 +152,19 @@ TEST_F(SelectFileTest, MissingFilesAndFoldersAreRefused) {
   EXPECT_EQ(ImageBytes(image_), untouched);
 }
 
+TEST_F(SelectFileTest, AFifoOrDeviceNamedLikeASelectionFileIsRefusedAtOnce) {
+  // The shop lists *.wpn of the data folder and reads each: a FIFO among
+  // them must not keep the window from opening.
+  std::string untouched = ImageBytes(image_);
+  const std::string fifo = dir_.File("x.wpn");
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+  int32_t result = 0;
+  EXPECT_TRUE(testfiles::EndsWithoutWaiting(fifo, [&] { result = LoadWpSelectData(fifo.c_str(), &image_); }));
+  EXPECT_EQ(result, 1);
+  EXPECT_EQ(LoadWpSelectData("/dev/zero", &image_), 1);
+  EXPECT_EQ(ImageBytes(image_), untouched);
+}
+
 TEST_F(SelectFileTest, AFailedSaveReportsOneAndKeepsThePreviousFile) {
   std::string path = dir_.Write("keep.wpn", FileBytes(3));
   TWpSelectFile other;

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "QtTestHarness.h"
+#include "TestFiles.h"
 #include "TRegIniFile.h"
 #include "TgData.h"
 
@@ -362,6 +363,52 @@ TEST_F(SettingsTest, AStoreThatCannotBeWrittenIsReported) {
   EXPECT_FALSE(d->SaveSettings());
   ASSERT_FALSE(boxes.Boxes().empty());
   EXPECT_NE(boxes.Boxes()[0].text.find("plain-file"), std::string::npos);
+}
+
+TEST_F(SettingsTest, ASettingsFileThatIsNoFileIsNeitherWaitedOnNorWritten) {
+  // A FIFO in place of the settings file: read as one that cannot be read
+  // (the defaults), and the save at exit reports that it cannot be written.
+  const std::string fifo = registry.Dir() + "/fifo.ini";
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+  ScopedEnv registryVar("DORV_REGISTRY", fifo.c_str());
+  std::unique_ptr<TgData> d;
+  bool saved = true;
+  EXPECT_TRUE(testfiles::EndsWithoutWaiting(fifo, [&] {
+    d = Loaded();
+    saved = d->SaveSettings();
+  }));
+  ASSERT_NE(d, nullptr);
+  EXPECT_EQ(d->CrInitial, 2000);
+  EXPECT_FALSE(saved);
+  ASSERT_FALSE(boxes.Boxes().empty());
+  EXPECT_NE(boxes.Boxes()[0].text.find("fifo.ini"), std::string::npos);
+  struct stat st;
+  ASSERT_EQ(lstat(fifo.c_str(), &st), 0);
+  EXPECT_TRUE(S_ISFIFO(st.st_mode));
+}
+
+TEST_F(SettingsTest, SelectionFileNamesThatLeaveTheTeamsFolderAreRefused) {
+  // The five registrations name files in the team's data folder; read as
+  // given, "../" reached files outside it. Full paths (the re-open lists)
+  // stay as they are.
+  const char* const names[] = {"../secret.wpn", "/etc/passwd", "..", "sub/x.wpn", "ok.wpn"};
+  for (int k = 0; k < 5; ++k) StorePath(kG, "Weapon\\0001", ("File 000" + std::to_string(k)).c_str(), names[k]);
+  StorePath(kP, "File List\\Regist", "File0000", "/data/../designs/a.dat");
+  auto d = Loaded();
+  EXPECT_STREQ(d->RegistFiles[0], "/data/../designs/a.dat");
+  boxes.Clear();
+  d->ReadWpFileList(1);
+  for (int k = 0; k < 4; ++k) EXPECT_STREQ(d->WpFileNames[k], "") << names[k];
+  EXPECT_STREQ(d->WpFileNames[4], "ok.wpn");
+  ASSERT_EQ(boxes.Boxes().size(), 1u);
+  for (int k = 0; k < 4; ++k) {
+    EXPECT_NE(boxes.Boxes()[0].text.find("Weapon\\0001\\File 000" + std::to_string(k)), std::string::npos) << k;
+  }
+  // Written back untouched, as every value the load refused.
+  boxes.Clear();
+  EXPECT_TRUE(d->WriteWpFileList(1));
+  TRegIniFile reg("Software\\Tessarine\\Weapon");
+  EXPECT_EQ(reg.ReadPath("0001", "File 0000", ""), "../secret.wpn");
 }
 
 TEST_F(SettingsTest, RecentFilesTakeNewPathsAtTheHead) {

@@ -1,7 +1,13 @@
+#include <sys/stat.h>
+
+#include <filesystem>
 #include <fstream>
+#include <string>
+#include <vector>
 
 #include "../SampleFixture.h"
 #include "Cp932.h"
+#include "TestFiles.h"
 
 namespace {
 
@@ -50,6 +56,31 @@ TEST_F(TeamData, TheVersionLineIsCutOnAWholeCharacterAtItsField) {
   EXPECT_EQ(ReadWeaponVersion(folder), std::string(78, 'v'));
   std::ofstream(folder + "wver.$$$", std::ios::binary) << "Ver.12\r\n";
   EXPECT_EQ(ReadWeaponVersion(folder), "Ver.12");
+}
+
+TEST_F(TeamData, AFifoInTheDatabaseFolderIsRefusedAndTheLoadGoesOn) {
+  // A FIFO named like a catalogue kept the window from ever being drawn.
+  QTemporaryDir dir;
+  const std::string folder = dir.path().toStdString() + "/";
+  for (const auto& entry : std::filesystem::directory_iterator(SampleDir())) {
+    if (entry.is_regular_file()) std::filesystem::copy_file(entry.path(), folder + entry.path().filename().string());
+  }
+  for (const char* name : {"engin.cat", "wver.$$$"}) {
+    std::filesystem::remove(folder + name);
+    ASSERT_EQ(mkfifo((folder + name).c_str(), 0600), 0);
+  }
+  SetPathField(gData->Teams[0].WpDir, folder);
+  UnloadWeaponData();
+  boxes.Clear();
+  ASSERT_EQ(LoadWeaponTable(folder), 0);
+  const std::vector<std::string> fifos = {folder + "engin.cat", folder + "wver.$$$"};
+  EXPECT_TRUE(testfiles::EndsWithoutWaiting(fifos, [] { LoadTeamCatalogues(0); }));
+  EXPECT_STREQ(gData->WpVersion, "");
+  EXPECT_EQ(gData->Catalogs[ckEngine].Count, 0);
+  EXPECT_GT(gData->Catalogs[ckFrame].Count, 0);
+  EXPECT_GT(gData->Catalogs[ckTurbo].Count, 0);
+  ASSERT_EQ(boxes.Boxes().size(), 1u);
+  EXPECT_EQ(boxes.Boxes()[0].text, "パーツデータファイル(" + folder + "engin.cat)が読みこめません");
 }
 
 TEST_F(TeamData, UnloadingClearsEveryPointerIntoTheFreedData) {

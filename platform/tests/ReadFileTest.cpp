@@ -1,0 +1,149 @@
+// Files from outside as every reader opens them: regular files only, without
+// waiting on what is no file, refused above a size before anything is read;
+// and the one way a path is shown in a message.
+#include <gtest/gtest.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <functional>
+#include <string>
+
+#include "FileUtil.h"
+#include "MessageBox.h"
+#include "ScriptedPresenter.h"
+#include "StringTable.h"
+#include "TIniFile.h"
+#include "TestFiles.h"
+#include "TextCodec.h"
+#include "TextReader.h"
+
+namespace {
+
+using testfiles::EndsWithoutWaiting;
+using testfiles::ScopedTempDir;
+using testfiles::WriteBytes;
+
+// Each way of opening a file for reading; true when it took the file.
+struct Opener {
+  const char* name;
+  std::function<bool(const std::string&)> opens;
+};
+
+bool Closed(FILE* f) {
+  if (f == nullptr) return false;
+  std::fclose(f);
+  return true;
+}
+
+const Opener kOpeners[] = {
+    {"OpenRegularFile", [](const std::string& p) { return Closed(OpenRegularFile(p.c_str())); }},
+    {"OpenDataFile", [](const std::string& p) { return Closed(OpenDataFile(p.c_str())); }},
+    {"ReadWholeFile",
+     [](const std::string& p) {
+       std::string bytes;
+       return ReadWholeFile(p.c_str(), kAnyFileSize, bytes);
+     }},
+    {"TextReader",
+     [](const std::string& p) {
+       TextReader r;
+       return r.Open(p.c_str());
+     }},
+    {"TIniFile", [](const std::string& p) { return TIniFile(p).Loaded(); }},
+};
+
+class RegularFilesOnly : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_FALSE(tmp_.Path().empty());
+    fifo_ = tmp_.File("x.dat");
+    ASSERT_EQ(mkfifo(fifo_.c_str(), 0600), 0);
+  }
+  ScopedTempDir tmp_{"regular"};
+  std::string fifo_;
+};
+
+TEST_F(RegularFilesOnly, WhatIsNoRegularFileIsRefusedWithoutWaiting) {
+  // A socket, a device, a folder, a FIFO and links to one, all of which a
+  // hostile archive can carry or a careless user can name.
+  const std::string socketPath = tmp_.File("s.dat");
+  const int sock = socket(AF_UNIX, SOCK_STREAM, 0);
+  ASSERT_GE(sock, 0);
+  sockaddr_un addr = {};
+  addr.sun_family = AF_UNIX;
+  ASSERT_LT(socketPath.size(), sizeof addr.sun_path);
+  socketPath.copy(addr.sun_path, socketPath.size());
+  ASSERT_EQ(bind(sock, reinterpret_cast<sockaddr*>(&addr), sizeof addr), 0);
+  ASSERT_EQ(symlink(fifo_.c_str(), tmp_.File("link.dat").c_str()), 0);
+  // X.DAT: the data-file lookup ignoring case finds the FIFO under it.
+  const std::string notFiles[] = {fifo_, tmp_.File("link.dat"), tmp_.File("X.DAT"), socketPath, "/dev/null",
+                                  tmp_.Path()};
+  for (const Opener& o : kOpeners) {
+    for (const std::string& path : notFiles) {
+      bool opened = true;
+      EXPECT_TRUE(EndsWithoutWaiting(fifo_, [&] { opened = o.opens(path); })) << o.name << " waited on " << path;
+      EXPECT_FALSE(opened) << o.name << " took " << path;
+    }
+    const std::string regular = tmp_.Write("r.ini", "[a]\nb=1\n");
+    EXPECT_TRUE(o.opens(regular)) << o.name;
+    ASSERT_EQ(symlink(regular.c_str(), tmp_.File("r-link.ini").c_str()), 0);
+    EXPECT_TRUE(o.opens(tmp_.File("r-link.ini"))) << o.name << ": a link to a file is that file";
+    unlink(tmp_.File("r-link.ini").c_str());
+  }
+  close(sock);
+}
+
+TEST_F(RegularFilesOnly, AFileAboveTheBoundIsRefusedBeforeItIsRead) {
+  const std::string path = tmp_.Write("b.dat", std::string(100, 'x'));
+  std::string bytes;
+  EXPECT_TRUE(ReadWholeFile(path.c_str(), 100, bytes));
+  EXPECT_EQ(bytes, std::string(100, 'x'));
+  EXPECT_FALSE(ReadWholeFile(path.c_str(), 99, bytes));
+  EXPECT_TRUE(bytes.empty());
+  EXPECT_TRUE(Closed(OpenRegularFile(path.c_str(), 100)));
+  EXPECT_FALSE(Closed(OpenRegularFile(path.c_str(), 99)));
+  TextReader reader;
+  EXPECT_TRUE(reader.Open(path.c_str(), 100));
+  EXPECT_FALSE(reader.Open(path.c_str(), 99));
+
+  // A sparse file of 2 GB takes no room; its size alone refuses it, at once.
+  const std::string huge = tmp_.File("huge.dat");
+  WriteBytes(huge, "1,2\r\n");
+  ASSERT_EQ(truncate(huge.c_str(), 2LL << 30), 0);
+  EXPECT_FALSE(ReadWholeFile(huge.c_str(), 1 << 20, bytes));
+  EXPECT_FALSE(Closed(OpenDataFile(huge.c_str(), 1 << 20)));
+  EXPECT_TRUE(ReadWholeFile(tmp_.Write("empty.dat", "").c_str(), 0, bytes));
+  EXPECT_TRUE(bytes.empty());
+}
+
+TEST(PathForMessage, ShowsEachCharacterInTheMessagesCodePage) {
+  // Paths are UTF-8 bytes (u8 literals); the expected texts are code page 932
+  // (narrow literals of this build).
+  const struct {
+    const char* path;
+    std::string shown;
+  } cases[] = {
+      {u8"/home/太郎/データ/wepon.dat", "/home/太郎/データ/wepon.dat"},
+      {u8"/d/ｶﾀｶﾅ～①.dat", "/d/ｶﾀｶﾅ～①.dat"},
+      {u8"/d/\u301C.dat", "/d/～.dat"},  // the wave dash an input method types
+      {u8"/d/caf\u00E9\U0001F600.dat", "/d/caf??.dat"},  // no code page 932 form
+      {"/d/\xFF\xE3\x81.dat", "/d/???.dat"},        // bytes that form no UTF-8 character
+      {"/d/\xE3\x81\x82\xE3", "/d/あ?"},            // a character cut at the end
+      {"", ""},
+  };
+  for (const auto& c : cases) EXPECT_EQ(cp932::PathForMessage(c.path), c.shown) << c.path;
+  EXPECT_EQ(cp932::PathForMessage(nullptr), "");
+}
+
+TEST(PathForMessage, TheLibrariesMessagesShowThePathSo) {
+  static const StringEntry entries[] = {{1, "cap"}, {2, "ファイル(%s)が読みこめません"}};
+  const StringTable table(entries, 2);
+  ScriptedPresenter presenter;
+  ShowTableMessage(table, 2, u8"/home/データ/x.dat", 1);
+  ASSERT_EQ(presenter.Boxes().size(), 1u);
+  EXPECT_EQ(presenter.Boxes()[0].text, "ファイル(/home/データ/x.dat)が読みこめません");
+}
+
+}  // namespace
