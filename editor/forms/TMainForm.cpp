@@ -19,7 +19,6 @@
 #include <QSignalBlocker>
 #include <QSpinBox>
 #include <QStyle>
-#include <QTextDocument>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <QVariant>
@@ -51,13 +50,6 @@ constexpr int kCommandGroupGap = 16;  // before the second group (commands 11..1
 constexpr int kRowHeight = 22;        // panels, edits, buttons of the pages
 constexpr int kWindowFontPixels = 13;
 constexpr int kCommandFontPixels = 12;
-
-// Typed limits of the page texts, in bytes.
-constexpr int kNameBytes = 30;
-constexpr int kOwnerIdBytes = 32;
-constexpr int kEmblemBytes = 6;
-constexpr int kProgramBytes = 60;
-constexpr int kMemoTypedBytes = 252;
 
 template <class W>
 W* Named(W* widget, const char* name) {
@@ -166,7 +158,38 @@ QFrame* Separator(QWidget* parent) {
 
 }  // namespace
 
-TMainForm::TMainForm(QWidget* owner) : QMainWindow(owner) {
+// The weapon page comes first: the names of its state and controls stand for
+// its members.
+TMainForm::TMainForm(QWidget* owner)
+    : QMainWindow(owner),
+      WeaponPage(new WeaponPageView),
+      WeaponMode(WeaponPage->WeaponMode),
+      SlotCursor(WeaponPage->SlotCursor),
+      OpCursor(WeaponPage->OpCursor),
+      SwapPending(WeaponPage->SwapPending),
+      SwapFirst(WeaponPage->SwapFirst),
+      DragTarget(WeaponPage->DragTarget),
+      DragShift(WeaponPage->DragShift),
+      PanelWpLeft(WeaponPage->PanelWpLeft),
+      PanelWp1(WeaponPage->PanelWp1),
+      PanelWp2(WeaponPage->PanelWp2),
+      PanelWp3(WeaponPage->PanelWp3),
+      PanelWp4(WeaponPage->PanelWp4),
+      PanelWp5(WeaponPage->PanelWp5),
+      PanelWp6(WeaponPage->PanelWp6),
+      TabControlWp(WeaponPage->TabControlWp),
+      PanelWpBottom(WeaponPage->PanelWpBottom),
+      PanelDefence(WeaponPage->PanelDefence),
+      PanelHit(WeaponPage->PanelHit),
+      PnlOpBuy(WeaponPage->PnlOpBuy),
+      PnlOpSell(WeaponPage->PnlOpSell),
+      PnlOpDistance(WeaponPage->PnlOpDistance),
+      PnlOpOption(WeaponPage->PnlOpOption),
+      PnlOpPlace(WeaponPage->PnlOpPlace),
+      PageControlWp(WeaponPage->PageControlWp),
+      RadioButtonWp1(WeaponPage->RadioButtonWp1),
+      RadioButtonWp2(WeaponPage->RadioButtonWp2),
+      MemoWpDetail(WeaponPage->MemoWpDetail) {
   setObjectName(QStringLiteral("MainForm"));
   // A fixed border with the system menu and the minimise box only.
   setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
@@ -365,7 +388,8 @@ void TMainForm::BuildPages(QWidget* client) {
       {&TMainForm::TabSheetMsg3, "TabSheetMsg3", u"武装メッセージ", 5038},
   };
   for (const TSheetSpec& spec : kSheets) {
-    QWidget* sheet = Named(new QWidget, spec.name);
+    // The weapon page is a view of its own.
+    QWidget* sheet = Named(spec.member == &TMainForm::TabSheetWP ? WeaponPage : new QWidget, spec.name);
     this->*spec.member = sheet;
     SetHelpContext(sheet, spec.help);
     PageControlAK->AddPage(sheet, QString::fromUtf16(spec.caption));
@@ -376,8 +400,6 @@ void TMainForm::BuildPages(QWidget* client) {
   BuildFramePage();
   BuildCompPage();
   BuildOptPage();
-  // The weapon page is built on TabSheetWP by its own code.
-  BuildWeaponPage();
   BuildPilotPage();
   BuildTeamPage();
   BuildMsg1Page();
@@ -741,49 +763,6 @@ void TMainForm::BuildMsg3Page() {
 
 // --- Signals ------------------------------------------------------------------
 
-void TMainForm::WatchText(QLineEdit* edit, int bytes, bool name) {
-  SetTypedLimit(edit, bytes);
-  edit->setProperty("PageText", true);
-  connect(edit, &QLineEdit::textEdited, this, [this, edit, name] {
-    if (name) {
-      EditAkNameChange(edit);
-    } else {
-      EditAkChange(edit);
-    }
-  });
-}
-
-void TMainForm::WatchText(QPlainTextEdit* memo, int bytes) {
-  SetTypedLimit(memo, bytes);
-  memo->setProperty("PageText", true);
-  // After the memo's own filter has mended the change (it listens first).
-  connect(memo->document(), &QTextDocument::contentsChanged, this, [this, memo] { EditAkChange(memo); });
-}
-
-void TMainForm::WatchTalk(QComboBox* combo) {
-  SetTypedLimit(combo, kNameBytes);
-  combo->setProperty("PageText", true);
-  // Typing over a chosen word leaves no entry chosen (the typed text is what
-  // the page stores); the text itself stays as typed.
-  connect(combo->lineEdit(), &QLineEdit::textEdited, this, [combo] {
-    if (combo->currentIndex() < 0) return;
-    QLineEdit* edit = combo->lineEdit();
-    const QString text = edit->text();
-    const int cursor = edit->cursorPosition();
-    const QSignalBlocker blocker(combo);
-    combo->setCurrentIndex(-1);
-    edit->setText(text);
-    edit->setCursorPosition(cursor);
-  });
-  if (combo == ComboBoxPilotSex) {
-    connect(combo->lineEdit(), &QLineEdit::textEdited, this, [this] { ComboBoxPilotSexChange(); });
-    connect(combo, &QComboBox::activated, this, [this] { ComboBoxPilotSexChange(); });
-  } else {
-    connect(combo->lineEdit(), &QLineEdit::textEdited, this, [this, combo] { EditAkChange(combo); });
-    connect(combo, &QComboBox::activated, this, [this, combo] { EditAkChange(combo); });
-  }
-}
-
 void TMainForm::ConnectSignals() {
   // Menus and tool bar.
   connect(MenuNew, &QAction::triggered, this, [this] { SpeedButtonFileNewClick(); });
@@ -850,27 +829,10 @@ void TMainForm::ConnectSignals() {
   connect(ButtonOwnerRead, &QPushButton::clicked, this, [this] { ButtonOwnerReadClick(); });
   connect(ButtonTeamRead, &QPushButton::clicked, this, [this] { ButtonTeamReadClick(); });
 
-  // Texts of the pages.
-  WatchText(EditAkName, kNameBytes, true);
-  WatchText(EditCompName, kNameBytes, true);
-  WatchText(EditPilotName, kNameBytes, true);
-  WatchText(EditOwnerName, kNameBytes, true);
-  WatchText(EditOwnerID, kOwnerIdBytes, true);
-  WatchText(EditCompMaster, kNameBytes, false);
-  WatchText(EditCompProg, kProgramBytes, false);
-  WatchText(EditPilotSelf, kNameBytes, false);
-  WatchText(EditPilotEmblem, kEmblemBytes, false);
-  for (QPlainTextEdit* memo : MemoTable) {
-    if (memo != nullptr) WatchText(memo, kMemoTypedBytes);
-  }
-  for (QComboBox* talk : {ComboBoxCompTalk, ComboBoxPilotTalk, ComboBoxOwnerTalk, ComboBoxPilotSex}) WatchTalk(talk);
-  SpinEditPilotAge->setProperty("PageText", true);
-  connect(SpinEditPilotAge, &QSpinBox::valueChanged, this, [this] { EditAkChange(SpinEditPilotAge); });
-  for (QComboBox* list : {ComboBoxGameWin, ComboBoxGameLose, ComboBoxGameDraw}) {
-    connect(list, &QComboBox::activated, this, [this, list] { EditAkChange(list); });
-  }
-  connect(ComboBoxCmtEscape, &QComboBox::activated, this, [this] { ComboBoxCmtEscapeChange(); });
-  for (QComboBox* list : WpMsgCombos) connect(list, &QComboBox::activated, this, [this] { ComboBoxWpChange(); });
+  // Texts of the pages, and the weapon page's changes of the design.
+  BindPages();
+  WatchPages();
+  connect(WeaponPage, &WeaponPageView::designChanged, this, [this](uint32_t what) { DesignChanged(what); });
 
   // The memo editor's buttons.
   for (QPushButton* button : {ButtonAkProf, ButtonCompProf, ButtonPilotProf, ButtonTeamProf, ButtonGame1, ButtonGame2,
@@ -914,11 +876,7 @@ void TMainForm::FillTalkLists() {
   fill(ComboBoxOwnerTalk, tlOwner);
 }
 
-void TMainForm::ShowCurrentDesign() {
-  InvalidatePages();
-  ShowPage(ActivePage());
-  ShowAkStatus(StatusBar1);
-}
+void TMainForm::ShowCurrentDesign() { DesignChanged(dcPages | dcStatus); }
 
 // The window's title is also what the desktop's task bar shows of the program.
 void TMainForm::SetCaption(const QString& caption) { setWindowTitle(caption); }
