@@ -13,9 +13,7 @@ enum TDesignChange : uint32_t {
   dcUnmodified = 1u << 2,    // a new, opened or saved design: the mark cleared
   dcMainPage = 1u << 3,      // the main page filled again when next shown (it repeats the names)
   dcPages = 1u << 4,         // every page filled again: the active one now, the others when shown
-  dcWeaponRows = 1u << 5,    // the weapon page's rows on its current inner sheet
-  dcWeaponTotals = 1u << 6,  // the weapon page's defence and hit totals
-  dcStatus = 1u << 7,        // the status row
+  dcStatus = 1u << 5,        // the status row
 };
 
 // Parts or weapons bought or sold behind the pages: the figures, every

@@ -162,8 +162,6 @@ void TMainForm::DesignChanged(uint32_t what) {
     InvalidatePages();
     ShowPage(ActivePage());
   }
-  if ((what & dcWeaponRows) != 0) WeaponPage->PageControlWpChange();
-  if ((what & dcWeaponTotals) != 0) WeaponPage->ShowWeaponTotals();
   if ((what & dcStatus) != 0) ShowAkStatus(StatusBar1);
 }
 

@@ -168,7 +168,8 @@ void TMainForm::ButtonFrameArmor3Click() {
 void TMainForm::ButtonPilotNewClick() {
   if (EditPilotName->text().isEmpty()) return;
   if (!Confirm(this, "現在のパイロットを解雇しても良いですか？")) return;
-  DesignChanged(dcModified | dcPages, [] { gData->ResetPilot(); });
+  // The pilot's modifiers go with the pilot: the status row shows them.
+  DesignChanged(dcModified | dcPages | dcStatus, [] { gData->ResetPilot(); });
 }
 
 // The team is dissolved before it is named: a cancelled name leaves it

@@ -530,7 +530,7 @@ void WeaponPageView::SelectOrSwapSlot() {
   }
   if (SwapFirst != SlotCursor) {
     gData->SwapWeaponSlots(SwapFirst, SlotCursor);
-    emit designChanged(dcWeaponRows | dcModified);
+    emit designChanged(dcModified | dcPages);
   }
   SwapPending = 0;
   TPanelButton* first = SlotButtons[static_cast<size_t>(SwapFirst)];
@@ -617,15 +617,14 @@ void WeaponPageView::CheckBoxAuto1Click(QAbstractButton* sender) {
   const int32_t slot = tag / 10;
   if (filling_ || !WeaponSlotBought(slot)) return;
   SetSlotOption(slot, tag % 10, sender->isChecked());
-  // The six rows of the options sheet, where the box was ticked.
-  emit designChanged(dcFigures | dcModified | dcStatus | dcWeaponTotals | dcWeaponRows);
+  emit designChanged(dcPartsChanged);
 }
 
 void WeaponPageView::ButtonSheild1Click(QAbstractButton* sender) {
   const int32_t slot = TagOf(sender);
   if (!WeaponSlotBought(slot)) return;
   NextShieldType(slot);
-  emit designChanged(dcFigures | dcModified | dcWeaponRows | dcWeaponTotals);
+  emit designChanged(dcFigures | dcModified | dcPages);
   SetSlotCursor(slot);
 }
 
@@ -682,7 +681,7 @@ void WeaponPageView::DropOnSlot(int32_t source) {
   } else {
     gData->SwapWeaponSlots(target, source);
   }
-  emit designChanged(dcModified | dcWeaponRows);
+  emit designChanged(dcModified | dcPages);
   SetSlotCursor(target);
 }
 
@@ -696,7 +695,7 @@ void WeaponPageView::CopyWeaponSlot(int32_t target, int32_t source) {
       return;
     case ccCopy:
       CopyWeaponSlotRecord(target, source);
-      emit designChanged(dcPartsChanged | dcWeaponTotals);
+      emit designChanged(dcPartsChanged);
       return;
     default:
       return;
@@ -729,7 +728,7 @@ void WeaponPageView::PanelOpBuyClick() {
   shop.Slot = SlotCursor;
   shop.PartFilter = part.PartFilter;
   if (RunDialog(shop) == TFormSelectWeapon::mrOk) {
-    emit designChanged(dcPartsChanged | dcWeaponTotals);
+    emit designChanged(dcPartsChanged);
   } else {
     shop.ButtonCancelClick();
     emit designChanged(dcFigures);
@@ -745,7 +744,7 @@ void WeaponPageView::PanelOpSellClick() {
     return;
   }
   SellWeaponSlot(slot);
-  emit designChanged(dcPartsChanged | dcWeaponTotals);
+  emit designChanged(dcPartsChanged);
 }
 
 void WeaponPageView::PanelOpDistanceClick() {
@@ -763,7 +762,7 @@ void WeaponPageView::PanelOpDistanceClick() {
   range.TwoHandBonus = gData->Ak.WeaponSlots[slot].TwoHandBonus;
   if (RunDialog(range) != DialogBase::mrOk) return;
   gData->Ak.TargetRange[slot] = range.Distance;
-  emit designChanged(dcWeaponRows | dcModified);
+  emit designChanged(dcModified | dcPages);
 }
 
 void WeaponPageView::PanelOpOptionClick() {
@@ -784,7 +783,7 @@ void WeaponPageView::PanelOpOptionClick() {
   TFormWpOption options(window());
   options.Slot = slot;
   RunDialog(options);
-  emit designChanged(dcFigures | dcWeaponRows | dcModified | dcStatus | dcWeaponTotals);
+  emit designChanged(dcPartsChanged);
 }
 
 void WeaponPageView::PanelOpPlaceClick() {
@@ -823,6 +822,5 @@ void WeaponPageView::PanelOpPlaceClick() {
     default:
       return;
   }
-  // Both rows of a swap, the other weapon's too.
-  emit designChanged(dcFigures | dcModified | dcWeaponRows | dcStatus);
+  emit designChanged(dcPartsChanged);
 }
