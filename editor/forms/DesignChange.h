@@ -1,8 +1,8 @@
 // What a change of the design asks of the main window's views. A handler
 // changes the record through the core and then hands the flags of what it
 // changed to TMainForm::DesignChanged once; the figures, the modified mark,
-// the pages, the weapon page and the status row follow from there, so no
-// handler lists which views to redraw.
+// the pages (the weapon page among them) and the status row follow from
+// there, so no handler lists which views to redraw.
 #pragma once
 
 #include <cstdint>
@@ -16,6 +16,6 @@ enum TDesignChange : uint32_t {
   dcStatus = 1u << 5,        // the status row
 };
 
-// Parts or weapons bought or sold behind the pages: the figures, every
-// page, the status row and the modified mark.
+// Parts or weapons bought, sold or refitted behind the pages: the figures,
+// every page, the status row and the modified mark.
 constexpr uint32_t dcPartsChanged = dcFigures | dcModified | dcPages | dcStatus;

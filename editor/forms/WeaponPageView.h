@@ -7,12 +7,12 @@
 // the drag.
 //
 // What may be done and what it costs is the core's (WeaponPage.h,
-// WeaponPurchase.h). The page never refreshes another view itself: after
-// changing the design it emits designChanged with what changed, and the
-// main window (TMainForm::DesignChanged) redraws the rows, the totals, the
-// pages and the status row from the design. Entering and leaving weapon
-// mode belong to the main window too, which switches its pages and its
-// command panel around Enter and Leave.
+// WeaponPurchase.h). The page redraws nothing itself after changing the
+// design: it emits designChanged with what changed, and the main window
+// (TMainForm::DesignChanged) fills its pages again from the design, this
+// one among them, and its status row. Entering and leaving weapon mode
+// belong to the main window too, which switches its pages and its command
+// panel around Enter and Leave.
 #pragma once
 
 #include <QWidget>
