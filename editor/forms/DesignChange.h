@@ -8,12 +8,12 @@
 #include <cstdint>
 
 enum TDesignChange : uint32_t {
-  dcFigures = 1u << 0,       // the design's figures computed again (RecalcAk)
-  dcModified = 1u << 1,      // marked modified: the save button and menu item on
-  dcUnmodified = 1u << 2,    // a new, opened or saved design: the mark cleared
-  dcMainPage = 1u << 3,      // the main page filled again when next shown (it repeats the names)
-  dcPages = 1u << 4,         // every page filled again: the active one now, the others when shown
-  dcStatus = 1u << 5,        // the status row
+  dcFigures = 1u << 0,     // the design's figures computed again (RecalcAk)
+  dcModified = 1u << 1,    // marked modified: the save button and menu item on
+  dcUnmodified = 1u << 2,  // a new, opened or saved design: the mark cleared
+  dcMainPage = 1u << 3,    // the main page filled again when next shown (it repeats the names)
+  dcPages = 1u << 4,       // every page filled again: the active one now, the others when shown
+  dcStatus = 1u << 5,      // the status row
 };
 
 // Parts or weapons bought, sold or refitted behind the pages: the figures,

@@ -151,7 +151,9 @@ void TMainForm::ShowMainPage() {
 // on the active page is stored now, before the pages are filled again. The
 // dialog's what-if figures stay in the record's computed fields until they
 // are computed again: never shown, never saved.
-void TMainForm::RefreshAfterPartChange() { DesignChanged(dcPartsChanged, [] {}); }
+void TMainForm::RefreshAfterPartChange() {
+  DesignChanged(dcPartsChanged, [] {});
+}
 
 void TMainForm::DesignChanged(uint32_t what) {
   if ((what & dcFigures) != 0) gData->RecalcAk();

@@ -34,8 +34,6 @@ namespace {
 
 constexpr int32_t kPanelMemoBase = 15;  // memo number of the first weapon message
 
-QString Q(const std::string& text) { return cp932::ToQString(text); }
-
 void SetTextColour(QWidget* widget, const QColor& colour) {
   QPalette palette = widget->palette();
   for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
@@ -46,8 +44,8 @@ void SetTextColour(QWidget* widget, const QColor& colour) {
 
 // A panel's text, and its hint when the text is longer than width bytes.
 void ShowWithHint(QLabel* panel, const std::string& text, size_t width) {
-  panel->setText(Q(text));
-  panel->setToolTip(NeedsHint(text, width) ? Q(text) : QString());
+  panel->setText(UiText(text));
+  panel->setToolTip(NeedsHint(text, width) ? UiText(text) : QString());
 }
 
 // The text in code page 932, when it has a form there.
@@ -189,7 +187,7 @@ void TMainForm::ShowBinding(const TPageBinding& row) {
       if (row.Hint > 0) {
         ShowWithHint(panel, text, row.Hint);
       } else {
-        panel->setText(Q(text));
+        panel->setText(UiText(text));
       }
       break;
     }
@@ -225,16 +223,16 @@ void TMainForm::ShowBinding(const TPageBinding& row) {
 void TMainForm::ShowPageRules(int32_t page) {
   const TAkData& ak = gData->Ak;
   switch (page) {
-    case pgMain: PanelFile->setText(Q(MainPanelText(gData->AkFileName))); break;
+    case pgMain: PanelFile->setText(UiText(MainPanelText(gData->AkFileName))); break;
     case pgFrame: {
       ShapeFrame->SetPresent(ak.FramePrice != 0);
       ShapeEng->SetPresent(ak.EnginePrice != 0);
-      PanelFrameArmor2->setText(Q(ArmorPriceText()));
+      PanelFrameArmor2->setText(UiText(ArmorPriceText()));
       ButtonFrameArmor2->setEnabled(ak.ArmorUnitPrice != 0);
       ButtonFrameArmor3->setEnabled(ak.ArmorUnitPrice != 0);
       QLabel* rows[kArmorRows] = {PanelArmorHead, PanelArmorBody, PanelArmorArmR,
                                   PanelArmorArmL, PanelArmorLegR, PanelArmorLegL};
-      for (int32_t i = 0; i < kArmorRows; ++i) rows[i]->setText(Q(ArmorRowText(i)));
+      for (int32_t i = 0; i < kArmorRows; ++i) rows[i]->setText(UiText(ArmorRowText(i)));
       break;
     }
     case pgComp:
@@ -244,15 +242,15 @@ void TMainForm::ShowPageRules(int32_t page) {
       PanelCompDefence->setText(QString::number(ak.PlanDefendMove));
       ShapePlan->SetPresent(ak.PlanMoveAttack + ak.PlanStillAttack + ak.PlanDefendMove == 100);
       break;
-    case pgOpt: PanelOtherTime->setText(Q(TurboStartText())); break;
+    case pgOpt: PanelOtherTime->setText(UiText(TurboStartText())); break;
     case pgWeapon:
       WeaponPage->PageControlWpChange();
       WeaponPage->ShowWeaponTotals();
       break;
     case pgTeam:
       ShapeTeamName->SetPresent(ak.MechanicName[0] != '\0');
-      PanelMechaLevel->setText(Q(MechanicLevelText()));
-      PanelMechaResp->setText(Q(MechanicModText()));
+      PanelMechaLevel->setText(UiText(MechanicLevelText()));
+      PanelMechaResp->setText(UiText(MechanicModText()));
       break;
     case pgMsg3: ShowWeaponMessages(); break;
     default: break;
@@ -262,17 +260,17 @@ void TMainForm::ShowPageRules(int32_t page) {
 void TMainForm::ShowMainSummary() {
   const TMainSummary s = MainSummary();
   const QColor money = s.MoneyNegative ? QColor(255, 0, 0) : QColor(0, 0, 0);
-  PanelMainCr->setText(Q(s.Value));
+  PanelMainCr->setText(UiText(s.Value));
   SetTextColour(PanelMainCr, money);
-  PanelMainCrAll->setText(Q(s.MoneyTotal));
+  PanelMainCrAll->setText(UiText(s.MoneyTotal));
   SetTextColour(PanelMainCrAll, money);
-  PanelMainWeight->setText(Q(s.Weight));
-  PanelMainEngPow->setText(Q(s.EnginePower));
-  PanelMainResponse->setText(Q(s.Reaction));
-  PanelMainMove->setText(Q(s.Move));
-  PanelMainAttack->setText(Q(s.Attack));
-  PanelMainDefence->setText(Q(s.Defence));
-  PanelMainEsc->setText(Q(s.Escape));
+  PanelMainWeight->setText(UiText(s.Weight));
+  PanelMainEngPow->setText(UiText(s.EnginePower));
+  PanelMainResponse->setText(UiText(s.Reaction));
+  PanelMainMove->setText(UiText(s.Move));
+  PanelMainAttack->setText(UiText(s.Attack));
+  PanelMainDefence->setText(UiText(s.Defence));
+  PanelMainEsc->setText(UiText(s.Escape));
 }
 
 void TMainForm::ShowTalk(QComboBox* combo, const char* word, size_t size) {
@@ -303,7 +301,7 @@ void TMainForm::FillMsgModeCombo(int32_t slot) {
   const QSignalBlocker blocker(list);
   list->clear();
   const std::vector<std::string> items = MsgModeItems(slot);
-  for (const std::string& item : items) list->addItem(Q(item));
+  for (const std::string& item : items) list->addItem(UiText(item));
   list->setCurrentIndex(MsgModeItemIndex(items, gData->Ak.WeaponMsg[slot].Cond));
 }
 
@@ -343,7 +341,7 @@ void TMainForm::StorePage(int32_t page) {
   for (const TPageBinding& row : PageBindings) {
     if (row.Page == page) StoreBinding(row);
   }
-  if (page == pgPilot) SetCaption(Q(PilotCaption()));
+  if (page == pgPilot) SetCaption(UiText(PilotCaption()));
   if (page == pgMsg3) StoreWeaponMessages();
 }
 
@@ -573,8 +571,7 @@ void TMainForm::ButtonAkProfClick(QWidget* sender) {
   int32_t talkBytes = 0;
   if (index == 1) talkBytes = Cp932Bytes(ComboBoxCompTalk->currentText());
   if (index == 2) talkBytes = Cp932Bytes(ComboBoxPilotTalk->currentText());
-  OpenMemoEditor(cp932::ToQString(kMemoTitles[index]), MemoTable[static_cast<size_t>(index)],
-                 MemoMaxLength(index, talkBytes));
+  OpenMemoEditor(UiText(kMemoTitles[index]), MemoTable[static_cast<size_t>(index)], MemoMaxLength(index, talkBytes));
 }
 
 void TMainForm::OpenMemoEditor(const QString& title, QPlainTextEdit* memo, int32_t maxLen) {

@@ -23,7 +23,6 @@
 #include "Libunit.h"
 #include "MessageBox.h"
 #include "PanelDrag.h"
-#include "QtText.h"
 #include "SharedTables.h"
 #include "TFormSelectPart.h"
 #include "TFormSelectPlace.h"
@@ -41,7 +40,7 @@ constexpr int kLeftStripWidth = 68;
 constexpr int kBottomStripHeight = 79;
 constexpr int kSlotButtonWidth = 44;
 constexpr int kSlotButtonHeight = 28;
-constexpr int kRowHeight = 28;     // a slot's row on sheets 0 and 1
+constexpr int kRowHeight = 28;  // a slot's row on sheets 0 and 1
 constexpr int kRowSpacing = 6;
 constexpr int kHeaderHeight = 16;  // the column headers above the rows
 constexpr int kOpButtonHeight = 28;
@@ -62,14 +61,6 @@ const char16_t* const kOpCaptions[WeaponPageView::kOperations] = {u"武装購入
 const char* const kOpNames[WeaponPageView::kOperations] = {"PnlOpBuy", "PnlOpSell", "PnlOpDistance", "PnlOpOption",
                                                            "PnlOpPlace"};
 const char16_t* const kSlotCaptions[kWeaponSlots] = {u"１", u"２", u"３", u"４", u"５", u"６"};
-
-QString Q(const std::string& text) { return cp932::ToQString(text); }
-
-template <class W>
-W* Named(W* widget, const QString& name) {
-  widget->setObjectName(name);
-  return widget;
-}
 
 QString SlotName(const char* stem, int32_t slot) { return QString::fromLatin1(stem) + QString::number(slot + 1); }
 
@@ -93,15 +84,14 @@ void Fill(QWidget* widget, const QColor& back, const QColor& text) {
 QColor Colour(TColor colour) { return ToQColor(colour, QPalette()); }
 
 // A flat strip of the page, filled grey.
-QFrame* Strip(const char* name, QWidget* parent) {
-  auto* strip = Named(new QFrame(parent), QString::fromLatin1(name));
+QFrame* Strip(QFrame* strip) {
   Fill(strip, Colour(clGray), Colour(clWhite));
   return strip;
 }
 
 // A panel of a slot's row: sunken, filled, one line of text.
 QLabel* RowPanel(const QString& name, int32_t slot, TColor back, TColor text, QWidget* parent) {
-  auto* panel = Named(new QLabel(parent), name);
+  auto* panel = WithName(new QLabel(parent), name);
   panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
   panel->setTextFormat(Qt::PlainText);
   panel->setFixedHeight(kRowHeight);
@@ -113,7 +103,7 @@ QLabel* RowPanel(const QString& name, int32_t slot, TColor back, TColor text, QW
 }
 
 QLabel* Header(const char16_t* text, QWidget* parent, Qt::Alignment align = Qt::AlignCenter) {
-  auto* label = new QLabel(QString::fromUtf16(text), parent);
+  auto* label = new QLabel(UiText(text), parent);
   label->setTextFormat(Qt::PlainText);
   label->setFixedHeight(kHeaderHeight);
   label->setAlignment(align | Qt::AlignBottom);
@@ -131,7 +121,7 @@ QGridLayout* SheetGrid(QWidget* sheet) {
 // A panel button of the page: white caption, teal when the cursor is on it,
 // grey otherwise; disabled until weapon mode enables it.
 TPanelButton* PageButton(const QString& name, const QString& caption, int32_t tag, QWidget* parent) {
-  auto* button = Named(new TPanelButton(parent), name);
+  auto* button = WithName(new TPanelButton(parent), name);
   button->SetCaption(caption);
   button->SetTag(tag);
   button->SetColorActive(clTeal);
@@ -182,30 +172,29 @@ WeaponPageView::WeaponPageView(QWidget* parent) : QWidget(parent) {
 
   // Left strip: "番号" and the six slot buttons, each beside its row (placed
   // when the rows are, PlaceSlotButtons), and the focus holder.
-  PanelWpLeft = Strip("PanelWpLeft", this);
+  Strip(CONTROL(PanelWpLeft, new QFrame(this)));
   PanelWpLeft->setFixedWidth(kLeftStripWidth);
-  auto* number = Named(new QLabel(QStringLiteral("番号"), PanelWpLeft), QStringLiteral("LabelWpNo"));
+  auto* number = WithName(new QLabel(QStringLiteral("番号"), PanelWpLeft), QStringLiteral("LabelWpNo"));
   number->setAlignment(Qt::AlignCenter);
   number->setGeometry(0, 0, kLeftStripWidth, kHeaderHeight);
   TPanelButton** slotMembers[kWeaponSlots] = {&PanelWp1, &PanelWp2, &PanelWp3, &PanelWp4, &PanelWp5, &PanelWp6};
   for (int32_t i = 0; i < kWeaponSlots; ++i) {
-    TPanelButton* button =
-        PageButton(SlotName("PanelWp", i), QString::fromUtf16(kSlotCaptions[i]), i, PanelWpLeft);
+    TPanelButton* button = PageButton(SlotName("PanelWp", i), UiText(kSlotCaptions[i]), i, PanelWpLeft);
     button->resize(kSlotButtonWidth, kSlotButtonHeight);
     *slotMembers[i] = button;
     SlotButtons[static_cast<size_t>(i)] = button;
   }
-  TabControlWp = Named(new QWidget(PanelWpLeft), QStringLiteral("TabControlWp"));
+  CONTROL(TabControlWp, new QWidget(PanelWpLeft));
   TabControlWp->setFocusPolicy(Qt::StrongFocus);
   TabControlWp->setGeometry(0, 0, kFocusHolderSize, kFocusHolderSize);
   TabControlWp->setEnabled(false);
   grid->addWidget(PanelWpLeft, 0, 0);
 
   // The inner page control.
-  PageControlWp = Named(new TPageControl(this), QStringLiteral("PageControlWp"));
-  TabSheetWpName = Named(new QWidget, QStringLiteral("TabSheetWpName"));
-  TabSheetWpOption = Named(new QWidget, QStringLiteral("TabSheetWpOption"));
-  TabSheetWpDetail = Named(new QWidget, QStringLiteral("TabSheetWpDetail"));
+  CONTROL(PageControlWp, new TPageControl(this));
+  CONTROL(TabSheetWpName, new QWidget);
+  CONTROL(TabSheetWpOption, new QWidget);
+  CONTROL(TabSheetWpDetail, new QWidget);
   PageControlWp->AddPage(TabSheetWpName, QStringLiteral("武装名表示"));
   PageControlWp->AddPage(TabSheetWpOption, QStringLiteral("オプション設定"));
   PageControlWp->AddPage(TabSheetWpDetail, QStringLiteral("武装詳細表示"));
@@ -217,35 +206,34 @@ WeaponPageView::WeaponPageView(QWidget* parent) : QWidget(parent) {
   grid->addWidget(PageControlWp, 0, 1);
 
   // Bottom strip: the totals, then the five operation buttons.
-  PanelWpBottom = Strip("PanelWpBottom", this);
+  Strip(CONTROL(PanelWpBottom, new QFrame(this)));
   PanelWpBottom->setFixedHeight(kBottomStripHeight);
   auto* bottom = new QVBoxLayout(PanelWpBottom);
   bottom->setContentsMargins(6, 6, 6, 6);
   bottom->setSpacing(6);
   auto* totals = new QHBoxLayout;
   totals->setSpacing(6);
-  auto total = [this, totals](const char16_t* caption, QLabel*& member, const char* name) {
-    auto* label = new QLabel(QString::fromUtf16(caption), PanelWpBottom);
+  auto total = [this, totals](const char16_t* caption, QLabel* panel) {
+    auto* label = new QLabel(UiText(caption), PanelWpBottom);
     totals->addWidget(label);
-    member = Named(new QLabel(PanelWpBottom), QString::fromLatin1(name));
-    member->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    member->setFixedSize(kTotalWidth, kHeaderHeight + 6);
-    member->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    member->setMargin(2);
-    Fill(member, Colour(clWhite), Colour(clNavy));
-    totals->addWidget(member);
+    panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    panel->setFixedSize(kTotalWidth, kHeaderHeight + 6);
+    panel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    panel->setMargin(2);
+    Fill(panel, Colour(clWhite), Colour(clNavy));
+    totals->addWidget(panel);
     totals->addSpacing(12);
   };
-  total(u"総合防御率", PanelDefence, "PanelDefence");
-  total(u"総合被弾率", PanelHit, "PanelHit");
+  total(u"総合防御率", CONTROL(PanelDefence, new QLabel(PanelWpBottom)));
+  total(u"総合被弾率", CONTROL(PanelHit, new QLabel(PanelWpBottom)));
   totals->addStretch(1);
   bottom->addLayout(totals);
   auto* operations = new QHBoxLayout;
   operations->setSpacing(4);
   TPanelButton** ops[kOperations] = {&PnlOpBuy, &PnlOpSell, &PnlOpDistance, &PnlOpOption, &PnlOpPlace};
   for (int32_t op = 0; op < kOperations; ++op) {
-    TPanelButton* button = PageButton(QString::fromLatin1(kOpNames[op]), QString::fromUtf16(kOpCaptions[op]),
-                                      kFirstOperationTag + op, PanelWpBottom);
+    TPanelButton* button =
+        PageButton(QString::fromLatin1(kOpNames[op]), UiText(kOpCaptions[op]), kFirstOperationTag + op, PanelWpBottom);
     button->setFixedHeight(kOpButtonHeight);
     *ops[op] = button;
     OpButtons[static_cast<size_t>(op)] = button;
@@ -304,7 +292,7 @@ void WeaponPageView::BuildOptionSheet() {
                              {u"盾", u"盾タイプの指定"}};
   for (int column = 0; column < 5; ++column) {
     QLabel* header = Header(headers[column].caption, s);
-    header->setToolTip(QString::fromUtf16(headers[column].hint));
+    header->setToolTip(UiText(headers[column].hint));
     grid->addWidget(header, 0, column + 1);
   }
   for (int32_t i = 0; i < kWeaponSlots; ++i) {
@@ -313,13 +301,13 @@ void WeaponPageView::BuildOptionSheet() {
     grid->addWidget(WpName2Panels[k], i + 1, 0);
     int column = 1;
     for (int32_t option : kOptionBoxes) {
-      auto* box = Named(new QCheckBox(s), QStringLiteral("CheckBoxAuto%1_%2").arg(i + 1).arg(option));
+      auto* box = WithName(new QCheckBox(s), QStringLiteral("CheckBoxAuto%1_%2").arg(i + 1).arg(option));
       box->setFixedSize(kOptionWidth, kRowHeight);
       SetTag(box, i * 10 + option);
       WpOptionBoxes[k][static_cast<size_t>(option)] = box;
       grid->addWidget(box, i + 1, column++, Qt::AlignCenter);
     }
-    auto* shield = Named(new QPushButton(QStringLiteral("-"), s), SlotName("ButtonSheild", i));
+    auto* shield = WithName(new QPushButton(QStringLiteral("-"), s), SlotName("ButtonSheild", i));
     shield->setFixedSize(kShieldWidth, kRowHeight);
     shield->setAutoDefault(false);
     shield->setFocusPolicy(Qt::NoFocus);
@@ -338,9 +326,8 @@ void WeaponPageView::BuildDetailSheet() {
   layout->setContentsMargins(6, 4, 6, 6);
   layout->setSpacing(4);
   auto* choice = new QHBoxLayout;
-  RadioButtonWp1 = Named(new QRadioButton(QStringLiteral("全ての武装の一覧表示"), s), QStringLiteral("RadioButtonWp1"));
-  RadioButtonWp2 =
-      Named(new QRadioButton(QStringLiteral("番号で指定した武装のカタログ表示"), s), QStringLiteral("RadioButtonWp2"));
+  CONTROL(RadioButtonWp1, new QRadioButton(QStringLiteral("全ての武装の一覧表示"), s));
+  CONTROL(RadioButtonWp2, new QRadioButton(QStringLiteral("番号で指定した武装のカタログ表示"), s));
   RadioButtonWp1->setChecked(true);
   RadioButtonWp1->setFocusPolicy(Qt::NoFocus);
   RadioButtonWp2->setFocusPolicy(Qt::NoFocus);
@@ -348,7 +335,7 @@ void WeaponPageView::BuildDetailSheet() {
   choice->addWidget(RadioButtonWp2);
   choice->addStretch(1);
   layout->addLayout(choice);
-  MemoWpDetail = Named(new QPlainTextEdit(s), QStringLiteral("MemoWpDetail"));
+  CONTROL(MemoWpDetail, new QPlainTextEdit(s));
   MemoWpDetail->setReadOnly(true);
   MemoWpDetail->setLineWrapMode(QPlainTextEdit::NoWrap);
   MemoWpDetail->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -378,7 +365,8 @@ void WeaponPageView::ConnectControls() {
   for (int32_t i = 0; i < kWeaponSlots; ++i) {
     const size_t k = static_cast<size_t>(i);
     auto row = [this, i](QLabel* panel, void (WeaponPageView::*operation)()) {
-      new RowMouse(panel, [this, i] { PanelWpNoClick(i); }, [this, operation] { (this->*operation)(); });
+      new RowMouse(
+          panel, [this, i] { PanelWpNoClick(i); }, [this, operation] { (this->*operation)(); });
     };
     row(WpNamePanels[k], &WeaponPageView::PanelOpBuyClick);
     row(WpName2Panels[k], &WeaponPageView::PanelOpBuyClick);
@@ -388,7 +376,8 @@ void WeaponPageView::ConnectControls() {
     for (int32_t option : kOptionBoxes) {
       QAbstractButton* box = WpOptionBoxes[k][static_cast<size_t>(option)];
       connect(box, &QAbstractButton::clicked, this, [this, box] { CheckBoxAuto1Click(box); });
-      new RowMouse(box, [this, box] { CheckBoxAuto1MouseDown(box); }, nullptr);
+      new RowMouse(
+          box, [this, box] { CheckBoxAuto1MouseDown(box); }, nullptr);
     }
     QPushButton* shield = ShieldButtons[k];
     connect(shield, &QPushButton::clicked, this, [this, shield] { ButtonSheild1Click(shield); });
@@ -564,10 +553,10 @@ void WeaponPageView::RefreshWeaponRow(int32_t slot) {
 void WeaponPageView::ShowWeaponNameRow(int32_t slot) {
   const size_t k = static_cast<size_t>(slot);
   const TWeaponRowTexts row = WeaponRowTexts(slot);
-  WpNamePanels[k]->setText(Q(row.Name));
-  WpPlacePanels[k]->setText(Q(row.Place));
-  WpBulletPanels[k]->setText(Q(row.Attacks));
-  WpDistancePanels[k]->setText(Q(row.Distance));
+  WpNamePanels[k]->setText(UiText(row.Name));
+  WpPlacePanels[k]->setText(UiText(row.Place));
+  WpBulletPanels[k]->setText(UiText(row.Attacks));
+  WpDistancePanels[k]->setText(UiText(row.Distance));
 }
 
 void WeaponPageView::ShowWeaponOptionRow(int32_t slot) {
@@ -575,7 +564,7 @@ void WeaponPageView::ShowWeaponOptionRow(int32_t slot) {
   const bool filling = filling_;
   filling_ = true;
   ReadSlotOptions(slot);
-  WpName2Panels[k]->setText(Q(WeaponRowTexts(slot).Name));
+  WpName2Panels[k]->setText(UiText(WeaponRowTexts(slot).Name));
   for (int32_t option : kOptionBoxes) {
     QAbstractButton* box = WpOptionBoxes[k][static_cast<size_t>(option)];
     const bool available = gData->WpOptionAvail[slot][option] == 1;
@@ -584,19 +573,19 @@ void WeaponPageView::ShowWeaponOptionRow(int32_t slot) {
   }
   const bool shield = gData->WpOptionAvail[slot][woShield] == 1;
   ShieldButtons[k]->setEnabled(shield);
-  ShieldButtons[k]->setText(Q(ShieldCaption(gData->WpOption[slot][woShield], shield)));
+  ShieldButtons[k]->setText(UiText(ShieldCaption(gData->WpOption[slot][woShield], shield)));
   filling_ = filling;
 }
 
 void WeaponPageView::ShowWeaponDetail(int32_t slot) {
   MemoWpDetail->setFont(FixedPitchFont(ResolutionValue(gData->Resolution, rcWeaponFont)));
   const std::string text = WeaponDetailText(slot, RadioButtonWp1->isChecked());
-  MemoWpDetail->setPlainText(Q(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+  MemoWpDetail->setPlainText(UiText(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
 }
 
 void WeaponPageView::ShowWeaponTotals() {
-  PanelDefence->setText(Q(DefenceTotalText()));
-  PanelHit->setText(Q(HitTotalText()));
+  PanelDefence->setText(UiText(DefenceTotalText()));
+  PanelHit->setText(UiText(HitTotalText()));
 }
 
 void WeaponPageView::RadioButtonWp1Click() {
@@ -644,9 +633,9 @@ QWidget* WeaponPageView::AcceptsSlotDrag(QWidget* under) const {
 
 void WeaponPageView::PanelWpNoMouseDown(TPanelButton* sender, Qt::MouseButton button, Qt::KeyboardModifiers shift) {
   if (button != Qt::LeftButton) return;
-  DragShift = static_cast<uint8_t>(((shift & Qt::ShiftModifier) != 0 ? 0x01 : 0) |
-                                   ((shift & Qt::AltModifier) != 0 ? 0x02 : 0) |
-                                   ((shift & Qt::ControlModifier) != 0 ? kDragCtrl : 0));
+  DragShift =
+      static_cast<uint8_t>(((shift & Qt::ShiftModifier) != 0 ? 0x01 : 0) | ((shift & Qt::AltModifier) != 0 ? 0x02 : 0) |
+                           ((shift & Qt::ControlModifier) != 0 ? kDragCtrl : 0));
   slotDrag_->Start(sender, (DragShift & kDragCtrl) != 0);
 }
 
@@ -668,8 +657,7 @@ void WeaponPageView::PanelWpNoEndDrag(QWidget* source, QWidget* target) {
       SetSlotCursor(slot);
       RunOperation(tag - kFirstOperationTag);
       break;
-    default:
-      break;
+    default: break;
   }
 }
 
@@ -687,18 +675,13 @@ void WeaponPageView::DropOnSlot(int32_t source) {
 
 void WeaponPageView::CopyWeaponSlot(int32_t target, int32_t source) {
   switch (CheckCopyWeaponSlot(target, source)) {
-    case ccOriginal:
-      WeaponWarning(kWarnOriginalCopy, kCaptionWarning);
-      return;
-    case ccRefused:
-      WeaponWarning(kWarnCannotCopy, kCaptionWarning);
-      return;
+    case ccOriginal: WeaponWarning(kWarnOriginalCopy, kCaptionWarning); return;
+    case ccRefused: WeaponWarning(kWarnCannotCopy, kCaptionWarning); return;
     case ccCopy:
       CopyWeaponSlotRecord(target, source);
       emit designChanged(dcPartsChanged);
       return;
-    default:
-      return;
+    default: return;
   }
 }
 
@@ -769,16 +752,10 @@ void WeaponPageView::PanelOpOptionClick() {
   SetOpCursor(3);
   const int32_t slot = SlotCursor;
   switch (CheckOptionCommand(slot)) {
-    case ocOriginal:
-      WeaponWarning(kWarnOriginalOptions, kCaptionWarning);
-      return;
-    case ocNone:
-      WeaponWarning(kWarnNoOptions, kCaptionWarning);
-      return;
-    case ocOpen:
-      break;
-    default:
-      return;
+    case ocOriginal: WeaponWarning(kWarnOriginalOptions, kCaptionWarning); return;
+    case ocNone: WeaponWarning(kWarnNoOptions, kCaptionWarning); return;
+    case ocOpen: break;
+    default: return;
   }
   TFormWpOption options(window());
   options.Slot = slot;
@@ -791,36 +768,25 @@ void WeaponPageView::PanelOpPlaceClick() {
   const int32_t slot = SlotCursor;
   TPlaceChange change;
   switch (CheckPlaceChange(slot, change)) {
-    case pcOriginal:
-      WeaponWarning(kWarnOriginalPlace, kCaptionWarning);
-      return;
-    case pcTwoHandsOnly:
-      WeaponWarning(kWarnTwoHandsOnly, kCaptionWarning);
-      return;
-    case pcAsk:
-      break;
-    default:
-      return;
+    case pcOriginal: WeaponWarning(kWarnOriginalPlace, kCaptionWarning); return;
+    case pcTwoHandsOnly: WeaponWarning(kWarnTwoHandsOnly, kCaptionWarning); return;
+    case pcAsk: break;
+    default: return;
   }
   TFormSelectPlace place(window());
   place.CanCancel = true;
   place.PlaceKind = change.Kind;
   if (RunDialog(place) != DialogBase::mrOk) return;
   switch (JudgePlaceMove(change, place.Place)) {
-    case pmHandInUse:
-      WeaponWarning(kWarnHandInUse, kCaptionPlaceSwap);
-      return;
+    case pmHandInUse: WeaponWarning(kWarnHandInUse, kCaptionPlaceSwap); return;
     case pmAskSwap: {
       const std::string question = PlaceSwapQuestion(change);
       if (DorvMessageBox(window(), question.c_str(), kCaptionPlaceSwap, MB_YESNO | MB_ICONQUESTION) != IDYES) return;
       MoveWeaponPlace(change, place.Place);
       break;
     }
-    case pmMove:
-      MoveWeaponPlace(change, place.Place);
-      break;
-    default:
-      return;
+    case pmMove: MoveWeaponPlace(change, place.Place); break;
+    default: return;
   }
   emit designChanged(dcPartsChanged);
 }

@@ -27,6 +27,7 @@
 #include "Libunit.h"
 #include "MainFormFixture.h"
 #include "PanelDrag.h"
+#include "TColorListBox.h"
 #include "TFormInput.h"
 #include "TFormSelectFrame.h"
 #include "TFormSelectPart.h"
@@ -36,7 +37,6 @@
 #include "TFormSelectWeapon.h"
 #include "TFormSetPlan.h"
 #include "TFormWpOption.h"
-#include "TColorListBox.h"
 #include "TPanelButton.h"
 #include "TShape.h"
 #include "TStatusRow.h"
@@ -46,9 +46,7 @@ namespace {
 
 bool SameDesign(const TAkData& a, const TAkData& b) { return std::memcmp(&a, &b, sizeof(TAkData)) == 0; }
 
-std::string Colour(const QWidget* widget) {
-  return widget->palette().color(QPalette::WindowText).name().toStdString();
-}
+std::string Colour(const QWidget* widget) { return widget->palette().color(QPalette::WindowText).name().toStdString(); }
 
 // What a page shows that no store takes back, by control name: panels and
 // their hints and colours, marks, buttons, fixed lists, what is enabled.
@@ -384,10 +382,9 @@ TEST_F(MainFormDesignChange, TheWeaponPage) {
          Press(Qt::Key_Space);
        },
        true},
-      {"two slots swapped by a drag", kWeaponMode,
-       [&] { Drag(2, form->WeaponPage->WpNamePanels[5], false); }, true},
-      {"a slot copied by a drag with Ctrl", kWeaponMode,
-       [&] { Drag(2, form->WeaponPage->WpNamePanels[5], true); }, true},
+      {"two slots swapped by a drag", kWeaponMode, [&] { Drag(2, form->WeaponPage->WpNamePanels[5], false); }, true},
+      {"a slot copied by a drag with Ctrl", kWeaponMode, [&] { Drag(2, form->WeaponPage->WpNamePanels[5], true); },
+       true},
       {"the detail of the cursor's slot", kWeaponMode,
        [&] {
          form->PageControlWp->setCurrentIndex(WeaponPageView::wsDetail);

@@ -150,7 +150,9 @@ TEST_F(MainFormPages, EveryControlShowsAndStoresItsOwnField) {
     EXPECT_EQ(ControlText(control(row.control)), field(row.field(ak()))) << row.control;
     EXPECT_EQ(ByteLimit(control(row.control)), row.limit) << row.control;
   }
-  for (const auto& row : lists) EXPECT_EQ(static_cast<QComboBox*>(control(row.control))->currentIndex(), 1) << row.control;
+  for (const auto& row : lists) {
+    EXPECT_EQ(static_cast<QComboBox*>(control(row.control))->currentIndex(), 1) << row.control;
+  }
   EXPECT_EQ(form->SpinEditPilotAge->value(), 41);
   EXPECT_EQ(form->Modified, 0);
 

@@ -185,7 +185,8 @@ TEST_F(WeaponPage, TheKeysOfWeaponModeAndTheWaysInAndOut) {
       EXPECT_EQ(form->OpCursor, step.op);
       EXPECT_EQ(form->focusWidget(), form->TabControlWp);
     }
-    EXPECT_EQ(Highlighted(form->WeaponPage->SlotButtons), step.slot < 0 ? std::vector<int>{} : std::vector<int>{step.slot});
+    EXPECT_EQ(Highlighted(form->WeaponPage->SlotButtons),
+              step.slot < 0 ? std::vector<int>{} : std::vector<int>{step.slot});
     EXPECT_EQ(HighlightedOps(), step.op < 0 ? std::vector<int>{} : std::vector<int>{step.op});
   }
   EXPECT_TRUE(boxes.Boxes().empty());
@@ -693,7 +694,9 @@ TEST_F(WeaponPage, ADesignWithAnUnknownWeaponNumberOpensAndEdits) {
   Enter();
   for (int sheet : {WeaponPageView::wsOptions, WeaponPageView::wsDetail, WeaponPageView::wsNames}) Sheet(sheet);
   EXPECT_EQ(NameRow(1), "試作レールガン");
-  for (int k = 0; k < kWeaponOptions; ++k) EXPECT_FALSE(form->WeaponPage->WpOptionBoxes[1][static_cast<size_t>(k)]->isEnabled());
+  for (int k = 0; k < kWeaponOptions; ++k) {
+    EXPECT_FALSE(form->WeaponPage->WpOptionBoxes[1][static_cast<size_t>(k)]->isEnabled());
+  }
 
   form->SetSlotCursor(1);
   const TAkData before = ak();
