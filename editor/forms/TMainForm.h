@@ -340,6 +340,7 @@ class TMainForm : public QMainWindow {
   // sell, target distance, options, mount place) instead of the command
   // panel. The page is a view of its own that keeps its controls and its
   // state; the window switches the pages and the command panel around it.
+
   // Needs a frame and an engine; the weapon page becomes the active page,
   // both cursors on their first entry, the command panel inactive.
   void EnterWeaponMode();
