@@ -16,6 +16,7 @@ constexpr TColor clBlue = 0xFF0000;
 constexpr TColor clTeal = 0x808000;
 constexpr TColor clGreen = 0x008000;
 constexpr TColor clNavy = 0x800000;
+constexpr TColor clPurple = 0x800080;
 constexpr TColor clGray = 0x808080;
 constexpr TColor clWindowText = 0x80000008;
 constexpr TColor clBtnFace = 0x8000000F;

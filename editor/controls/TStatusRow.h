@@ -10,7 +10,6 @@
 #include <array>
 #include <cstdint>
 
-#include "DialogScaling.h"  // ScaleWidget for TMainFormStartup.cpp, until it includes it itself
 #include "Libunit.h"
 
 class QLabel;

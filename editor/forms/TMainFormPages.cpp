@@ -34,14 +34,6 @@ namespace {
 
 constexpr int32_t kPanelMemoBase = 15;  // memo number of the first weapon message
 
-void SetTextColour(QWidget* widget, const QColor& colour) {
-  QPalette palette = widget->palette();
-  for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
-    palette.setColor(group, QPalette::WindowText, colour);
-  }
-  widget->setPalette(palette);
-}
-
 // A panel's text, and its hint when the text is longer than width bytes.
 void ShowWithHint(QLabel* panel, const std::string& text, size_t width) {
   panel->setText(UiText(text));
@@ -259,11 +251,11 @@ void TMainForm::ShowPageRules(int32_t page) {
 
 void TMainForm::ShowMainSummary() {
   const TMainSummary s = MainSummary();
-  const QColor money = s.MoneyNegative ? QColor(255, 0, 0) : QColor(0, 0, 0);
+  const TColor money = s.MoneyNegative ? clRed : clBlack;
   PanelMainCr->setText(UiText(s.Value));
-  SetTextColour(PanelMainCr, money);
+  SetColour(PanelMainCr, QPalette::WindowText, money);
   PanelMainCrAll->setText(UiText(s.MoneyTotal));
-  SetTextColour(PanelMainCrAll, money);
+  SetColour(PanelMainCrAll, QPalette::WindowText, money);
   PanelMainWeight->setText(UiText(s.Weight));
   PanelMainEngPow->setText(UiText(s.EnginePower));
   PanelMainResponse->setText(UiText(s.Reaction));
@@ -316,12 +308,12 @@ void TMainForm::ShowWeaponMessages() {
       FillMsgModeCombo(i);
       panel->SetCaption(FieldText(ak.WeaponSlots[i].Name));
       panel->SetColor(clBlue);
-      SetTextColour(panel, QColor(255, 255, 255));
+      SetColour(panel, QPalette::WindowText, clWhite);
       PutText(memo, FieldText(ak.WeaponMsg[i].Text));
     } else {
       panel->SetCaption(QStringLiteral("（武装なし）"));
       panel->SetColor(clBtnFace);
-      SetTextColour(panel, QColor(0, 0, 128));
+      SetColour(panel, QPalette::WindowText, clNavy);
       PutText(memo, QString());
       const QSignalBlocker blocker(list);
       list->setCurrentIndex(-1);

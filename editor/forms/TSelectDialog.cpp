@@ -20,7 +20,6 @@
 
 namespace {
 
-constexpr TColor clPurple = 0x800080;
 constexpr int kDialogFontPixels = 12;
 
 // The dialog's labels of the status row and the least width of each value,

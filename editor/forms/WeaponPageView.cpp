@@ -54,7 +54,6 @@ constexpr int kShieldWidth = 52;
 constexpr int kFixedFontPixels = 13;
 constexpr int32_t kOptionBoxes[] = {woAutoFire, woPowerSelector, woSpareMagazine, woFend};
 
-constexpr TColor clPurple = 0x800080;
 
 const char16_t* const kOpCaptions[WeaponPageView::kOperations] = {u"武装購入", u"武装売却", u"目標距離変更",
                                                                   u"オプション変更", u"装備個所変更"};
