@@ -700,6 +700,10 @@ void TMainForm::BuildTeamPage() {
 
   grid->addWidget(Label(u"メカニックチーム名", s), 4, 0);
   grid->addWidget(Panel(CONTROL(PanelMechaName, new QLabel(s))), 4, 1);
+  // It stands among fields that are typed into, but only the button below
+  // names the team: it looks as the system shows a field that is read only.
+  PanelMechaName->setBackgroundRole(QPalette::Window);
+  PanelMechaName->setToolTip(QStringLiteral("チーム名は「メカニック新規結成」ボタンで設定します。"));
   grid->addWidget(CONTROL(ShapeTeamName, new TShape(s)), 4, 2, Qt::AlignCenter);
   auto* level = new QHBoxLayout;
   level->addWidget(Panel(CONTROL(PanelMechaLevel, new QLabel(s))));

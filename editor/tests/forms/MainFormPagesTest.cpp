@@ -504,4 +504,15 @@ TEST_F(MainFormPages, TheArmourFiguresStandUnderTheirHeadings) {
   }
 }
 
+// The team's name is set by a button, never typed: its field looks read
+// only and says which button sets it.
+TEST_F(MainFormPages, TheTeamNameLooksReadOnlyAndNamesItsButton) {
+  Show();
+  ClickTab(TMainForm::pgTeam);
+  QLabel* name = form->PanelMechaName;
+  EXPECT_EQ(name->backgroundRole(), QPalette::Window);
+  EXPECT_NE(name->palette().color(QPalette::Window), form->EditOwnerName->palette().color(QPalette::Base));
+  EXPECT_TRUE(name->toolTip().contains(form->ButtonMechaNew->text())) << name->toolTip().toStdString();
+}
+
 }  // namespace
