@@ -148,6 +148,9 @@ QComboBox* Talk(QComboBox* combo) {
   combo->setInsertPolicy(QComboBox::NoInsert);
   // What the user types is stored as typed: no completion to a list word.
   combo->setCompleter(nullptr);
+  // The layout gives it its width; measuring every word of a long trigger
+  // list for a size nobody sees made the page's first show slow.
+  combo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
   return combo;
 }
 
@@ -933,7 +936,9 @@ void TMainForm::FillTalkLists() {
   auto fill = [](QComboBox* combo, int32_t list) {
     const QSignalBlocker blocker(combo);
     combo->clear();
-    for (const std::string& word : TalkWords(list)) combo->addItem(UiText(word));
+    QStringList words;
+    for (const std::string& word : TalkWords(list)) words.append(UiText(word));
+    combo->addItems(words);
     combo->setCurrentIndex(-1);
   };
   fill(ComboBoxPilotTalk, tlPilot);
