@@ -100,7 +100,9 @@ TEST_F(StatusRowFit, EveryPanelHoldsItsLabelAndWidestFigureAtEachScale) {
       std::unique_ptr<TSelectDialog> form = make();
       form->show();
       ExpectFits(*form, *form->StatusBar1, WidestStatusTexts(false), name);
-      if (std::string(kind) == "escape") SaveScreenshot(*form, "status-row-escape-" + scale);
+      if (std::string(kind) == "escape" || std::string(kind) == "amplifier") {
+        SaveScreenshot(*form, "status-row-" + std::string(kind) + "-" + scale);
+      }
       form->hide();
     }
     TFormSelectWeapon& shop = OpenShop(0, 1);
