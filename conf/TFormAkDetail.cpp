@@ -8,7 +8,6 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
-#include "DialogBase.h"
 #include "QtText.h"
 
 namespace {
@@ -22,10 +21,10 @@ constexpr int kTextColumns = 78;
 
 }  // namespace
 
-TFormAkDetail::TFormAkDetail(QWidget* owner, const TAkData& ak, const ConfVelaAkImports& vela) : QDialog(owner) {
+TFormAkDetail::TFormAkDetail(QWidget* owner, const TAkData& ak, const ConfVelaAkImports& vela)
+    : DialogBase(owner, Qt::Dialog) {
   setObjectName(QStringLiteral("FormAkDetail"));
   setWindowTitle(QStringLiteral("ＡＫデータの詳細"));
-  setModal(true);
 
   QFont font(QStringLiteral("IPAGothic"));
   font.setStyleHint(QFont::TypeWriter);
@@ -52,10 +51,9 @@ TFormAkDetail::TFormAkDetail(QWidget* owner, const TAkData& ak, const ConfVelaAk
     PageControl->addTab(memo, QString::fromUtf16(kTabTitles[kind]));
   }
 
-  ButtonClose = new QPushButton(QStringLiteral("閉じる"), this);
+  ButtonClose = MakeButtonOk();
   ButtonClose->setObjectName(QStringLiteral("ButtonClose"));
-  ButtonClose->setDefault(true);
-  connect(ButtonClose, &QPushButton::clicked, this, [this] { done(DialogBase::mrOk); });
+  ButtonClose->setText(QStringLiteral("閉じる"));
 
   auto* bottom = new QHBoxLayout;
   bottom->addStretch();

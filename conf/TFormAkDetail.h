@@ -2,9 +2,8 @@
 // read-only in a fixed-pitch font so that their columns line up.
 #pragma once
 
-#include <QDialog>
-
 #include "ConfVelaAk.h"
+#include "DialogBase.h"
 #include "Records.h"
 
 class QPlainTextEdit;
@@ -13,7 +12,7 @@ class QTabWidget;
 
 constexpr int kAkDetailKinds = 7;
 
-class TFormAkDetail : public QDialog {
+class TFormAkDetail : public DialogBase {
   Q_OBJECT
 
  public:
@@ -23,5 +22,5 @@ class TFormAkDetail : public QDialog {
 
   QTabWidget* PageControl;
   QPlainTextEdit* Memos[kAkDetailKinds];
-  QPushButton* ButtonClose;
+  QPushButton* ButtonClose;  // DialogBase::ButtonOk
 };

@@ -5,8 +5,10 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTest>
 
 #include "ConfFixture.h"
+#include "DialogBase.h"
 #include "DorvConf.h"
 #include "QtText.h"
 #include "TFormAkDetail.h"
@@ -52,6 +54,25 @@ TEST_F(DispAkDetailTest, EachKindShowsByteForByteAndTheDesignStaysAsItWas) {
   EXPECT_EQ(DispAkDetail(nullptr, Handle(), nullptr), 0);
   EXPECT_EQ(dialogs.PendingScripts(), 0u);
   EXPECT_TRUE(SameOutside(before, {}));
+}
+
+// A dialog like every other: its close box and Escape give mrCancel, not 0.
+TEST_F(DispAkDetailTest, TheCloseBoxAndEscapeGiveCancel) {
+  for (bool escape : {false, true}) {
+    dialogs.On<TFormAkDetail>([escape](TFormAkDetail& form) -> int {
+      EXPECT_NE(qobject_cast<DialogBase*>(&form), nullptr);
+      if (escape) {
+        QTest::keyClick(&form, Qt::Key_Escape);
+      } else {
+        form.close();
+      }
+      EXPECT_FALSE(form.isVisible());
+      EXPECT_EQ(form.result(), DialogBase::mrCancel);
+      return ScriptedDialogRunner::kClosedWith;
+    });
+    DispAkDetail(nullptr, Handle(), nullptr);
+  }
+  EXPECT_EQ(dialogs.PendingScripts(), 0u);
 }
 
 }  // namespace

@@ -15,10 +15,13 @@
 //
 // QString exists only at the widget boundary, and UiText is how a text
 // crosses it: every char text of the system is code page 932 (never read as
-// UTF-8), and a caption of a table in the source is a UTF-16 literal.
+// UTF-8), and a caption of a table in the source is a UTF-16 literal. A
+// record field, which may fill its size without a final zero, goes through
+// FieldText.
 #pragma once
 
 #include <QString>
+#include <cstddef>
 #include <string>
 
 #include "QtText.h"
@@ -34,3 +37,10 @@ T* WithName(T* object, const QString& name) {
 inline QString UiText(const std::string& cp932Text) { return cp932::ToQString(cp932Text); }
 inline QString UiText(const char* cp932Text) { return cp932::ToQString(cp932Text); }
 inline QString UiText(const char16_t* utf16Text) { return QString::fromUtf16(utf16Text); }
+
+// A record field: its bytes up to the first zero, at most size.
+inline QString FieldText(const char* field, size_t size) { return cp932::FieldToQString(field, size); }
+template <size_t N>
+QString FieldText(const char (&field)[N]) {
+  return FieldText(field, N);
+}

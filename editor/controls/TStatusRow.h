@@ -13,8 +13,6 @@
 #include "Libunit.h"
 
 class QLabel;
-class QTreeWidgetItem;
-class TColorListBox;
 
 class TStatusRow : public QFrame {
   Q_OBJECT
@@ -41,20 +39,3 @@ void ShowAkStatus(TStatusRow* row);
 void ShowWhatIf(TStatusRow* row, int32_t price, int32_t weight, int32_t power);
 // The figures with a candidate weapon as it would be fitted in slot.
 void ShowWhatIfWeapon(TStatusRow* row, int32_t price, int32_t weight, TAkWeapon* slot, int32_t power);
-
-// Scales a form built in code at its base size by percent: its size, the
-// geometry of children placed by hand, fixed sizes, every font set on it or
-// on a child, the margins of labels and the margins and spacing of layouts.
-// Nothing at 100.
-void ScaleWidget(QWidget* form, int32_t percent);
-
-// Scales a dialog by the resolution row (TgData::Resolution) unless
-// TgData::FixDialog is set, and sets the list's font and row height: the
-// row's value in column (rcWeaponFont or rcDialogFont), or fixedHeight when
-// dialogs are not scaled. A scaled dialog keeps its scaled width and may
-// grow only in height.
-void ScaleDialog(QWidget* form, TColorListBox* list, int32_t column, int32_t fixedHeight);
-
-// Order of two rows of the selection-file list by column (file name, title,
-// count), descending when ListSortAscending is false.
-int32_t CompareListItems(const QTreeWidgetItem* item1, const QTreeWidgetItem* item2, int32_t column);

@@ -6,7 +6,6 @@
 #include <QTextCursor>
 #include <QVariant>
 #include <climits>
-#include <cstring>
 
 #include "Cp932Edit.h"
 #include "PageTexts.h"
@@ -83,8 +82,6 @@ void PutText(QPlainTextEdit* memo, const QString& text) {
   Place(memo, MemoBytes(text), [&] { memo->setPlainText(text); });
 }
 
-QString FieldText(const char* field, size_t size) { return cp932::ToQString(field, strnlen(field, size)); }
-
 int MemoBytes(const QString& text) {
   int breaks = 0;
   for (QChar c : text) {
@@ -102,7 +99,7 @@ QString Widened(const QString& text, int limit) {
   if (!cp932::FromQString(text, bytes)) return QString();
   bool widened = false;
   const std::string wide = WidenTyped(bytes, limit >= 0 ? static_cast<size_t>(limit) : SIZE_MAX, &widened);
-  return widened ? cp932::ToQString(wide) : QString();
+  return widened ? UiText(wide) : QString();
 }
 
 QFont PixelFont(const QString& family, int pixels) {

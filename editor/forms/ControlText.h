@@ -5,8 +5,8 @@
 // are code page 932 of fixed size, possibly without a final zero.
 //
 // The forms make their controls and convert their texts with what
-// ControlBuild.h holds (CONTROL, WithName, UiText), which this header
-// brings along: the editor's own controls use it as well, and they stand
+// ControlBuild.h holds (CONTROL, WithName, UiText, FieldText), which this
+// header brings along: the editor's own controls use it as well, and they stand
 // below the forms.
 #pragma once
 
@@ -35,12 +35,6 @@ void PutText(QLineEdit* edit, const QString& text);
 void PutText(QComboBox* combo, const QString& text);
 void PutText(QPlainTextEdit* memo, const QString& text);
 
-// A record field as text (up to its first zero, at most size bytes).
-QString FieldText(const char* field, size_t size);
-template <size_t N>
-QString FieldText(const char (&field)[N]) {
-  return FieldText(field, N);
-}
 
 // Bytes of a memo's text, a line break counting as CR LF.
 int MemoBytes(const QString& text);

@@ -8,6 +8,7 @@
 #include <QUrl>
 #include <utility>
 
+#include "ControlText.h"
 #include "ModulePath.h"
 
 namespace {
@@ -51,8 +52,7 @@ void HelpViewer::Topic(int32_t context) { Show(QString::number(context)); }
 void HelpViewer::Show(const QString& anchor) {
   QWidget* owner = HelpOwner();
   if (window_.isNull()) {
-    window_ = new QTextBrowser(owner);
-    window_->setObjectName(QStringLiteral("HelpViewer"));
+    window_ = WithName(new QTextBrowser(owner), QStringLiteral("HelpViewer"));
     window_->setWindowFlags(Qt::Window);
     window_->setOpenExternalLinks(true);
     window_->resize(kWidth, kHeight);

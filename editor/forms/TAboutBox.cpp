@@ -11,8 +11,8 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include "ControlText.h"
 #include "ModulePath.h"
-#include "QtText.h"
 #include "RcVersion.h"
 #include "SharedTables.h"
 #include "ShellOpener.h"
@@ -33,44 +33,36 @@ const TColumn kColumns[] = {{u"ファイル", 70}, {u"バージョン", 70}, {u"
 
 }  // namespace
 
-TAboutBox::TAboutBox(QWidget* owner) : QDialog(owner), FileNames(kFileNames), FileCount(kFileNameCount) {
+TAboutBox::TAboutBox(QWidget* owner)
+    : DialogBase(owner, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
+                            Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
+      FileNames(kFileNames),
+      FileCount(kFileNameCount) {
   setObjectName(QStringLiteral("AboutBox"));
   setWindowTitle(QStringLiteral("バージョン情報"));
-  setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                 Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
-  setModal(true);
   setFixedSize(kClientWidth, kClientHeight);
-  QFont font(QStringLiteral("IPAPGothic"));
-  font.setPixelSize(12);
-  setFont(font);
+  setFont(ProportionalFont(12));
 
-  auto* panel = new QFrame(this);
-  panel->setObjectName(QStringLiteral("Panel1"));
+  auto* panel = WithName(new QFrame(this), QStringLiteral("Panel1"));
   panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
 
-  ProgramIcon = new QLabel(panel);
-  ProgramIcon->setObjectName(QStringLiteral("ProgramIcon"));
+  CONTROL(ProgramIcon, new QLabel(panel));
   QIcon icon = QApplication::windowIcon();
   if (icon.isNull()) icon = style()->standardIcon(QStyle::SP_ComputerIcon);
   ProgramIcon->setPixmap(icon.pixmap(kIconSize, kIconSize));
   ProgramIcon->setFixedSize(kIconSize, kIconSize);
 
-  ProductName = new QLabel(QStringLiteral("Brannock Integrated"), panel);
-  ProductName->setObjectName(QStringLiteral("ProductName"));
+  CONTROL(ProductName, new QLabel(QStringLiteral("Brannock Integrated"), panel));
   QFont bold = ProductName->font();
   bold.setBold(true);
   bold.setPixelSize(14);
   ProductName->setFont(bold);
-  Version = new QLabel(panel);
-  Version->setObjectName(QStringLiteral("Version"));
-  Copyright = new QLabel(panel);
-  Copyright->setObjectName(QStringLiteral("Copyright"));
+  CONTROL(Version, new QLabel(panel));
+  CONTROL(Copyright, new QLabel(panel));
   Copyright->setTextFormat(Qt::PlainText);
-  Comments = new QLabel(QStringLiteral("ＡＫの設計データを作成・編集するエディタです"), panel);
-  Comments->setObjectName(QStringLiteral("Comments"));
+  CONTROL(Comments, new QLabel(QStringLiteral("ＡＫの設計データを作成・編集するエディタです"), panel));
 
-  ListViewVersion = new QTreeWidget(panel);
-  ListViewVersion->setObjectName(QStringLiteral("ListViewVersion"));
+  CONTROL(ListViewVersion, new QTreeWidget(panel));
   ListViewVersion->setRootIsDecorated(false);
   ListViewVersion->setEditTriggers(QAbstractItemView::NoEditTriggers);
   ListViewVersion->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -78,18 +70,14 @@ TAboutBox::TAboutBox(QWidget* owner) : QDialog(owner), FileNames(kFileNames), Fi
   ListViewVersion->header()->setSectionsClickable(false);
   ListViewVersion->header()->setStretchLastSection(false);
   QStringList captions;
-  for (const TColumn& column : kColumns) captions << QString::fromUtf16(column.caption);
+  for (const TColumn& column : kColumns) captions << UiText(column.caption);
   ListViewVersion->setHeaderLabels(captions);
   for (int i = 0; i < static_cast<int>(std::size(kColumns)); ++i) ListViewVersion->setColumnWidth(i, kColumns[i].width);
 
-  OKButton = new QPushButton(QStringLiteral("OK"), this);
-  OKButton->setObjectName(QStringLiteral("OKButton"));
-  OKButton->setDefault(true);
-  ButtonSupport = new QPushButton(QStringLiteral("サポート情報"), this);
-  ButtonSupport->setObjectName(QStringLiteral("ButtonSupport"));
+  CONTROL(OKButton, MakeButtonOk());
+  CONTROL(ButtonSupport, new QPushButton(QStringLiteral("サポート情報"), this));
   ButtonSupport->setAutoDefault(false);
-  ButtonCredit = new QPushButton(QStringLiteral("クレジット"), this);
-  ButtonCredit->setObjectName(QStringLiteral("ButtonCredit"));
+  CONTROL(ButtonCredit, new QPushButton(QStringLiteral("クレジット"), this));
   ButtonCredit->setAutoDefault(false);
 
   auto* texts = new QVBoxLayout;
@@ -117,16 +105,13 @@ TAboutBox::TAboutBox(QWidget* owner) : QDialog(owner), FileNames(kFileNames), Fi
   layout->addWidget(panel, 1);
   layout->addLayout(buttons);
 
-  connect(OKButton, &QPushButton::clicked, this, [this] { done(DialogBase::mrOk); });
   connect(ButtonSupport, &QPushButton::clicked, this, &TAboutBox::ButtonSupportClick);
   connect(ButtonCredit, &QPushButton::clicked, this, &TAboutBox::ButtonCreditClick);
   OKButton->setFocus();
 }
 
-void TAboutBox::reject() { done(DialogBase::mrCancel); }
-
 void TAboutBox::showEvent(QShowEvent* event) {
-  QDialog::showEvent(event);
+  DialogBase::showEvent(event);
   if (!event->spontaneous() && ListViewVersion->topLevelItemCount() == 0) FormShow();
   OKButton->setFocus();
 }
@@ -138,7 +123,7 @@ void TAboutBox::FormShow() {
   auto read = [&text](bool (RcVersion::*get)(char*, size_t) const, const RcVersion& from) {
     text[0] = '\0';
     (from.*get)(text, sizeof text);
-    return cp932::ToQString(text);
+    return UiText(text);
   };
   ListViewVersion->clear();
   for (int i = 0; i < FileCount; ++i) {

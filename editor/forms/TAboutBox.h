@@ -5,15 +5,13 @@
 // through the dialog runner and ignores the result.
 #pragma once
 
-#include <QDialog>
-
 #include "DialogBase.h"
 
 class QLabel;
 class QPushButton;
 class QTreeWidget;
 
-class TAboutBox : public QDialog {
+class TAboutBox : public DialogBase {
   Q_OBJECT
 
  public:
@@ -25,7 +23,7 @@ class TAboutBox : public QDialog {
   QLabel* Copyright;
   QLabel* Comments;
   QTreeWidget* ListViewVersion;
-  QPushButton* OKButton;
+  QPushButton* OKButton;  // DialogBase::ButtonOk
   QPushButton* ButtonSupport;
   QPushButton* ButtonCredit;
 
@@ -38,8 +36,6 @@ class TAboutBox : public QDialog {
   void FormShow();
   void ButtonSupportClick();
   void ButtonCreditClick();
-
-  void reject() override;
 
  protected:
   void showEvent(QShowEvent* event) override;

@@ -6,9 +6,9 @@
 #include <QVBoxLayout>
 #include <cstring>
 
-#include "DialogBase.h"
+#include "ControlText.h"
+#include "FormSupport.h"
 #include "Libcom.h"
-#include "QtText.h"
 #include "SharedTables.h"
 #include "TgData.h"
 
@@ -16,28 +16,21 @@ namespace {
 constexpr size_t kReportSize = 4096;
 }
 
-TFormAkCheck::TFormAkCheck(QWidget* owner) : QDialog(owner) {
+TFormAkCheck::TFormAkCheck(QWidget* owner) : DialogBase(owner, Qt::Dialog) {
   setObjectName(QStringLiteral("FormAkCheck"));
-  setWindowTitle(QString::fromUtf16(u"ＡＫデータチェックの結果です"));
+  setWindowTitle(QStringLiteral("ＡＫデータチェックの結果です"));
   const int32_t row = gData != nullptr ? gData->Resolution : kDefaultResolution;
   QFont font = this->font();
   font.setPixelSize(ResolutionValue(row, rcDialogFont));
   setFont(font);
 
-  MemoCheck = new QPlainTextEdit(this);
-  MemoCheck->setObjectName(QStringLiteral("MemoCheck"));
+  CONTROL(MemoCheck, new QPlainTextEdit(this));
   MemoCheck->setReadOnly(true);
   MemoCheck->setLineWrapMode(QPlainTextEdit::NoWrap);
   MemoCheck->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-  QFont fixed(QStringLiteral("IPAGothic"));
-  fixed.setStyleHint(QFont::TypeWriter);
-  fixed.setPixelSize(12);
-  MemoCheck->setFont(fixed);
+  MemoCheck->setFont(forms::FixedFont(12));
 
-  ButtonOk = new QPushButton(QStringLiteral("OK"), this);
-  ButtonOk->setObjectName(QStringLiteral("ButtonOk"));
-  ButtonOk->setDefault(true);
-  connect(ButtonOk, &QPushButton::clicked, this, [this] { done(DialogBase::mrOk); });
+  MakeButtonOk();
 
   auto* bottom = new QHBoxLayout;
   bottom->addStretch(1);
@@ -57,12 +50,12 @@ TFormAkCheck::TFormAkCheck(QWidget* owner) : QDialog(owner) {
 }
 
 void TFormAkCheck::SetReport(const char* text) {
-  QString report = cp932::ToQString(text, strnlen(text, kReportSize));
+  QString report = FieldText(text, kReportSize);
   report.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
   MemoCheck->setPlainText(report);
 }
 
 void TFormAkCheck::done(int result) {
   SaveWindowPos("DlgAkCheck", y(), x(), height());
-  QDialog::done(result);
+  DialogBase::done(result);
 }

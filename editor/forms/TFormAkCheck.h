@@ -2,12 +2,11 @@
 // a fixed-pitch font filling the window, and OK.
 #pragma once
 
-#include <QDialog>
+#include "DialogBase.h"
 
 class QPlainTextEdit;
-class QPushButton;
 
-class TFormAkCheck : public QDialog {
+class TFormAkCheck : public DialogBase {
   Q_OBJECT
 
  public:
@@ -21,8 +20,7 @@ class TFormAkCheck : public QDialog {
   // The report (code page 932, at most the 4096 bytes of its buffer).
   void SetReport(const char* text);
 
-  QPlainTextEdit* MemoCheck = nullptr;
-  QPushButton* ButtonOk = nullptr;
+  QPlainTextEdit* MemoCheck = nullptr;  // and DialogBase::ButtonOk
 
  protected:
   // FormClose: the position is stored with the height.

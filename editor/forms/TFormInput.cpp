@@ -4,6 +4,7 @@
 #include <QLineEdit>
 #include <QVBoxLayout>
 
+#include "ControlText.h"
 #include "Cp932Edit.h"
 
 namespace {
@@ -14,15 +15,11 @@ constexpr int kClientHeight = 123;
 TFormInput::TFormInput(QWidget* owner) : DialogBase(owner, kClientWidth, kClientHeight, false) {
   setObjectName(QStringLiteral("FormInput"));
   setWindowTitle(QStringLiteral("文字列を入力してください"));
-  QFont font(QStringLiteral("IPAPGothic"));
-  font.setPixelSize(12);
-  setFont(font);
+  setFont(ProportionalFont(12));
 
-  PanelCaption = new QLabel(this);
-  PanelCaption->setObjectName(QStringLiteral("PanelCaption"));
+  CONTROL(PanelCaption, new QLabel(this));
   PanelCaption->setTextFormat(Qt::PlainText);
-  EditInput = new QLineEdit(this);
-  EditInput->setObjectName(QStringLiteral("EditInput"));
+  CONTROL(EditInput, new QLineEdit(this));
   RefuseQuotes(EditInput);
 
   auto* layout = new QVBoxLayout(this);

@@ -14,7 +14,6 @@
 #include "HelpService.h"
 #include "Libcom.h"
 #include "PageTexts.h"
-#include "QtText.h"
 #include "SharedTables.h"
 #include "TgData.h"
 
@@ -37,8 +36,7 @@ TFormMemoEdit::TFormMemoEdit(QWidget* owner) : DialogBase(owner, kWidth, kBaseHe
   setMaximumSize(kWidth, kMaxHeight);
   setFont(FixedPitchFont(ResolutionValue(gData->Resolution, rcDialogFont)));
 
-  MemoMsg = new QPlainTextEdit(this);
-  MemoMsg->setObjectName(QStringLiteral("MemoMsg"));
+  CONTROL(MemoMsg, new QPlainTextEdit(this));
   SetHelpContext(MemoMsg, 6019);
   MemoMsg->setTabChangesFocus(true);
   // The memo's filter comes first, so the change handler sees the mended text.
@@ -46,10 +44,8 @@ TFormMemoEdit::TFormMemoEdit(QWidget* owner) : DialogBase(owner, kWidth, kBaseHe
   MemoMsg->installEventFilter(this);
   connect(MemoMsg->document(), &QTextDocument::contentsChanged, this, &TFormMemoEdit::MemoMsgChange);
 
-  Panel1 = new QFrame(this);
-  Panel1->setObjectName(QStringLiteral("Panel1"));
-  LabelLeft = new QLabel(Panel1);
-  LabelLeft->setObjectName(QStringLiteral("LabelLeft"));
+  CONTROL(Panel1, new QFrame(this));
+  CONTROL(LabelLeft, new QLabel(Panel1));
   LabelLeft->setFont(ProportionalFont(kLabelFontPixels));
   ButtonOk->setParent(Panel1);
   ButtonCancel->setParent(Panel1);
@@ -99,7 +95,7 @@ void TFormMemoEdit::MemoMsgChange() {
 }
 
 void TFormMemoEdit::ShowRemaining() {
-  LabelLeft->setText(cp932::ToQString(MemoRemainText(MaxLen, MemoBytes(MemoMsg->toPlainText()))));
+  LabelLeft->setText(UiText(MemoRemainText(MaxLen, MemoBytes(MemoMsg->toPlainText()))));
 }
 
 bool TFormMemoEdit::eventFilter(QObject* watched, QEvent* event) {

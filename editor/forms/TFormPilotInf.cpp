@@ -15,8 +15,10 @@
 #include <cstring>
 
 #include "Captions.h"
+#include "ControlText.h"
 #include "Cp932.h"
 #include "Cp932Edit.h"
+#include "DialogScaling.h"
 #include "FileUtil.h"
 #include "FormSupport.h"
 #include "Libcom.h"
@@ -26,7 +28,6 @@
 #include "SaveFileChooser.h"
 #include "SelectionFiles.h"
 #include "SharedTables.h"
-#include "TStatusRow.h"
 #include "TgData.h"
 
 namespace {
@@ -42,9 +43,8 @@ constexpr char kRegistryName[] = "DlgPilot";
 // Flag indexes (TPilotInfFlags, in its order).
 enum : int32_t { fShowCondition = 3, fShowHeader = 4, fConditionChoice = 5, fHeaderChoice = 6, fCount = 7 };
 
-QCheckBox* Box(QWidget* parent, const char* name, const QString& caption) {
+QCheckBox* Box(QWidget* parent, const QString& caption) {
   auto* box = new QCheckBox(caption, parent);
-  box->setObjectName(QString::fromLatin1(name));
   box->setChecked(true);
   return box;
 }
@@ -52,20 +52,18 @@ QCheckBox* Box(QWidget* parent, const char* name, const QString& caption) {
 using Choices = std::array<QRadioButton*, TFormPilotInf::kChoices>;
 
 // A group of five choices, the first chosen, the last with the edit whose
-// text it takes beside it: four buttons in a row, the fifth under them.
-// Buttons are named RadioButton<firstNumber> on.
-QGroupBox* Group(QWidget* parent, const char* name, const QString& title, int firstNumber,
-                 const std::array<QString, TFormPilotInf::kChoices>& captions, Choices& buttons, QLineEdit*& edit,
-                 const char* editName, int editBytes) {
+// text it takes beside it (placed in the group after the buttons): four
+// buttons in a row, the fifth under them. Buttons are named
+// RadioButton<firstNumber> on.
+QGroupBox* Group(QWidget* parent, const QString& title, int firstNumber,
+                 const std::array<QString, TFormPilotInf::kChoices>& captions, Choices& buttons, QLineEdit* edit,
+                 int editBytes) {
   auto* group = new QGroupBox(title, parent);
-  group->setObjectName(QString::fromLatin1(name));
   for (size_t i = 0; i < buttons.size(); ++i) {
-    buttons[i] = new QRadioButton(captions[i], group);
-    buttons[i]->setObjectName(QStringLiteral("RadioButton") + QString::number(firstNumber + static_cast<int>(i)));
+    buttons[i] = WithName(new QRadioButton(captions[i], group),
+                          QStringLiteral("RadioButton%1").arg(firstNumber + static_cast<int>(i)));
   }
   buttons[0]->setChecked(true);
-  edit = new QLineEdit(group);
-  edit->setObjectName(QString::fromLatin1(editName));
   LimitCp932Bytes(edit, editBytes);
   auto* grid = new QGridLayout(group);
   grid->setContentsMargins(10, 4, 10, 6);
@@ -97,36 +95,35 @@ TFormPilotInf::TFormPilotInf(QWidget* owner) : DialogBase(owner, kClientWidth, k
   setWindowTitle(QStringLiteral("パイロット情報"));
   setFont(forms::DialogFont());
 
-  PageControl1 = new QTabWidget(this);
-  PageControl1->setObjectName(QStringLiteral("PageControl1"));
-  TabSheet1 = new QWidget;
-  TabSheet1->setObjectName(QStringLiteral("TabSheet1"));
-  TabSheet2 = new QWidget;
-  TabSheet2->setObjectName(QStringLiteral("TabSheet2"));
+  CONTROL(PageControl1, new QTabWidget(this));
+  CONTROL(TabSheet1, new QWidget);
+  CONTROL(TabSheet2, new QWidget);
   PageControl1->addTab(TabSheet1, QStringLiteral("出力情報の指定"));
   PageControl1->addTab(TabSheet2, QStringLiteral("パイロット情報"));
   PageControl1->setTabVisible(kTextPage, false);
 
   // First page: the blocks, the condition and the header.
-  CheckBoxProfile = Box(TabSheet1, "CheckBoxProfile", QStringLiteral("パイロット・プロフィールを追加する"));
-  CheckBoxComment = Box(TabSheet1, "CheckBoxComment", QStringLiteral("パイロット・コメントを追加する"));
-  CheckBoxRanking = Box(TabSheet1, "CheckBoxRanking", QStringLiteral("ランキング集計用のフォーマットを追加する"));
-  CheckBoxGame = Box(TabSheet1, "CheckBoxGame", QStringLiteral("試合条件を追加する"));
-  CheckBoxHead = Box(TabSheet1, "CheckBoxHead", QStringLiteral("ヘッダ記述を指定する"));
+  CONTROL(CheckBoxProfile, Box(TabSheet1, QStringLiteral("パイロット・プロフィールを追加する")));
+  CONTROL(CheckBoxComment, Box(TabSheet1, QStringLiteral("パイロット・コメントを追加する")));
+  CONTROL(CheckBoxRanking, Box(TabSheet1, QStringLiteral("ランキング集計用のフォーマットを追加する")));
+  CONTROL(CheckBoxGame, Box(TabSheet1, QStringLiteral("試合条件を追加する")));
+  CONTROL(CheckBoxHead, Box(TabSheet1, QStringLiteral("ヘッダ記述を指定する")));
 
-  GroupBoxGame = Group(TabSheet1, "GroupBoxGame", QStringLiteral("試合条件"), 1,
-                       {QStringLiteral("なし"), QStringLiteral("同Ｃｒ"), QStringLiteral("Ｆ禁止"),
-                        QStringLiteral("同Ｃｒ・Ｆ禁止"), QStringLiteral("自分で入力")},
-                       gameButtons_, EditGame, "EditGame", kGameEditBytes);
+  CONTROL(EditGame, new QLineEdit);
+  CONTROL(GroupBoxGame, Group(TabSheet1, QStringLiteral("試合条件"), 1,
+                              {QStringLiteral("なし"), QStringLiteral("同Ｃｒ"), QStringLiteral("Ｆ禁止"),
+                               QStringLiteral("同Ｃｒ・Ｆ禁止"), QStringLiteral("自分で入力")},
+                              gameButtons_, EditGame, kGameEditBytes));
   RadioButton1 = gameButtons_[0];
   RadioButton2 = gameButtons_[1];
   RadioButton3 = gameButtons_[2];
   RadioButton4 = gameButtons_[3];
   RadioButton5 = gameButtons_[4];
-  GroupBoxHead = Group(TabSheet1, "GroupBoxHead", QStringLiteral("ヘッダ記述"), 6,
-                       {QStringLiteral("対戦相手募集中"), QStringLiteral("選手紹介"), QStringLiteral("選手登録"),
-                        QStringLiteral("新人です"), QStringLiteral("自分で入力")},
-                       headButtons_, EditHead, "EditHead", kHeadEditBytes);
+  CONTROL(EditHead, new QLineEdit);
+  CONTROL(GroupBoxHead, Group(TabSheet1, QStringLiteral("ヘッダ記述"), 6,
+                              {QStringLiteral("対戦相手募集中"), QStringLiteral("選手紹介"), QStringLiteral("選手登録"),
+                               QStringLiteral("新人です"), QStringLiteral("自分で入力")},
+                              headButtons_, EditHead, kHeadEditBytes));
   RadioButton6 = headButtons_[0];
   RadioButton7 = headButtons_[1];
   RadioButton8 = headButtons_[2];
@@ -148,8 +145,7 @@ TFormPilotInf::TFormPilotInf(QWidget* owner) : DialogBase(owner, kClientWidth, k
   first->addStretch(1);
 
   // Second page: the text, editable, lines never wrapped.
-  MemoPilot = new QPlainTextEdit(TabSheet2);
-  MemoPilot->setObjectName(QStringLiteral("MemoPilot"));
+  CONTROL(MemoPilot, new QPlainTextEdit(TabSheet2));
   MemoPilot->setLineWrapMode(QPlainTextEdit::NoWrap);
   MemoPilot->setTabChangesFocus(false);
   auto* second = new QVBoxLayout(TabSheet2);
@@ -157,11 +153,9 @@ TFormPilotInf::TFormPilotInf(QWidget* owner) : DialogBase(owner, kClientWidth, k
   second->addWidget(MemoPilot);
 
   // Bottom panel.
-  ButtonFileSelect = new QPushButton(QStringLiteral("出力ファイル"), this);
-  ButtonFileSelect->setObjectName(QStringLiteral("ButtonFileSelect"));
+  CONTROL(ButtonFileSelect, new QPushButton(QStringLiteral("出力ファイル"), this));
   ButtonFileSelect->setAutoDefault(false);
-  EditPilotFileName = new QLineEdit(this);
-  EditPilotFileName->setObjectName(QStringLiteral("EditPilotFileName"));
+  CONTROL(EditPilotFileName, new QLineEdit(this));
   ButtonOk->setText(QStringLiteral("情報の更新"));
   auto* bottom = new QHBoxLayout;
   bottom->setSpacing(6);
@@ -303,7 +297,7 @@ void TFormPilotInf::MakeText() {
   const std::string version = cp932::FieldText(gData->VersionId);
   char text[kTextSize] = {};
   VelaAk().MakePilotInf(&Flags, condition.c_str(), header.c_str(), &gData->Ak, version.c_str(), text);
-  QString shown = cp932::ToQString(text, strnlen(text, sizeof text));
+  QString shown = FieldText(text, sizeof text);
   shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
   MemoPilot->setPlainText(shown);
   PageControl1->setTabVisible(kTextPage, true);

@@ -13,8 +13,8 @@
 
 #include "Arith32.h"
 #include "Colors.h"
+#include "ControlText.h"
 #include "PartMembers.h"
-#include "QtText.h"
 #include "TColorListBox.h"
 #include "TStatusRow.h"
 #include "TgData.h"
@@ -45,8 +45,6 @@ const TPlateRow kPlateRows[kRows] = {
     {u"左脚", bpLeftLeg, u"PanelLegLeft", u"TrackBarLegLeft", u"PanelLegLeft2"},
 };
 
-QString Name(const char16_t* text) { return QString::fromUtf16(text); }
-
 // A highlighted row is teal with white text, the others keep the button
 // face with the window text.
 void PaintRow(QLabel* panel, bool highlighted) {
@@ -64,18 +62,15 @@ TFormSelectArmor::TFormSelectArmor(QWidget* owner)
     : TSelectDialog(owner, "DlgArmor", QStringLiteral("        名称           価格    重量"), kFormWidth,
                     kFormHeight) {
   setObjectName(QStringLiteral("FormSelectArmor"));
-  PageControlArmor = new QTabWidget(this);
-  PageControlArmor->setObjectName(QStringLiteral("PageControlArmor"));
+  CONTROL(PageControlArmor, new QTabWidget(this));
 
-  TabSheetType = new QWidget;
-  TabSheetType->setObjectName(QStringLiteral("TabSheetType"));
+  CONTROL(TabSheetType, new QWidget);
   auto* typeLayout = new QVBoxLayout(TabSheetType);
   typeLayout->setContentsMargins(2, 2, 2, 2);
   typeLayout->addWidget(MakeListPane(TabSheetType));
   PageControlArmor->addTab(TabSheetType, QStringLiteral("装甲材質"));
 
-  TabSheetNumber = new QWidget;
-  TabSheetNumber->setObjectName(QStringLiteral("TabSheetNumber"));
+  CONTROL(TabSheetNumber, new QWidget);
   TabSheetNumber->setFocusPolicy(Qt::StrongFocus);
   auto* grid = new QGridLayout(TabSheetNumber);
   grid->setContentsMargins(12, 10, 12, 10);
@@ -87,28 +82,23 @@ TFormSelectArmor::TFormSelectArmor(QWidget* owner)
                             &PanelArmLeft2,  &PanelLegRight2, &PanelLegLeft2};
   for (int r = 0; r < kRows; ++r) {
     const TPlateRow& row = kPlateRows[r];
-    auto* panel = new QLabel(Name(row.caption), TabSheetNumber);
-    panel->setObjectName(Name(row.panel));
+    auto* panel = WithName(new QLabel(UiText(row.caption), TabSheetNumber), UiText(row.panel));
     panel->setProperty("Tag", r);
     panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
     panel->setAlignment(Qt::AlignCenter);
     panel->setFixedWidth(72);
-    auto* bar = new QSlider(Qt::Horizontal, TabSheetNumber);
-    bar->setObjectName(Name(row.bar));
+    auto* bar = WithName(new QSlider(Qt::Horizontal, TabSheetNumber), UiText(row.bar));
     bar->setProperty("Tag", static_cast<int>(row.part));
     bar->setRange(0, 0);
     bar->setPageStep(1);
     bar->setTickPosition(QSlider::TicksBelow);
     bar->setTickInterval(1);
-    auto* value = new QLabel(QStringLiteral("0"), TabSheetNumber);
-    value->setObjectName(Name(row.value));
+    auto* value = WithName(new QLabel(QStringLiteral("0"), TabSheetNumber), UiText(row.value));
     value->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     value->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     value->setFixedWidth(48);
     value->setAutoFillBackground(true);
-    QPalette white = value->palette();
-    white.setColor(QPalette::Window, Qt::white);
-    value->setPalette(white);
+    SetColour(value, QPalette::Window, clWhite);
     grid->addWidget(panel, r, 0);
     grid->addWidget(bar, r, 1);
     grid->addWidget(value, r, 2);
@@ -132,13 +122,13 @@ void TFormSelectArmor::FillList() {
   // What a purchase would book: the counts the frame admits.
   int32_t admitted = 0;
   for (int32_t i = 0; i < kBodyParts; ++i) admitted = Add32(admitted, ArmorPlatesAdmitted(i));
-  setWindowTitle(cp932::ToQString(ArmorCaption()));
+  setWindowTitle(UiText(ArmorCaption()));
   InitialRow = 0;
   {
     const QSignalBlocker blocker(ColorListBox1);
     ColorListBox1->clear();
     for (int32_t i = 0; i < ArmorCount(); ++i) {
-      ColorListBox1->addItem(cp932::ToQString(ArmorLine(i)));
+      ColorListBox1->addItem(UiText(ArmorLine(i)));
       if (ArmorRowColour(i, booked, admitted) == rowRed) ColorListBox1->SetItemColor(i, clRed);
     }
   }
@@ -196,7 +186,7 @@ void TFormSelectArmor::FormShow() {
     CurRow = 0;
     ButtonBuy->setEnabled(true);
   }
-  StatusBar2->setText(cp932::ToQString(ArmorStatusLine()));
+  StatusBar2->setText(UiText(ArmorStatusLine()));
   Initialising = false;
 }
 
@@ -207,7 +197,7 @@ void TFormSelectArmor::ShowSelection() {
   const int32_t price = ArmorMaterialPrice(row, PlateTotal);
   const int32_t weight = ArmorMaterialWeight(row, PlateTotal);
   ButtonBuy->setEnabled(Affordable(price, weight));
-  StatusBar2->setText(cp932::ToQString(ArmorDoc(row)));
+  StatusBar2->setText(UiText(ArmorDoc(row)));
   ShowWhatIf(StatusBar1, price, weight, gData->Ak.EnginePower);
 }
 

@@ -3,14 +3,13 @@
 #include <QHBoxLayout>
 #include <QLabel>
 
-#include "QtText.h"
+#include "ControlText.h"
 
 TFormSelectDisk::TFormSelectDisk(QWidget* owner) : TPartDialog(owner, pkDisk) {
   setObjectName(QStringLiteral("FormSelectDisk"));
-  LabelMaxLevel = new QLabel(this);
-  LabelMaxLevel->setObjectName(QStringLiteral("LabelMaxLevel"));
+  CONTROL(LabelMaxLevel, new QLabel(this));
   Extras->addWidget(LabelMaxLevel);
   FormCreate();
 }
 
-void TFormSelectDisk::MemberFill() { LabelMaxLevel->setText(cp932::ToQString(DiskLevelLimitText())); }
+void TFormSelectDisk::MemberFill() { LabelMaxLevel->setText(UiText(DiskLevelLimitText())); }

@@ -3,14 +3,13 @@
 #include <QHBoxLayout>
 #include <QLabel>
 
-#include "QtText.h"
+#include "ControlText.h"
 
 TFormSelectEngine::TFormSelectEngine(QWidget* owner) : TPartDialog(owner, pkEngine) {
   setObjectName(QStringLiteral("FormSelectEngine"));
-  LabelMaxPower = new QLabel(this);
-  LabelMaxPower->setObjectName(QStringLiteral("LabelMaxPower"));
+  CONTROL(LabelMaxPower, new QLabel(this));
   Extras->addWidget(LabelMaxPower);
   FormCreate();
 }
 
-void TFormSelectEngine::MemberFill() { LabelMaxPower->setText(cp932::ToQString(EnginePowerLimitText())); }
+void TFormSelectEngine::MemberFill() { LabelMaxPower->setText(UiText(EnginePowerLimitText())); }

@@ -5,14 +5,15 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 
+#include "ControlText.h"
+
 namespace {
 constexpr int kMinHeight = 360;
 }
 
 TFormSelectFrame::TFormSelectFrame(QWidget* owner) : TPartDialog(owner, pkFrame) {
   setObjectName(QStringLiteral("FormSelectFrame"));
-  CheckBoxMc = new QCheckBox(QStringLiteral("マグネットコーティングを行う"), this);
-  CheckBoxMc->setObjectName(QStringLiteral("CheckBoxMc"));
+  CONTROL(CheckBoxMc, new QCheckBox(QStringLiteral("マグネットコーティングを行う"), this));
   CheckBoxMc->setToolTip(QStringLiteral("200Cr 支払い、反応性能を 5 向上させます。"));
   CheckBoxMc->setChecked(true);
   Extras->addWidget(CheckBoxMc);

@@ -7,6 +7,7 @@
 #include <QShowEvent>
 #include <QVBoxLayout>
 
+#include "ControlText.h"
 #include "FormSupport.h"
 
 namespace {
@@ -20,12 +21,10 @@ TFormSelectPart::TFormSelectPart(QWidget* owner) : DialogBase(owner, 250, 110, f
   setWindowTitle(QStringLiteral("購入する武装の部位は？"));
   setFont(forms::DialogFont());
 
-  auto* group = new QGroupBox(this);
-  group->setObjectName(QStringLiteral("RadioGroupPart"));
+  auto* group = WithName(new QGroupBox(this), QStringLiteral("RadioGroupPart"));
   auto* row = new QHBoxLayout(group);
   for (int32_t i = 0; i < 4; ++i) {
-    auto* button = new QRadioButton(QString::fromUtf16(kCaptions[i]), group);
-    button->setObjectName(QStringLiteral("RadioButton%1").arg(i + 1));
+    auto* button = WithName(new QRadioButton(UiText(kCaptions[i]), group), QStringLiteral("RadioButton%1").arg(i + 1));
     row->addWidget(button);
     RadioButtons[static_cast<size_t>(i)] = button;
   }

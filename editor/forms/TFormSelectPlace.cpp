@@ -6,6 +6,7 @@
 #include <QShowEvent>
 #include <QVBoxLayout>
 
+#include "ControlText.h"
 #include "FormSupport.h"
 #include "Records.h"
 
@@ -14,16 +15,12 @@ TFormSelectPlace::TFormSelectPlace(QWidget* owner) : DialogBase(owner, 300, 110,
   setWindowTitle(QStringLiteral("武装のセッティング"));
   setFont(forms::DialogFont());
 
-  Label1 = new QLabel(QStringLiteral("装備する位置を選択して下さい"), this);
-  Label1->setObjectName(QStringLiteral("Label1"));
+  CONTROL(Label1, new QLabel(QStringLiteral("装備する位置を選択して下さい"), this));
   Label1->setAlignment(Qt::AlignCenter);
   Label1->setFont(forms::FixedFont(12));
-  ButtonRight = new QPushButton(this);
-  ButtonRight->setObjectName(QStringLiteral("ButtonRight"));
-  ButtonBoth = new QPushButton(this);
-  ButtonBoth->setObjectName(QStringLiteral("ButtonBoth"));
-  ButtonLeft = new QPushButton(this);
-  ButtonLeft->setObjectName(QStringLiteral("ButtonLeft"));
+  CONTROL(ButtonRight, new QPushButton(this));
+  CONTROL(ButtonBoth, new QPushButton(this));
+  CONTROL(ButtonLeft, new QPushButton(this));
   // The place buttons close the dialog; there is no OK.
   ButtonOk->hide();
   ButtonOk->setDefault(false);

@@ -9,8 +9,8 @@
 #include <QShowEvent>
 #include <QVBoxLayout>
 
+#include "ControlText.h"
 #include "FormSupport.h"
-#include "QtText.h"
 #include "TgData.h"
 
 namespace {
@@ -32,8 +32,7 @@ void Paint(QWidget* widget, const QColor& back, const QColor& text) {
 }
 
 QLabel* Cell(QWidget* owner, const QString& name, const QString& text) {
-  auto* cell = new QLabel(text, owner);
-  cell->setObjectName(name);
+  auto* cell = WithName(new QLabel(text, owner), name);
   cell->setAlignment(Qt::AlignCenter);
   cell->setFixedHeight(kCellHeight);
   cell->setFrameShape(QFrame::Panel);
@@ -58,15 +57,14 @@ TFormSelectRange::TFormSelectRange(QWidget* owner) : DialogBase(owner, 8 + kLabe
     QColor colour;
   } rows[] = {{u"LabelDistance", u"距離", kBlue}, {u"LabelHit", u"命中率", kTeal}, {u"LabelPower", u"威力", kGray}};
   for (const auto& row : rows) {
-    QLabel* label = Cell(this, QString::fromUtf16(row.name), QString::fromUtf16(row.text));
+    QLabel* label = Cell(this, UiText(row.name), UiText(row.text));
     label->setFixedWidth(kLabelWidth);
     Paint(label, row.colour, Qt::white);
     labels->addWidget(label);
   }
   table->addLayout(labels);
   for (int32_t i = 0; i < 9; ++i) {
-    auto* column = new QFrame(this);
-    column->setObjectName(QStringLiteral("PanelG%1").arg(i + 1));
+    auto* column = WithName(new QFrame(this), QStringLiteral("PanelG%1").arg(i + 1));
     column->setFixedSize(kColumnWidth, 3 * kCellHeight);
     auto* cells = new QVBoxLayout(column);
     cells->setContentsMargins(0, 0, 0, 0);
@@ -84,8 +82,7 @@ TFormSelectRange::TFormSelectRange(QWidget* owner) : DialogBase(owner, 8 + kLabe
 
   ButtonCancel->setEnabled(false);
   ButtonOk->setFocusPolicy(Qt::ClickFocus);  // not a tab stop
-  TabControl1 = new QWidget(this);
-  TabControl1->setObjectName(QStringLiteral("TabControl1"));
+  CONTROL(TabControl1, new QWidget(this));
   TabControl1->setFixedSize(5, 5);
   TabControl1->setFocusPolicy(Qt::StrongFocus);
   auto* buttons = new QHBoxLayout;
@@ -94,17 +91,14 @@ TFormSelectRange::TFormSelectRange(QWidget* owner) : DialogBase(owner, 8 + kLabe
   buttons->addWidget(ButtonOk);
   buttons->addWidget(ButtonCancel);
 
-  auto* status = new QFrame(this);
-  status->setObjectName(QStringLiteral("StatusBarRange"));
+  auto* status = WithName(new QFrame(this), QStringLiteral("StatusBarRange"));
   status->setFixedHeight(22);
   auto* panels = new QHBoxLayout(status);
   panels->setContentsMargins(0, 0, 0, 0);
   panels->setSpacing(2);
-  StatusMelee = new QLabel(QStringLiteral("白兵修正"), status);
-  StatusMelee->setObjectName(QStringLiteral("StatusMelee"));
+  CONTROL(StatusMelee, new QLabel(QStringLiteral("白兵修正"), status));
   StatusMelee->setFixedWidth(230);
-  StatusTwoHand = new QLabel(QStringLiteral("両手持ち修正"), status);
-  StatusTwoHand->setObjectName(QStringLiteral("StatusTwoHand"));
+  CONTROL(StatusTwoHand, new QLabel(QStringLiteral("両手持ち修正"), status));
   for (QLabel* panel : {StatusMelee, StatusTwoHand}) {
     panel->setAlignment(Qt::AlignCenter);
     panel->setFrameShape(QFrame::Panel);
@@ -139,11 +133,11 @@ void TFormSelectRange::showEvent(QShowEvent* event) {
 
 void TFormSelectRange::FormShow() {
   ButtonCancel->setEnabled(CanCancel);
-  setWindowTitle(cp932::ToQString(RangeCaption()));
+  setWindowTitle(UiText(RangeCaption()));
   if (Weapon == nullptr) return;
   table_ = MakeRangeTable(Weapon, TwoHandBonus);
-  StatusMelee->setText(cp932::ToQString(table_.MeleeText));
-  StatusTwoHand->setText(cp932::ToQString(table_.TwoHandText));
+  StatusMelee->setText(UiText(table_.MeleeText));
+  StatusTwoHand->setText(UiText(table_.TwoHandText));
   for (int32_t i = 0; i < 9; ++i) {
     Paint(PanelD[i], table_.Reaches[i] ? kBlue : kGray, Qt::white);
     PanelH[i]->setText(QString::number(table_.Hit[i]));

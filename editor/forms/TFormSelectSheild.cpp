@@ -6,6 +6,7 @@
 #include <QShowEvent>
 #include <QVBoxLayout>
 
+#include "ControlText.h"
 #include "FormSupport.h"
 
 namespace {
@@ -21,8 +22,7 @@ TFormSelectSheild::TFormSelectSheild(QWidget* owner) : DialogBase(owner, 230, 90
 
   auto* row = new QHBoxLayout;
   for (int32_t i = 0; i < 3; ++i) {
-    auto* button = new QRadioButton(QString::fromUtf16(kCaptions[i]), this);
-    button->setObjectName(QStringLiteral("RadioButton%1").arg(i + 1));
+    auto* button = WithName(new QRadioButton(UiText(kCaptions[i]), this), QStringLiteral("RadioButton%1").arg(i + 1));
     row->addWidget(button);
     RadioButtons[static_cast<size_t>(i)] = button;
   }

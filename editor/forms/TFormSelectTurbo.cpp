@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QSlider>
 
+#include "ControlText.h"
 #include "QtText.h"
 #include "TColorListBox.h"
 
@@ -20,21 +21,18 @@ constexpr int kTimeChars = 3;
 
 TFormSelectTurbo::TFormSelectTurbo(QWidget* owner) : TPartDialog(owner, pkTurbo) {
   setObjectName(QStringLiteral("FormSelectTurbo"));
-  Panel2->setObjectName(QStringLiteral("Panel3"));
+  WithName(Panel2, QStringLiteral("Panel3"));  // the header's name in this form
   SetExplanation(QStringLiteral("反応増幅装置の有効時間は１～５分(ＭＴＬの修正有り)、停止後は増幅量の１／２のダウン"));
 
-  PanelTime = new QLabel(QStringLiteral("増幅開始時間(分)"), this);
-  PanelTime->setObjectName(QStringLiteral("PanelTime"));
-  TrackBarTurbo = new QSlider(Qt::Horizontal, this);
-  TrackBarTurbo->setObjectName(QStringLiteral("TrackBarTurbo"));
+  CONTROL(PanelTime, new QLabel(QStringLiteral("増幅開始時間(分)"), this));
+  CONTROL(TrackBarTurbo, new QSlider(Qt::Horizontal, this));
   TrackBarTurbo->setRange(kMinTime, kMaxTime);
   TrackBarTurbo->setPageStep(kTimePage);
   TrackBarTurbo->setValue(kMinTime);
   TrackBarTurbo->setTickPosition(QSlider::TicksBelow);
   TrackBarTurbo->setTickInterval(kTimePage);
   TrackBarTurbo->setMinimumWidth(150);
-  EditTime = new QLineEdit(this);
-  EditTime->setObjectName(QStringLiteral("EditTime"));
+  CONTROL(EditTime, new QLineEdit(this));
   EditTime->setMaxLength(kTimeChars);
   EditTime->setAttribute(Qt::WA_InputMethodEnabled, false);
   EditTime->setFixedWidth(EditTime->fontMetrics().horizontalAdvance(QStringLiteral("0000")) + 12);

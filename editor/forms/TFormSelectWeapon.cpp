@@ -23,7 +23,9 @@
 #include <cstring>
 
 #include "Colors.h"
+#include "ControlText.h"
 #include "DialogRunner.h"
+#include "DialogScaling.h"
 #include "FormSupport.h"
 #include "Libcom.h"
 #include "Libraries.h"
@@ -142,9 +144,6 @@ bool IsDistanceKey(int32_t tag) {
          tag == wsExpectedPower || tag == wsExpectedHit;
 }
 
-QString Q(const char16_t* text) { return QString::fromUtf16(text); }
-QString Q(const std::string& cp932Text) { return cp932::ToQString(cp932Text); }
-
 // The item's caption in code page 932.
 std::string ItemCaption(const QAction* item) {
   std::string text;
@@ -172,16 +171,15 @@ std::vector<QAction*> AddItems(QMenu* menu, const TShopMenuItem (&items)[N], con
   for (const TShopMenuItem& item : items) {
     QMenu* target = menu;
     if (item.submenu != nullptr) {
-      if (submenuCaption == nullptr || Q(submenuCaption) != Q(item.submenu)) {
-        submenu = menu->addMenu(Q(item.submenu));
+      if (submenuCaption == nullptr || UiText(submenuCaption) != UiText(item.submenu)) {
+        submenu = menu->addMenu(UiText(item.submenu));
         submenuCaption = item.submenu;
       }
       target = submenu;
     } else {
       submenuCaption = nullptr;
     }
-    QAction* action = target->addAction(Q(item.caption));
-    action->setObjectName(namePrefix + QString::number(item.tag));
+    QAction* action = WithName(target->addAction(UiText(item.caption)), namePrefix + QString::number(item.tag));
     action->setData(item.tag);
     actions.push_back(action);
   }
@@ -195,7 +193,7 @@ std::vector<QAction*> AddModeItems(QMenu* menu, std::initializer_list<const char
   std::vector<QAction*> items;
   int32_t tag = 0;
   for (const char16_t* caption : captions) {
-    QAction* item = menu->addAction(Q(caption));
+    QAction* item = menu->addAction(UiText(caption));
     item->setCheckable(true);
     item->setData(tag++);
     group->addAction(item);
@@ -213,26 +211,22 @@ QAction* ModeItem(const std::vector<QAction*>& items, int32_t saved) {
 
 }  // namespace
 
-TFormSelectWeapon::TFormSelectWeapon(QWidget* owner) : QDialog(owner) {
+TFormSelectWeapon::TFormSelectWeapon(QWidget* owner)
+    : DialogBase(owner, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
+                            Qt::WindowContextHelpButtonHint) {
   setObjectName(QStringLiteral("FormSelectWeapon"));
   setWindowTitle(QStringLiteral("武装"));
-  setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
-                 Qt::WindowContextHelpButtonHint);
-  setModal(true);
   setFont(forms::DialogFont());
 
-  MainMenu = new QMenuBar(this);
-  MainMenu->setObjectName(QStringLiteral("MainMenu1"));
+  MainMenu = WithName(new QMenuBar(this), QStringLiteral("MainMenu1"));
   BuildMenus();
 
-  PanelWpNum = new QFrame(this);
-  PanelWpNum->setObjectName(QStringLiteral("PanelWpNum"));
+  CONTROL(PanelWpNum, new QFrame(this));
   BuildSpeedButtons();
   ConnectFileCommands();
 
-  Panel2 = new QLabel(
-      QStringLiteral("            名称                     属性              価格    重量  装備位置"), this);
-  Panel2->setObjectName(QStringLiteral("Panel2"));
+  CONTROL(Panel2,
+          new QLabel(QStringLiteral("            名称                     属性              価格    重量  装備位置"), this));
   {
     QPalette palette = Panel2->palette();
     for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
@@ -245,40 +239,25 @@ TFormSelectWeapon::TFormSelectWeapon(QWidget* owner) : QDialog(owner) {
     Panel2->setEnabled(false);
   }
 
-  ColorListBox1 = new TColorListBox(this);
-  ColorListBox1->setObjectName(QStringLiteral("ColorListBox1"));
+  CONTROL(ColorListBox1, new TColorListBox(this));
   // Every row has the same height and, in the fixed-pitch font, the same
   // width: the list need not measure 800 rows one by one.
   ColorListBox1->setUniformItemSizes(true);
 
-  MemoWp = new QPlainTextEdit(this);
-  MemoWp->setObjectName(QStringLiteral("MemoWp"));
+  CONTROL(MemoWp, new QPlainTextEdit(this));
   MemoWp->setReadOnly(true);
   MemoWp->setLineWrapMode(QPlainTextEdit::NoWrap);
   MemoWp->setFont(forms::FixedFont(12));
-  {
-    QPalette palette = MemoWp->palette();
-    palette.setColor(QPalette::Base, palette.color(QPalette::Button));
-    palette.setColor(QPalette::Text, QColor(0, 0, 128));
-    MemoWp->setPalette(palette);
-  }
+  SetColour(MemoWp, QPalette::Base, clBtnFace);
+  SetColour(MemoWp, QPalette::Text, clNavy);
 
-  CheckBoxValidWeapon = new QCheckBox(QStringLiteral("装備可能な武装のみ表示"), this);
-  CheckBoxValidWeapon->setObjectName(QStringLiteral("CheckBoxValidWeapon"));
-  LabelSort = new QLabel(this);
-  LabelSort->setObjectName(QStringLiteral("LabelSort"));
-  {
-    QPalette palette = LabelSort->palette();
-    palette.setColor(QPalette::WindowText, QColor(0, 0, 128));
-    LabelSort->setPalette(palette);
-  }
-  ButtonBuy = new QPushButton(QStringLiteral("購入"), this);
-  ButtonBuy->setObjectName(QStringLiteral("ButtonBuy"));
+  CONTROL(CheckBoxValidWeapon, new QCheckBox(QStringLiteral("装備可能な武装のみ表示"), this));
+  CONTROL(LabelSort, new QLabel(this));
+  SetColour(LabelSort, QPalette::WindowText, clNavy);
+  CONTROL(ButtonBuy, new QPushButton(QStringLiteral("購入"), this));
   ButtonBuy->setDefault(true);
   ButtonBuy->setEnabled(false);
-  ButtonCancel = new QPushButton(QStringLiteral("キャンセル"), this);
-  ButtonCancel->setObjectName(QStringLiteral("ButtonCancel"));
-  ButtonCancel->setAutoDefault(false);
+  MakeButtonCancel();
   StatusBar1 = new TStatusRow(this);
   StatusBar1->Panel(6)->setText(QStringLiteral("反応/移動"));
   StatusBar1->Panel(8)->setText(QStringLiteral("修正"));
@@ -309,7 +288,6 @@ TFormSelectWeapon::TFormSelectWeapon(QWidget* owner) : QDialog(owner) {
   connect(ColorListBox1, &QListWidget::itemDoubleClicked, this, &TFormSelectWeapon::ColorListBox1DblClick);
   connect(CheckBoxValidWeapon, &QCheckBox::clicked, this, &TFormSelectWeapon::CheckBoxValidWeaponClick);
   connect(ButtonBuy, &QPushButton::clicked, this, &TFormSelectWeapon::ButtonBuyClick);
-  connect(ButtonCancel, &QPushButton::clicked, this, &TFormSelectWeapon::reject);
 
   resize(kBaseWidth, kBaseHeight);
   FormCreate();
@@ -319,12 +297,9 @@ TFormSelectWeapon::~TFormSelectWeapon() = default;
 
 void TFormSelectWeapon::BuildMenus() {
   QMenu* edit = MainMenu->addMenu(QStringLiteral("編集(&E)"));
-  MnEditCopy = edit->addAction(QStringLiteral("コピー(&C)"));
-  MnEditCopy->setObjectName(QStringLiteral("MnEditCopy"));
-  MnSaveWpList = edit->addAction(QStringLiteral("武装名リスト保存(&L)"));
-  MnSaveWpList->setObjectName(QStringLiteral("MnSaveWpList"));
-  MnSaveWpDetail = edit->addAction(QStringLiteral("武装詳細リスト保存(&D)"));
-  MnSaveWpDetail->setObjectName(QStringLiteral("MnSaveWpDetail"));
+  CONTROL(MnEditCopy, edit->addAction(QStringLiteral("コピー(&C)")));
+  CONTROL(MnSaveWpList, edit->addAction(QStringLiteral("武装名リスト保存(&L)")));
+  CONTROL(MnSaveWpDetail, edit->addAction(QStringLiteral("武装詳細リスト保存(&D)")));
 
   QMenu* filters = MainMenu->addMenu(QStringLiteral("抽出(&X)"));
   FilterItems = AddItems(filters, kFilterItems, QStringLiteral("MnSelect"));
@@ -332,52 +307,38 @@ void TFormSelectWeapon::BuildMenus() {
   QMenu* sorts = MainMenu->addMenu(QStringLiteral("ソート(&S)"));
   SortItems = AddItems(sorts, kSortItems, QStringLiteral("MnSort"));
   sorts->addSeparator();
-  MnMultiSort1 = sorts->addAction(QStringLiteral("複合ｿｰﾄ開始(&M)"));
-  MnMultiSort1->setObjectName(QStringLiteral("MnMultiSort1"));
-  MnMultiSort2 = sorts->addAction(QStringLiteral("複合ｿｰﾄ実行(&E)"));
-  MnMultiSort2->setObjectName(QStringLiteral("MnMultiSort2"));
+  CONTROL(MnMultiSort1, sorts->addAction(QStringLiteral("複合ｿｰﾄ開始(&M)")));
+  CONTROL(MnMultiSort2, sorts->addAction(QStringLiteral("複合ｿｰﾄ実行(&E)")));
   MnMultiSort2->setEnabled(false);
 
   QMenu* files = MainMenu->addMenu(QStringLiteral("選択ﾌｧｲﾙ(&W)"));
-  MnOpenSelFile = files->addAction(QStringLiteral("開く(&L)"));
-  MnOpenSelFile->setObjectName(QStringLiteral("MnOpenSelFile"));
-  MnSaveSelFile = files->addAction(QStringLiteral("保存(&S)"));
-  MnSaveSelFile->setObjectName(QStringLiteral("MnSaveSelFile"));
-  MnSetComment = files->addAction(QStringLiteral("コメント記述(&C)"));
-  MnSetComment->setObjectName(QStringLiteral("MnSetComment"));
-  MnSelFile1 = files->addAction(QStringLiteral("選択ﾌｧｲﾙとの OR 指定(&O)"));
-  MnSelFile1->setObjectName(QStringLiteral("MnSelFile1"));
-  MnSelFile2 = files->addAction(QStringLiteral("選択ﾌｧｲﾙとの AND 指定(&A)"));
-  MnSelFile2->setObjectName(QStringLiteral("MnSelFile2"));
+  CONTROL(MnOpenSelFile, files->addAction(QStringLiteral("開く(&L)")));
+  CONTROL(MnSaveSelFile, files->addAction(QStringLiteral("保存(&S)")));
+  CONTROL(MnSetComment, files->addAction(QStringLiteral("コメント記述(&C)")));
+  CONTROL(MnSelFile1, files->addAction(QStringLiteral("選択ﾌｧｲﾙとの OR 指定(&O)")));
+  CONTROL(MnSelFile2, files->addAction(QStringLiteral("選択ﾌｧｲﾙとの AND 指定(&A)")));
 
   QMenu* options = MainMenu->addMenu(QStringLiteral("オプション(&O)"));
   auto* direction = new QActionGroup(options);
   direction->setExclusive(true);
-  MnSortUp = options->addAction(QStringLiteral("昇順に並べる"));
-  MnSortUp->setObjectName(QStringLiteral("MnSortUp"));
+  CONTROL(MnSortUp, options->addAction(QStringLiteral("昇順に並べる")));
   MnSortUp->setData(1);
-  MnSortDown = options->addAction(QStringLiteral("降順に並べる"));
-  MnSortDown->setObjectName(QStringLiteral("MnSortDown"));
+  CONTROL(MnSortDown, options->addAction(QStringLiteral("降順に並べる")));
   MnSortDown->setData(0);
   for (QAction* item : {MnSortUp, MnSortDown}) {
     item->setCheckable(true);
     direction->addAction(item);
   }
   options->addSeparator();
-  MnAttackDamage = options->addMenu(QStringLiteral("ダメージ計算"));
-  MnAttackDamage->setObjectName(QStringLiteral("MnAttackDamage"));
+  CONTROL(MnAttackDamage, options->addMenu(QStringLiteral("ダメージ計算")));
   DamageItems = AddModeItems(MnAttackDamage, {u"威力のみ", u"威力×破壊力"});
-  MnAttackCount = options->addMenu(QStringLiteral("攻撃回数"));
-  MnAttackCount->setObjectName(QStringLiteral("MnAttackCount"));
+  CONTROL(MnAttackCount, options->addMenu(QStringLiteral("攻撃回数")));
   CountItems = AddModeItems(MnAttackCount, {u"単発", u"同時攻撃", u"オート攻撃"});
-  MnWpPack = options->addMenu(QStringLiteral("予備弾指定"));
-  MnWpPack->setObjectName(QStringLiteral("MnWpPack"));
+  CONTROL(MnWpPack, options->addMenu(QStringLiteral("予備弾指定")));
   PackItems = AddModeItems(MnWpPack, {u"なし", u"あり", u"両方で計算"});
-  MnAtPow = options->addMenu(QStringLiteral("パワーセレクタ"));
-  MnAtPow->setObjectName(QStringLiteral("MnAtPow"));
+  CONTROL(MnAtPow, options->addMenu(QStringLiteral("パワーセレクタ")));
   PowerItems = AddModeItems(MnAtPow, {u"オフ", u"オン", u"両方で計算"});
-  MnWpFend = options->addMenu(QStringLiteral("武装の受け指定"));
-  MnWpFend->setObjectName(QStringLiteral("MnWpFend"));
+  CONTROL(MnWpFend, options->addMenu(QStringLiteral("武装の受け指定")));
   FendItems = AddModeItems(MnWpFend, {u"なし", u"あり", u"両方で計算"});
 
   connect(MnEditCopy, &QAction::triggered, this, &TFormSelectWeapon::MnEditCopyClick);
@@ -443,8 +404,7 @@ void TFormSelectWeapon::BuildSpeedButtons() {
     auto* action = new QAction(glyph, this);
     action->setToolTip(hint);
     action->setData(tag);
-    auto* button = new QToolButton(PanelWpNum);
-    button->setObjectName(name);
+    auto* button = WithName(new QToolButton(PanelWpNum), name);
     button->setDefaultAction(action);
     button->setAutoRaise(true);
     button->setFixedSize(28, 24);
@@ -453,7 +413,7 @@ void TFormSelectWeapon::BuildSpeedButtons() {
   };
   for (const auto& b : buttons) {
     if (b.gapBefore) row->addSpacing(8);
-    QToolButton* button = makeButton(Q(b.name), Q(b.glyph), Q(b.hint), b.tag);
+    QToolButton* button = makeButton(UiText(b.name), UiText(b.glyph), UiText(b.hint), b.tag);
     this->*(b.field) = button;
     QAction* action = button->defaultAction();
     switch (b.kind) {
@@ -473,9 +433,9 @@ void TFormSelectWeapon::BuildSpeedButtons() {
   static const char16_t* const kFileDigits[] = {u"１", u"２", u"３", u"４", u"５"};
   row->addSpacing(8);
   for (int32_t t = 0; t < 5; ++t) {
-    const QString hint = QStringLiteral("武装ファイル%1の読み出し").arg(Q(kFileDigits[t]));
+    const QString hint = QStringLiteral("武装ファイル%1の読み出し").arg(UiText(kFileDigits[t]));
     FileButtons[static_cast<size_t>(t)] =
-        makeButton(QStringLiteral("SpeedButtonFile%1").arg(t + 1), Q(kFileDigits[t]), hint, t);
+        makeButton(QStringLiteral("SpeedButtonFile%1").arg(t + 1), UiText(kFileDigits[t]), hint, t);
   }
   row->addStretch();
 }
@@ -498,7 +458,7 @@ void TFormSelectWeapon::FormCreate() {
 }
 
 void TFormSelectWeapon::showEvent(QShowEvent* event) {
-  QDialog::showEvent(event);
+  DialogBase::showEvent(event);
   if (!event->spontaneous()) FormShow();
 }
 
@@ -548,10 +508,8 @@ void TFormSelectWeapon::FormClose() { SaveWindowPos("DlgWeapon", y(), x(), heigh
 
 void TFormSelectWeapon::done(int result) {
   FormClose();
-  QDialog::done(result);
+  DialogBase::done(result);
 }
-
-void TFormSelectWeapon::reject() { done(mrCancel); }
 
 void TFormSelectWeapon::DrawList() {
   const TWpSelectBuffer& buffer = gData->WpSelBuf;
@@ -569,7 +527,7 @@ void TFormSelectWeapon::DrawList() {
       colours[static_cast<size_t>(i)] = clRed;
       continue;
     }
-    rows.append(Q(WeaponRowText(weapon)));
+    rows.append(UiText(WeaponRowText(weapon)));
     if (!gData->CanEquipWeapon(weapon, &gData->Ak)) colours[static_cast<size_t>(i)] = clRed;
   }
   const QSignalBlocker block(ColorListBox1);
@@ -578,7 +536,7 @@ void TFormSelectWeapon::DrawList() {
   for (int32_t i = 0; i < count; ++i) ColorListBox1->SetItemColor(i, colours[static_cast<size_t>(i)]);
   ColorListBox1->addItems(rows);
   ColorListBox1->setUpdatesEnabled(true);
-  setWindowTitle(Q(std::string("武装 (") + std::to_string(count) + " 種類)"));
+  setWindowTitle(UiText(std::string("武装 (") + std::to_string(count) + " 種類)"));
 }
 
 void TFormSelectWeapon::UpdateListView() {
@@ -610,7 +568,7 @@ void TFormSelectWeapon::ShowWeaponDetail() {
   CurWeapon = weapon;
   char text[kShopDetailSize] = {};
   VelaWp().LoadWpDetail(index, text);
-  MemoWp->setPlainText(Q(std::string(text)).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+  MemoWp->setPlainText(UiText(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
   ButtonBuy->setEnabled(gData->CanEquipWeapon(CurWeapon, &gData->Ak));
   StatusBar1->Show(WeaponWhatIfTexts(Slot, CurWeapon));
 }
@@ -640,7 +598,7 @@ void TFormSelectWeapon::SortClick(const QAction* sender) {
   settings.MultiSortKeys[MultiSortKeyCount] = TWpMultiSortKey{settings.DistLow, settings.DistHigh, tag};
   MultiSortKeyCount += 1;
   MnMultiSort2->setEnabled(true);
-  LabelSort->setText(Q("ソート条件を " + std::to_string(MultiSortKeyCount) + " 個選択しています"));
+  LabelSort->setText(UiText("ソート条件を " + std::to_string(MultiSortKeyCount) + " 個選択しています"));
 }
 
 void TFormSelectWeapon::SpeedButtonSortDirectionClick() {
@@ -659,7 +617,7 @@ void TFormSelectWeapon::MnSortClick(QAction* sender) {
 
 int32_t TFormSelectWeapon::SetMode(QMenu* menu, const char* label, QAction* item) {
   item->setChecked(true);
-  menu->setTitle(Q(ModeMenuCaption(label, ItemCaption(item).c_str())));
+  menu->setTitle(UiText(ModeMenuCaption(label, ItemCaption(item).c_str())));
   return item->data().toInt();
 }
 

@@ -11,11 +11,11 @@
 // TgData::RecalcAk. mrOk: the purchase is already in the design.
 #pragma once
 
-#include <QDialog>
 #include <array>
 #include <cstdint>
 #include <vector>
 
+#include "DialogBase.h"
 #include "Records.h"
 #include "WpRecords.h"
 
@@ -33,13 +33,10 @@ class QToolButton;
 class TColorListBox;
 class TStatusRow;
 
-class TFormSelectWeapon : public QDialog {
+class TFormSelectWeapon : public DialogBase {
   Q_OBJECT
 
  public:
-  static constexpr int mrOk = 1;
-  static constexpr int mrCancel = 2;
-
   explicit TFormSelectWeapon(QWidget* owner = nullptr);
   ~TFormSelectWeapon() override;
 
@@ -77,8 +74,7 @@ class TFormSelectWeapon : public QDialog {
   QPlainTextEdit* MemoWp;
   QCheckBox* CheckBoxValidWeapon;
   QLabel* LabelSort;
-  QPushButton* ButtonBuy;
-  QPushButton* ButtonCancel;
+  QPushButton* ButtonBuy;  // beside DialogBase::ButtonCancel
   TStatusRow* StatusBar1;
 
   // Menu items. The filter and sort items carry their codes as their data.
@@ -163,7 +159,6 @@ class TFormSelectWeapon : public QDialog {
   // ---- end of the list files
 
   void done(int result) override;
-  void reject() override;
 
  protected:
   void showEvent(QShowEvent* event) override;

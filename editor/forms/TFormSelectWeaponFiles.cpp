@@ -12,6 +12,7 @@
 #include <string>
 
 #include "Cp932.h"
+#include "ControlText.h"
 #include "DialogBase.h"
 #include "DialogRunner.h"
 #include "Libraries.h"
@@ -35,12 +36,12 @@ std::string PathBytes(const QString& path) { return QFile::encodeName(path).toSt
 bool ChooseSaveFile(QWidget* owner, const char16_t* title, const std::string& fileName, const char16_t* filters,
                     const char* suffix, std::string& path) {
   SaveFileRequest request;
-  request.title = QString::fromUtf16(title);
+  request.title = UiText(title);
   const int32_t team = gData->TeamInfIdx >= 0 && gData->TeamInfIdx < kTeamCount ? gData->TeamInfIdx : 0;
   const bool noFolder = gData->Teams[team].WpDir[0] == '\0';
   request.start = Path(noFolder ? fileName : SelectionFileDir() + fileName);
-  request.filters = QString::fromUtf16(filters);
-  request.defaultSuffix = QString::fromLatin1(suffix);
+  request.filters = UiText(filters);
+  request.defaultSuffix = UiText(suffix);
   request.overwritePrompt = true;
   QString chosen;
   if (!SaveFileChooser::Current().Choose(owner, request, chosen)) return false;
@@ -139,7 +140,7 @@ void TFormSelectWeapon::UpdateFileButtons() {
   for (int32_t t = 0; t < kQuickLoadPlaces; ++t) {
     QAction* button = FileButtons[static_cast<size_t>(t)]->defaultAction();
     const bool present = KeepRegisteredFile(t);
-    if (present) button->setToolTip(cp932::ToQString(cp932::FieldText(gData->WpFileTitles[t])));
+    if (present) button->setToolTip(FieldText(gData->WpFileTitles[t]));
     button->setEnabled(present);
   }
 }

@@ -12,6 +12,8 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "Colors.h"
+#include "ControlText.h"
 #include "HelpService.h"
 #include "KeyPreview.h"
 #include "TgData.h"
@@ -26,14 +28,13 @@ constexpr int kMinPercent = 5;
 constexpr int kMaxPercent = 90;
 constexpr int kRestMax = 17;
 
-QLabel* ValuePanel(QWidget* parent, const char* name) {
+QLabel* ValuePanel(QWidget* parent) {
   auto* panel = new QLabel(parent);
-  panel->setObjectName(QString::fromLatin1(name));
   panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
   panel->setAutoFillBackground(true);
+  SetColour(panel, QPalette::Window, clWhite);
   // Disabled, so no click reaches it, yet as legible as the Windows panel.
   QPalette palette = panel->palette();
-  palette.setColor(QPalette::Window, QColor(255, 255, 255));
   palette.setColor(QPalette::Disabled, QPalette::WindowText, palette.color(QPalette::Active, QPalette::WindowText));
   panel->setPalette(palette);
   panel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -43,14 +44,24 @@ QLabel* ValuePanel(QWidget* parent, const char* name) {
   return panel;
 }
 
-QLabel* NamePanel(QWidget* parent, const char* name, const char16_t* caption) {
-  auto* panel = new QLabel(QString::fromUtf16(caption), parent);
-  panel->setObjectName(QString::fromLatin1(name));
+QLabel* NamePanel(QWidget* parent, const QString& caption) {
+  auto* panel = new QLabel(caption, parent);
   panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
   panel->setAutoFillBackground(true);
   panel->setAlignment(Qt::AlignCenter);
   panel->setFixedSize(110, kRowHeight);
   return panel;
+}
+
+// A bar of a row (its tag) from 5 % to 90 %.
+QSlider* Bar(QWidget* parent, int32_t row) {
+  auto* bar = new QSlider(Qt::Horizontal, parent);
+  bar->setRange(TFormSetPlan::kMinPosition, TFormSetPlan::kMaxPosition);
+  bar->setPageStep(1);
+  bar->setTickPosition(QSlider::TicksBelow);
+  bar->setTickInterval(1);
+  bar->setProperty("Tag", row);
+  return bar;
 }
 
 // A stored value outside the bars' range counts as 5.
@@ -66,24 +77,15 @@ TFormSetPlan::TFormSetPlan(QWidget* owner) : DialogBase(owner, kClientWidth, kCl
   auto* layout = new QVBoxLayout(this);
   auto* grid = new QGridLayout;
   grid->setHorizontalSpacing(8);
-  PanelAttack = NamePanel(this, "PanelAttack", u"移動攻撃確率");
-  PanelStop = NamePanel(this, "PanelStop", u"静止攻撃確率");
-  PanelDefence = NamePanel(this, "PanelDefence", u"防御移動確率");
-  const char* barNames[kRows] = {"TrackBarAttack", "TrackBarStop", "TrackBarDefence"};
-  QSlider** bars[kRows] = {&TrackBarAttack, &TrackBarStop, &TrackBarDefence};
-  for (int32_t row = 0; row < kRows; ++row) {
-    auto* bar = new QSlider(Qt::Horizontal, this);
-    bar->setObjectName(QString::fromLatin1(barNames[row]));
-    bar->setRange(kMinPosition, kMaxPosition);
-    bar->setPageStep(1);
-    bar->setTickPosition(QSlider::TicksBelow);
-    bar->setTickInterval(1);
-    bar->setProperty("Tag", row);
-    *bars[row] = bar;
-  }
-  PanelCompAttack = ValuePanel(this, "PanelCompAttack");
-  PanelCompStop = ValuePanel(this, "PanelCompStop");
-  PanelCompDefence = ValuePanel(this, "PanelCompDefence");
+  CONTROL(PanelAttack, NamePanel(this, QStringLiteral("移動攻撃確率")));
+  CONTROL(PanelStop, NamePanel(this, QStringLiteral("静止攻撃確率")));
+  CONTROL(PanelDefence, NamePanel(this, QStringLiteral("防御移動確率")));
+  CONTROL(TrackBarAttack, Bar(this, 0));
+  CONTROL(TrackBarStop, Bar(this, 1));
+  CONTROL(TrackBarDefence, Bar(this, 2));
+  CONTROL(PanelCompAttack, ValuePanel(this));
+  CONTROL(PanelCompStop, ValuePanel(this));
+  CONTROL(PanelCompDefence, ValuePanel(this));
   const std::array<QLabel*, kRows> names = {PanelAttack, PanelStop, PanelDefence};
   const std::array<QSlider*, kRows> sliders = {TrackBarAttack, TrackBarStop, TrackBarDefence};
   const std::array<QLabel*, kRows> values = {PanelCompAttack, PanelCompStop, PanelCompDefence};
@@ -92,18 +94,16 @@ TFormSetPlan::TFormSetPlan(QWidget* owner) : DialogBase(owner, kClientWidth, kCl
     grid->addWidget(sliders[row], row, 1);
     grid->addWidget(values[row], row, 2);
   }
-  Panel1 = new QLabel(QStringLiteral("残りの確率"), this);
-  Panel1->setObjectName(QStringLiteral("Panel1"));
+  CONTROL(Panel1, new QLabel(QStringLiteral("残りの確率"), this));
   Panel1->setFrameStyle(QFrame::Panel | QFrame::Raised);
   Panel1->setAlignment(Qt::AlignCenter);
   Panel1->setFixedSize(110, kRowHeight);
-  ProgressBarRest = new QProgressBar(this);
-  ProgressBarRest->setObjectName(QStringLiteral("ProgressBarRest"));
+  CONTROL(ProgressBarRest, new QProgressBar(this));
   ProgressBarRest->setRange(0, kRestMax);
   ProgressBarRest->setValue(0);
   ProgressBarRest->setTextVisible(false);
   ProgressBarRest->setFixedHeight(kRowHeight - 6);
-  PanelRest = ValuePanel(this, "PanelRest");
+  CONTROL(PanelRest, ValuePanel(this));
   grid->addWidget(Panel1, kRows, 0);
   grid->addWidget(ProgressBarRest, kRows, 1);
   grid->addWidget(PanelRest, kRows, 2);
@@ -112,8 +112,7 @@ TFormSetPlan::TFormSetPlan(QWidget* owner) : DialogBase(owner, kClientWidth, kCl
   layout->addStretch(1);
   layout->addLayout(ButtonRow());
 
-  TabControl1 = new QWidget(this);
-  TabControl1->setObjectName(QStringLiteral("TabControl1"));
+  CONTROL(TabControl1, new QWidget(this));
   TabControl1->setFixedSize(1, 1);
   TabControl1->setFocusPolicy(Qt::StrongFocus);
   TabControl1->move(0, 0);
@@ -193,10 +192,8 @@ void TFormSetPlan::TrackBarChange(int32_t row) {
 void TFormSetPlan::PanelFoucusMove(int32_t newRow, int32_t oldRow) {
   if (newRow == oldRow || newRow < 0 || newRow >= kRows || oldRow < 0 || oldRow >= kRows) return;
   QLabel* now = namePanels_[newRow];
-  QPalette highlight = now->palette();
-  highlight.setColor(QPalette::Window, QColor(0, 128, 128));
-  highlight.setColor(QPalette::WindowText, QColor(255, 255, 255));
-  now->setPalette(highlight);
+  SetColour(now, QPalette::Window, clTeal);
+  SetColour(now, QPalette::WindowText, clWhite);
   namePanels_[oldRow]->setPalette(QPalette());
 }
 

@@ -7,9 +7,9 @@
 #include <QScreen>
 #include <QTimer>
 
+#include "ControlText.h"
 #include "Libcom.h"
 #include "ModulePath.h"
-#include "QtText.h"
 #include "RcVersion.h"
 #include "RegistryKeys.h"
 #include "SharedTables.h"
@@ -65,24 +65,19 @@ TFormSplash::TFormSplash(QWidget* owner) : QWidget(owner, Qt::SplashScreen | Qt:
   setAttribute(Qt::WA_DeleteOnClose);
   resize(kDesignedWidth, kDesignedHeight);
 
-  Image1 = new QLabel(this);
-  Image1->setObjectName(QStringLiteral("Image1"));
+  CONTROL(Image1, new QLabel(this));
   Image1->move(4, 4);
-  Title = new QLabel(QStringLiteral("Brannock Integrated"), this);
-  Title->setObjectName(QStringLiteral("Title"));
+  CONTROL(Title, new QLabel(QStringLiteral("Brannock Integrated"), this));
   QFont titleFont = LabelFont(QStringLiteral("DejaVu Serif"), 32, true);
   titleFont.setStretch(QFont::Condensed);
   Title->setFont(titleFont);
   Title->setAttribute(Qt::WA_TranslucentBackground);
   Title->move(16, 12);
-  Copyright = new QLabel(this);
-  Copyright->setObjectName(QStringLiteral("Copyright"));
+  CONTROL(Copyright, new QLabel(this));
   Copyright->setFont(LabelFont(QStringLiteral("IPAPGothic"), 15, false));
-  Version = new QLabel(this);
-  Version->setObjectName(QStringLiteral("Version"));
+  CONTROL(Version, new QLabel(this));
   Version->setFont(LabelFont(QStringLiteral("DejaVu Serif"), 19, true));
-  Timer1 = new QTimer(this);
-  Timer1->setObjectName(QStringLiteral("Timer1"));
+  CONTROL(Timer1, new QTimer(this));
   Timer1->setSingleShot(true);
   connect(Timer1, &QTimer::timeout, this, &TFormSplash::Timer1Timer);
 
@@ -110,8 +105,8 @@ TFormSplash::TFormSplash(QWidget* owner) : QWidget(owner, Qt::SplashScreen | Qt:
   char fileVersion[80] = {};
   version.GetLegalCopyright(copyright);
   version.GetFileVersion(fileVersion);
-  Copyright->setText(cp932::ToQString(copyright));
-  Version->setText(QStringLiteral("Version ") + cp932::ToQString(fileVersion));
+  Copyright->setText(UiText(copyright));
+  Version->setText(QStringLiteral("Version ") + UiText(fileVersion));
   PlaceTexts();
 }
 

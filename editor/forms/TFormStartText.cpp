@@ -6,10 +6,9 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "DialogBase.h"
+#include "ControlText.h"
 #include "FormSupport.h"
 #include "ModulePath.h"
-#include "QtText.h"
 #include "TextReader.h"
 
 namespace {
@@ -29,22 +28,19 @@ bool ReadText(const std::string& path, std::string& text) {
 
 std::string TFormStartText::DefaultPath() { return ProgramDir() + "/start.txt"; }
 
-TFormStartText::TFormStartText(const std::string& path, QWidget* owner) : QDialog(owner) {
+TFormStartText::TFormStartText(const std::string& path, QWidget* owner) : DialogBase(owner, Qt::Dialog) {
   setObjectName(QStringLiteral("FormStartText"));
   setWindowTitle(QFile::decodeName(path.substr(path.rfind('/') + 1).c_str()));
   setFont(forms::DialogFont());
 
-  MemoText = new QPlainTextEdit(this);
-  MemoText->setObjectName(QStringLiteral("MemoText"));
+  CONTROL(MemoText, new QPlainTextEdit(this));
   MemoText->setReadOnly(true);
   MemoText->setLineWrapMode(QPlainTextEdit::WidgetWidth);
   MemoText->setFont(forms::FixedFont(14));
 
-  ButtonClose = new QPushButton(QStringLiteral("閉じる"), this);
-  ButtonClose->setObjectName(QStringLiteral("ButtonClose"));
-  ButtonClose->setDefault(true);
+  CONTROL(ButtonClose, MakeButtonOk());
+  ButtonClose->setText(QStringLiteral("閉じる"));
   ButtonClose->setMinimumWidth(90);
-  connect(ButtonClose, &QPushButton::clicked, this, [this] { done(DialogBase::mrOk); });
 
   auto* bottom = new QHBoxLayout;
   bottom->addStretch(1);
@@ -57,5 +53,5 @@ TFormStartText::TFormStartText(const std::string& path, QWidget* owner) : QDialo
 
   std::string text;
   loaded_ = ReadText(path, text);
-  MemoText->setPlainText(cp932::ToQString(text));
+  MemoText->setPlainText(UiText(text));
 }

@@ -4,13 +4,14 @@
 // dialog runner.
 #pragma once
 
-#include <QDialog>
 #include <string>
+
+#include "DialogBase.h"
 
 class QPlainTextEdit;
 class QPushButton;
 
-class TFormStartText : public QDialog {
+class TFormStartText : public DialogBase {
   Q_OBJECT
 
  public:
@@ -24,7 +25,7 @@ class TFormStartText : public QDialog {
   bool Loaded() const { return loaded_; }
 
   QPlainTextEdit* MemoText = nullptr;
-  QPushButton* ButtonClose = nullptr;
+  QPushButton* ButtonClose = nullptr;  // DialogBase::ButtonOk
 
  private:
   bool loaded_ = false;

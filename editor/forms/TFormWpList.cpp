@@ -16,16 +16,18 @@
 #include <QVBoxLayout>
 
 #include "Captions.h"
+#include "Colors.h"
+#include "ControlText.h"
 #include "Cp932.h"
 #include "Cp932Edit.h"
+#include "DialogScaling.h"
 #include "FormSupport.h"
 #include "Libcom.h"
 #include "Libunit.h"
 #include "MessageBox.h"
-#include "QtText.h"
 #include "SelectionFiles.h"
+#include "SelectionListOrder.h"
 #include "SharedTables.h"
-#include "TStatusRow.h"
 #include "TgData.h"
 
 namespace {
@@ -39,20 +41,9 @@ const char16_t* const kRegisterHints[kQuickLoadPlaces] = {u"武装ファイル�
                                                           u"武装ファイル５への登録"};
 const char16_t* const kRegisterCaptions[kQuickLoadPlaces] = {u"登録１", u"登録２", u"登録３", u"登録４", u"登録５"};
 
-// The dialogs' proportional Japanese font at another height.
-QFont ProportionalFont(int pixelSize) {
-  QFont font = forms::DialogFont();
-  font.setPixelSize(pixelSize);
-  return font;
-}
-
-QString Text(const char16_t* text) { return QString::fromUtf16(text); }
-
-QString FieldString(const char* field, size_t size) { return cp932::ToQString(field, strnlen(field, size)); }
-
 // A memo shows a stored CR LF as one line break.
 QString MemoString(const char* field, size_t size) {
-  QString text = FieldString(field, size);
+  QString text = FieldText(field, size);
   text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
   return text;
 }
@@ -72,7 +63,7 @@ class FileItem : public QTreeWidgetItem {
   const std::string& Title() const { return title_; }
   void SetTitle(const std::string& title) {
     title_ = title;
-    setText(1, cp932::ToQString(title));
+    setText(1, UiText(title));
   }
 
   // The order of the column sorted last, in the direction ListSortAscending
@@ -89,22 +80,18 @@ class FileItem : public QTreeWidgetItem {
 
 FileItem* AsFile(QTreeWidgetItem* item) { return static_cast<FileItem*>(item); }
 
-QToolButton* MakeToolButton(QWidget* owner, const char* name, const QString& text, const QString& hint) {
+QToolButton* MakeToolButton(QWidget* owner, const QString& text, const QString& hint) {
   auto* button = new QToolButton(owner);
-  button->setObjectName(QString::fromLatin1(name));
   button->setText(text);
   button->setToolTip(hint);
   button->setToolButtonStyle(Qt::ToolButtonTextOnly);
   return button;
 }
 
-QLabel* MakeNavyLabel(QWidget* owner, const char* name, const QString& text) {
+QLabel* MakeNavyLabel(QWidget* owner, const QString& text) {
   auto* label = new QLabel(text, owner);
-  label->setObjectName(QString::fromLatin1(name));
   label->setFont(forms::FixedFont(kFixedFontHeight));
-  QPalette palette = label->palette();
-  palette.setColor(QPalette::WindowText, QColor(0, 0, 128));
-  label->setPalette(palette);
+  SetColour(label, QPalette::WindowText, clNavy);
   return label;
 }
 
@@ -112,16 +99,13 @@ QLabel* MakeNavyLabel(QWidget* owner, const char* name, const QString& text) {
 
 TFormWpList::TFormWpList(QWidget* owner) : DialogBase(owner, kClientWidth, kClientHeight, true) {
   setObjectName(QStringLiteral("FormWpList"));
-  setWindowTitle(Text(u"武装選択ファイル"));
+  setWindowTitle(QStringLiteral("武装選択ファイル"));
   setFont(ProportionalFont(kFixedFontHeight));
 
-  Notebook1 = new QStackedWidget(this);
-  Notebook1->setObjectName(QStringLiteral("Notebook1"));
+  CONTROL(Notebook1, new QStackedWidget(this));
 
-  DefaultPg = new QWidget(Notebook1);
-  DefaultPg->setObjectName(QStringLiteral("DefaultPg"));
-  ListView1 = new QTreeWidget(DefaultPg);
-  ListView1->setObjectName(QStringLiteral("ListView1"));
+  CONTROL(DefaultPg, new QWidget(Notebook1));
+  CONTROL(ListView1, new QTreeWidget(DefaultPg));
   ListView1->setRootIsDecorated(false);
   ListView1->setItemsExpandable(false);
   ListView1->setUniformRowHeights(true);
@@ -129,7 +113,7 @@ TFormWpList::TFormWpList(QWidget* owner) : DialogBase(owner, kClientWidth, kClie
   ListView1->setSelectionMode(QAbstractItemView::SingleSelection);
   ListView1->setSelectionBehavior(QAbstractItemView::SelectRows);
   ListView1->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  ListView1->setHeaderLabels({Text(u"ファイル名"), Text(u"タイトル"), Text(u"武装個数")});
+  ListView1->setHeaderLabels({QStringLiteral("ファイル名"), QStringLiteral("タイトル"), QStringLiteral("武装個数")});
   ListView1->header()->setSectionsClickable(true);
   ListView1->header()->setSectionsMovable(false);
   ListView1->header()->setStretchLastSection(false);
@@ -137,32 +121,25 @@ TFormWpList::TFormWpList(QWidget* owner) : DialogBase(owner, kClientWidth, kClie
   listLayout->setContentsMargins(0, 0, 0, 0);
   listLayout->addWidget(ListView1);
 
-  Detail = new QWidget(Notebook1);
-  Detail->setObjectName(QStringLiteral("Detail"));
-  LabelTitle = MakeNavyLabel(Detail, "LabelTitle", Text(u"武装選択ファイルのタイトル"));
-  PanelWpFile = new QLabel(Detail);
-  PanelWpFile->setObjectName(QStringLiteral("PanelWpFile"));
+  CONTROL(Detail, new QWidget(Notebook1));
+  CONTROL(LabelTitle, MakeNavyLabel(Detail, QStringLiteral("武装選択ファイルのタイトル")));
+  CONTROL(PanelWpFile, new QLabel(Detail));
   PanelWpFile->setFrameStyle(QFrame::Panel | QFrame::Sunken);
   PanelWpFile->setAutoFillBackground(true);
   PanelWpFile->setContentsMargins(4, 1, 4, 1);
-  {
-    QPalette palette = PanelWpFile->palette();
-    palette.setColor(QPalette::Window, Qt::white);
-    palette.setColor(QPalette::WindowText, QColor(0, 0, 128));
-    PanelWpFile->setPalette(palette);
-  }
-  EditTitle = new QLineEdit(Detail);
-  EditTitle->setObjectName(QStringLiteral("EditTitle"));
+  SetColour(PanelWpFile, QPalette::Window, clWhite);
+  SetColour(PanelWpFile, QPalette::WindowText, clNavy);
+  CONTROL(EditTitle, new QLineEdit(Detail));
   LimitCp932Bytes(EditTitle, kTitleBytes);
-  LabelComment = MakeNavyLabel(Detail, "LabelComment", Text(u"武装選択ファイルのコメント"));
-  Memo1 = new QPlainTextEdit(Detail);
-  Memo1->setObjectName(QStringLiteral("Memo1"));
+  CONTROL(LabelComment, MakeNavyLabel(Detail, QStringLiteral("武装選択ファイルのコメント")));
+  CONTROL(Memo1, new QPlainTextEdit(Detail));
   Memo1->setTabChangesFocus(true);
   LimitCp932Bytes(Memo1, kCommentBytes);
-  SpeedButtonUp = MakeToolButton(Detail, "SpeedButtonUp", Text(u"前のファイル"), Text(u"前の武装選択ファイルを見る"));
-  SpeedButtonDown = MakeToolButton(Detail, "SpeedButtonDown", Text(u"次のファイル"), Text(u"次の武装選択ファイルを見る"));
-  ButtonWrite = new QPushButton(Text(u"保存"), Detail);
-  ButtonWrite->setObjectName(QStringLiteral("ButtonWrite"));
+  CONTROL(SpeedButtonUp,
+          MakeToolButton(Detail, QStringLiteral("前のファイル"), QStringLiteral("前の武装選択ファイルを見る")));
+  CONTROL(SpeedButtonDown,
+          MakeToolButton(Detail, QStringLiteral("次のファイル"), QStringLiteral("次の武装選択ファイルを見る")));
+  CONTROL(ButtonWrite, new QPushButton(QStringLiteral("保存"), Detail));
   ButtonWrite->setAutoDefault(false);
   ButtonWrite->setEnabled(false);
 
@@ -189,21 +166,20 @@ TFormWpList::TFormWpList(QWidget* owner) : DialogBase(owner, kClientWidth, kClie
   auto* bottom = new QHBoxLayout;
   bottom->setSpacing(2);
   for (int t = 0; t < kQuickLoadPlaces; ++t) {
-    const std::string name = "SpeedButtonFile" + std::to_string(t + 1);
-    FileButtons[t] = MakeToolButton(this, name.c_str(), Text(kRegisterCaptions[t]), Text(kRegisterHints[t]));
+    FileButtons[t] = WithName(MakeToolButton(this, UiText(kRegisterCaptions[t]), UiText(kRegisterHints[t])),
+                              QStringLiteral("SpeedButtonFile%1").arg(t + 1));
     FileButtons[t]->setEnabled(false);
     bottom->addWidget(FileButtons[t]);
   }
   bottom->addStretch(1);
-  ButtonDetail = new QPushButton(Text(u"詳細表示"), this);
-  ButtonDetail->setObjectName(QStringLiteral("ButtonDetail"));
+  CONTROL(ButtonDetail, new QPushButton(QStringLiteral("詳細表示"), this));
   ButtonDetail->setAutoDefault(false);
   ButtonDetail->setEnabled(false);
   // Wide enough for either of its two captions.
-  ButtonDetail->setMinimumWidth(ButtonDetail->fontMetrics().horizontalAdvance(Text(u"ファイル一覧")) + 24);
+  ButtonDetail->setMinimumWidth(ButtonDetail->fontMetrics().horizontalAdvance(QStringLiteral("ファイル一覧")) + 24);
   bottom->addSpacing(8);
   bottom->addWidget(ButtonDetail);
-  ButtonOk->setText(Text(u"開く"));
+  ButtonOk->setText(QStringLiteral("開く"));
   ButtonOk->setEnabled(false);
   bottom->addWidget(ButtonOk);
   bottom->addWidget(ButtonCancel);
@@ -234,7 +210,7 @@ TFormWpList::TFormWpList(QWidget* owner) : DialogBase(owner, kClientWidth, kClie
   image_ = gData->WpSelFile;
   ShowImage(shownFile_.c_str());
   for (int t = 0; t < kQuickLoadPlaces; ++t) {
-    if (RegisteredFileExists(t)) FileButtons[t]->setToolTip(FieldString(gData->WpFileTitles[t], kPathSize));
+    if (RegisteredFileExists(t)) FileButtons[t]->setToolTip(FieldText(gData->WpFileTitles[t], kPathSize));
   }
 
   connect(ListView1, &QTreeWidget::itemSelectionChanged, this, &TFormWpList::ListView1Change);
@@ -259,7 +235,7 @@ void TFormWpList::ListSelectFiles(const char* mask) {
     forms::WaitCursor busy;
     chosen_ = nullptr;
     ListView1->clear();
-    ButtonOk->setText(Text(u"開く"));
+    ButtonOk->setText(QStringLiteral("開く"));
     ButtonOk->setEnabled(false);
     ButtonDetail->setEnabled(false);
     const std::string dir = SelectionFileDir();
@@ -268,7 +244,7 @@ void TFormWpList::ListSelectFiles(const char* mask) {
     }
   }
   Notebook1->setCurrentWidget(DefaultPg);
-  ButtonDetail->setText(Text(u"詳細表示"));
+  ButtonDetail->setText(QStringLiteral("詳細表示"));
 }
 
 void TFormWpList::SetCommentMode() {
@@ -317,11 +293,11 @@ void TFormWpList::ListView1ColumnClick(int column) {
 void TFormWpList::ButtonDetailClick() {
   if (OnListPage()) {
     Notebook1->setCurrentWidget(Detail);
-    ButtonDetail->setText(Text(u"ファイル一覧"));
+    ButtonDetail->setText(QStringLiteral("ファイル一覧"));
     ChangeDetail();
   } else {
     Notebook1->setCurrentWidget(DefaultPg);
-    ButtonDetail->setText(Text(u"詳細表示"));
+    ButtonDetail->setText(QStringLiteral("詳細表示"));
   }
 }
 
@@ -339,7 +315,7 @@ void TFormWpList::ChangeDetail() {
 void TFormWpList::ShowImage(const char* fileName) {
   filling_ = true;
   PanelWpFile->setText(QFile::decodeName(fileName));
-  EditTitle->setText(FieldString(image_.Title, sizeof image_.Title));
+  EditTitle->setText(FieldText(image_.Title, sizeof image_.Title));
   Memo1->setPlainText(MemoString(image_.Comment, sizeof image_.Comment));
   filling_ = false;
   ButtonWrite->setEnabled(false);
@@ -393,7 +369,7 @@ void TFormWpList::SpeedButtonFileClick(int tag) {
   }
   const FileItem* item = AsFile(chosen_);
   RegisterSelectionFile(tag, item->Name(), item->Title());
-  FileButtons[tag]->setToolTip(FieldString(gData->WpFileTitles[tag], kPathSize));
+  FileButtons[tag]->setToolTip(FieldText(gData->WpFileTitles[tag], kPathSize));
 }
 
 bool TFormWpList::StoreTexts(TWpSelectFile& image) {

@@ -7,11 +7,12 @@
 #include <QShowEvent>
 #include <QVBoxLayout>
 
+#include "Colors.h"
+#include "ControlText.h"
 #include "DialogRunner.h"
 #include "FormSupport.h"
 #include "Libunit.h"
 #include "MessageBox.h"
-#include "QtText.h"
 #include "TFormSelectSheild.h"
 #include "TgData.h"
 #include "WeaponPurchase.h"
@@ -31,19 +32,15 @@ TFormWpOption::TFormWpOption(QWidget* owner) : DialogBase(owner, 280, 190, true)
   auto* rows = new QGridLayout;
   rows->setColumnStretch(1, 1);
   for (int32_t i = 0; i < woCount; ++i) {
-    auto* button = new QRadioButton(QString::fromUtf16(kCaptions[i]), this);
-    button->setObjectName(QStringLiteral("RadioButton%1").arg(i + 1));
-    auto* state = new QLabel(this);
-    state->setObjectName(QStringLiteral("PanelState%1").arg(i + 1));
+    auto* button = WithName(new QRadioButton(UiText(kCaptions[i]), this), QStringLiteral("RadioButton%1").arg(i + 1));
+    auto* state = WithName(new QLabel(this), QStringLiteral("PanelState%1").arg(i + 1));
     state->setAlignment(Qt::AlignCenter);
     state->setFrameShape(QFrame::Panel);
     state->setFrameShadow(QFrame::Sunken);
     state->setMinimumHeight(20);
-    QPalette palette = state->palette();
-    palette.setColor(QPalette::Window, Qt::white);
-    palette.setColor(QPalette::WindowText, QColor(0, 0, 128));
+    SetColour(state, QPalette::Window, clWhite);
+    SetColour(state, QPalette::WindowText, clNavy);
     state->setAutoFillBackground(true);
-    state->setPalette(palette);
     rows->addWidget(button, i, 0);
     rows->addWidget(state, i, 1);
     RadioButtons[static_cast<size_t>(i)] = button;
@@ -89,7 +86,7 @@ void TFormWpOption::ReadOptions() {
 void TFormWpOption::ShowStates() {
   for (int32_t k = 0; k < woCount; ++k) {
     const std::string text = Weapon != nullptr ? OptionStateText(Slot, k, Weapon, SlotRec) : std::string("－");
-    PanelStates[static_cast<size_t>(k)]->setText(cp932::ToQString(text));
+    PanelStates[static_cast<size_t>(k)]->setText(UiText(text));
   }
 }
 

@@ -19,7 +19,6 @@
 #include <QSignalBlocker>
 #include <QSpinBox>
 #include <QStyle>
-#include <QTextDocument>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <QVariant>
@@ -28,14 +27,10 @@
 #include "HelpService.h"
 #include "KeyPreview.h"
 #include "PageTexts.h"
-#include "QtText.h"
 #include "TPageControl.h"
 #include "TPanelButton.h"
 #include "TShape.h"
 #include "TStatusRow.h"
-
-// Controls are created with their member's name as objectName.
-#define N(member) member, #member
 
 namespace {
 
@@ -52,81 +47,58 @@ constexpr int kRowHeight = 22;        // panels, edits, buttons of the pages
 constexpr int kWindowFontPixels = 13;
 constexpr int kCommandFontPixels = 12;
 
-// Typed limits of the page texts, in bytes.
-constexpr int kNameBytes = 30;
-constexpr int kOwnerIdBytes = 32;
-constexpr int kEmblemBytes = 6;
-constexpr int kProgramBytes = 60;
-constexpr int kMemoTypedBytes = 252;
-
-template <class W>
-W* Named(W* widget, const char* name) {
-  widget->setObjectName(QString::fromLatin1(name));
-  return widget;
-}
-
 // A panel that shows a value: lowered, on the text background.
-QLabel* Panel(QLabel*& member, const char* name, QWidget* parent) {
-  member = Named(new QLabel(parent), name);
-  member->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-  member->setAutoFillBackground(true);
-  member->setBackgroundRole(QPalette::Base);
-  member->setMargin(1);
-  member->setFixedHeight(kRowHeight);
-  member->setTextFormat(Qt::PlainText);
-  return member;
+QLabel* Panel(QLabel* panel) {
+  panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+  panel->setAutoFillBackground(true);
+  panel->setBackgroundRole(QPalette::Base);
+  panel->setMargin(1);
+  panel->setFixedHeight(kRowHeight);
+  panel->setTextFormat(Qt::PlainText);
+  return panel;
 }
 
 QLabel* Label(const char16_t* text, QWidget* parent) {
-  auto* label = new QLabel(QString::fromUtf16(text), parent);
+  auto* label = new QLabel(UiText(text), parent);
   label->setTextFormat(Qt::PlainText);
   return label;
 }
 
-QPushButton* Button(QPushButton*& member, const char* name, const char16_t* caption, QWidget* parent) {
-  member = Named(new QPushButton(QString::fromUtf16(caption), parent), name);
-  member->setFixedHeight(kRowHeight + 1);
-  member->setAutoDefault(false);
-  member->setMinimumWidth(member->sizeHint().width() + 12);
-  return member;
+// A push button of the pages, made with its caption.
+QPushButton* Button(QPushButton* button) {
+  button->setFixedHeight(kRowHeight + 1);
+  button->setAutoDefault(false);
+  button->setMinimumWidth(button->sizeHint().width() + 12);
+  return button;
 }
 
-TShape* Shape(TShape*& member, const char* name, QWidget* parent) {
-  return member = Named(new TShape(parent), name);
+QLineEdit* Edit(QLineEdit* edit) {
+  edit->setFixedHeight(kRowHeight);
+  return edit;
 }
 
-QLineEdit* Edit(QLineEdit*& member, const char* name, QWidget* parent) {
-  member = Named(new QLineEdit(parent), name);
-  member->setFixedHeight(kRowHeight);
-  return member;
-}
-
-QPlainTextEdit* Memo(QPlainTextEdit*& member, const char* name, QWidget* parent) {
-  member = Named(new QPlainTextEdit(parent), name);
-  member->setTabChangesFocus(true);
-  member->setLineWrapMode(QPlainTextEdit::WidgetWidth);
-  return member;
+QPlainTextEdit* Memo(QPlainTextEdit* memo) {
+  memo->setTabChangesFocus(true);
+  memo->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+  return memo;
 }
 
 // A fixed drop-down list.
-QComboBox* List(QComboBox*& member, const char* name, std::initializer_list<const char16_t*> items,
-                QWidget* parent) {
-  member = Named(new QComboBox(parent), name);
-  member->setFixedHeight(kRowHeight);
-  for (const char16_t* item : items) member->addItem(QString::fromUtf16(item));
-  member->setCurrentIndex(-1);
-  return member;
+QComboBox* List(QComboBox* list, std::initializer_list<const char16_t*> items) {
+  list->setFixedHeight(kRowHeight);
+  for (const char16_t* item : items) list->addItem(UiText(item));
+  list->setCurrentIndex(-1);
+  return list;
 }
 
 // A list of words the user may also type over.
-QComboBox* Talk(QComboBox*& member, const char* name, QWidget* parent) {
-  member = Named(new QComboBox(parent), name);
-  member->setFixedHeight(kRowHeight);
-  member->setEditable(true);
-  member->setInsertPolicy(QComboBox::NoInsert);
+QComboBox* Talk(QComboBox* combo) {
+  combo->setFixedHeight(kRowHeight);
+  combo->setEditable(true);
+  combo->setInsertPolicy(QComboBox::NoInsert);
   // What the user types is stored as typed: no completion to a list word.
-  member->setCompleter(nullptr);
-  return member;
+  combo->setCompleter(nullptr);
+  return combo;
 }
 
 QGridLayout* PageGrid(QWidget* sheet) {
@@ -146,15 +118,13 @@ void PartRow(QGridLayout* grid, int row, QPushButton* button, QLabel* panel, TSh
 
 void SetTag(QWidget* widget, int32_t tag) { widget->setProperty("Tag", tag); }
 
-QToolButton* SpeedButton(QToolButton*& member, const char* name, const char16_t* hint, QStyle::StandardPixmap icon,
-                         QWidget* parent) {
-  member = Named(new QToolButton(parent), name);
-  member->setAutoRaise(true);
-  member->setFixedSize(kSpeedButtonSize, kSpeedButtonSize);
-  member->setIcon(parent->style()->standardIcon(icon, nullptr, member));
-  member->setToolTip(QString::fromUtf16(hint));
-  member->setFocusPolicy(Qt::NoFocus);
-  return member;
+QToolButton* SpeedButton(QToolButton* button, const char16_t* hint, QStyle::StandardPixmap icon) {
+  button->setAutoRaise(true);
+  button->setFixedSize(kSpeedButtonSize, kSpeedButtonSize);
+  button->setIcon(button->style()->standardIcon(icon, nullptr, button));
+  button->setToolTip(UiText(hint));
+  button->setFocusPolicy(Qt::NoFocus);
+  return button;
 }
 
 QFrame* Separator(QWidget* parent) {
@@ -166,7 +136,38 @@ QFrame* Separator(QWidget* parent) {
 
 }  // namespace
 
-TMainForm::TMainForm(QWidget* owner) : QMainWindow(owner) {
+// The weapon page comes first: the names of its state and controls stand for
+// its members.
+TMainForm::TMainForm(QWidget* owner)
+    : QMainWindow(owner),
+      WeaponPage(new WeaponPageView),
+      WeaponMode(WeaponPage->WeaponMode),
+      SlotCursor(WeaponPage->SlotCursor),
+      OpCursor(WeaponPage->OpCursor),
+      SwapPending(WeaponPage->SwapPending),
+      SwapFirst(WeaponPage->SwapFirst),
+      DragTarget(WeaponPage->DragTarget),
+      DragShift(WeaponPage->DragShift),
+      PanelWpLeft(WeaponPage->PanelWpLeft),
+      PanelWp1(WeaponPage->PanelWp1),
+      PanelWp2(WeaponPage->PanelWp2),
+      PanelWp3(WeaponPage->PanelWp3),
+      PanelWp4(WeaponPage->PanelWp4),
+      PanelWp5(WeaponPage->PanelWp5),
+      PanelWp6(WeaponPage->PanelWp6),
+      TabControlWp(WeaponPage->TabControlWp),
+      PanelWpBottom(WeaponPage->PanelWpBottom),
+      PanelDefence(WeaponPage->PanelDefence),
+      PanelHit(WeaponPage->PanelHit),
+      PnlOpBuy(WeaponPage->PnlOpBuy),
+      PnlOpSell(WeaponPage->PnlOpSell),
+      PnlOpDistance(WeaponPage->PnlOpDistance),
+      PnlOpOption(WeaponPage->PnlOpOption),
+      PnlOpPlace(WeaponPage->PnlOpPlace),
+      PageControlWp(WeaponPage->PageControlWp),
+      RadioButtonWp1(WeaponPage->RadioButtonWp1),
+      RadioButtonWp2(WeaponPage->RadioButtonWp2),
+      MemoWpDetail(WeaponPage->MemoWpDetail) {
   setObjectName(QStringLiteral("MainForm"));
   // A fixed border with the system menu and the minimise box only.
   setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
@@ -188,7 +189,7 @@ TMainForm::TMainForm(QWidget* owner) : QMainWindow(owner) {
   middle->setSpacing(0);
   BuildCommandPanel(client);
   middle->addWidget(PanelCommand);
-  PanelSplit = Named(new QFrame(client), "PanelSplit");
+  CONTROL(PanelSplit, new QFrame(client));
   PanelSplit->setFixedWidth(kSplitWidth);
   middle->addWidget(PanelSplit);
   BuildPages(client);
@@ -209,44 +210,39 @@ TMainForm::~TMainForm() { FormDestroy(); }
 // --- Menus ---------------------------------------------------------------
 
 void TMainForm::BuildMenus() {
-  MainMenu1 = Named(new QMenuBar(this), "MainMenu1");
+  CONTROL(MainMenu1, new QMenuBar(this));
   setMenuBar(MainMenu1);
-  auto action = [this](QMenu* menu, QAction*& member, const char* name, const char16_t* caption) {
-    member = Named(menu->addAction(QString::fromUtf16(caption)), name);
-    return member;
-  };
-
-  MenuFile = Named(MainMenu1->addMenu(QStringLiteral("ﾌｧｲﾙ(&F)")), "MenuFile");
-  action(MenuFile, MenuNew, "MenuNew", u"新規作成(&N)");
-  action(MenuFile, MenuOpen, "MenuOpen", u"開く(&O)...");
-  MenuReOpen = Named(MenuFile->addMenu(QStringLiteral("開き直す(&R)")), "MenuReOpen");
-  action(MenuFile, MenuSave, "MenuSave", u"上書き保存(&S)");
-  action(MenuFile, MenuSaveAs, "MenuSaveAs", u"名前をつけて保存(&A)...");
+  CONTROL(MenuFile, MainMenu1->addMenu(QStringLiteral("ﾌｧｲﾙ(&F)")));
+  CONTROL(MenuNew, MenuFile->addAction(QStringLiteral("新規作成(&N)")));
+  CONTROL(MenuOpen, MenuFile->addAction(QStringLiteral("開く(&O)...")));
+  CONTROL(MenuReOpen, MenuFile->addMenu(QStringLiteral("開き直す(&R)")));
+  CONTROL(MenuSave, MenuFile->addAction(QStringLiteral("上書き保存(&S)")));
+  CONTROL(MenuSaveAs, MenuFile->addAction(QStringLiteral("名前をつけて保存(&A)...")));
   MenuFile->addSeparator();
-  action(MenuFile, MenuExit, "MenuExit", u"終了(&X)");
+  CONTROL(MenuExit, MenuFile->addAction(QStringLiteral("終了(&X)")));
 
-  MenuTool = Named(MainMenu1->addMenu(QStringLiteral("ﾂｰﾙ(&T)")), "MenuTool");
-  action(MenuTool, KE1, "KE1", u"環境設定(&X)");
-  action(MenuTool, MenuDetail, "MenuDetail", u"詳細表示(&I)");
-  action(MenuTool, MenuAkTest, "MenuAkTest", u"ＡＫデータチェック(&C)");
-  action(MenuTool, MenuPilotInf, "MenuPilotInf", u"パイロット情報出力(&P)");
+  CONTROL(MenuTool, MainMenu1->addMenu(QStringLiteral("ﾂｰﾙ(&T)")));
+  CONTROL(KE1, MenuTool->addAction(QStringLiteral("環境設定(&X)")));
+  CONTROL(MenuDetail, MenuTool->addAction(QStringLiteral("詳細表示(&I)")));
+  CONTROL(MenuAkTest, MenuTool->addAction(QStringLiteral("ＡＫデータチェック(&C)")));
+  CONTROL(MenuPilotInf, MenuTool->addAction(QStringLiteral("パイロット情報出力(&P)")));
   MenuTool->addSeparator();
-  action(MenuTool, MenuSellWeapon, "MenuSellWeapon", u"武装の全売却(&W)");
-  action(MenuTool, MenuSellAll, "MenuSellAll", u"パーツの全売却(&S)");
+  CONTROL(MenuSellWeapon, MenuTool->addAction(QStringLiteral("武装の全売却(&W)")));
+  CONTROL(MenuSellAll, MenuTool->addAction(QStringLiteral("パーツの全売却(&S)")));
 
-  MenuHelp = Named(MainMenu1->addMenu(QStringLiteral("ﾍﾙﾌﾟ(&H)")), "MenuHelp");
-  action(MenuHelp, MenuContents, "MenuContents", u"目次(&C)");
-  action(MenuHelp, SearchforHelpOn1, "SearchforHelpOn1", u"トピックの検索(&S)...");
-  action(MenuHelp, HowtoUseHelp1, "HowtoUseHelp1", u"ヘルプの使い方(&H)");
-  action(MenuHelp, MenuAbout, "MenuAbout", u"バージョン情報(&A)...");
+  CONTROL(MenuHelp, MainMenu1->addMenu(QStringLiteral("ﾍﾙﾌﾟ(&H)")));
+  CONTROL(MenuContents, MenuHelp->addAction(QStringLiteral("目次(&C)")));
+  CONTROL(SearchforHelpOn1, MenuHelp->addAction(QStringLiteral("トピックの検索(&S)...")));
+  CONTROL(HowtoUseHelp1, MenuHelp->addAction(QStringLiteral("ヘルプの使い方(&H)")));
+  CONTROL(MenuAbout, MenuHelp->addAction(QStringLiteral("バージョン情報(&A)...")));
 
-  PopupMenuReopen = Named(new QMenu(this), "PopupMenuReopen");
+  CONTROL(PopupMenuReopen, new QMenu(this));
 }
 
 // --- Tool bar --------------------------------------------------------------
 
 void TMainForm::BuildToolBar(QWidget* client) {
-  PanelToolBar = Named(new QFrame(client), "PanelToolBar");
+  CONTROL(PanelToolBar, new QFrame(client));
   PanelToolBar->setFixedHeight(kToolBarHeight);
   PanelToolBar->setFrameStyle(QFrame::Panel | QFrame::Raised);
   SetHelpContext(PanelToolBar, 5090);
@@ -254,29 +250,39 @@ void TMainForm::BuildToolBar(QWidget* client) {
   row->setContentsMargins(2, 1, 2, 1);
   row->setSpacing(0);
   QWidget* p = PanelToolBar;
-  row->addWidget(SpeedButton(N(SpeedButtonFileOpen), u"ファイルを読み込む", QStyle::SP_DialogOpenButton, p));
-  row->addWidget(SpeedButton(N(SpeedButtonReOpen), u"ファイルを開き直す", QStyle::SP_BrowserReload, p));
-  row->addWidget(SpeedButton(N(SpeedButtonFileSave), u"ファイルを上書き保存する", QStyle::SP_DialogSaveButton, p));
-  row->addWidget(SpeedButton(N(SpeedButtonFileName), u"名前をつけて保存する", QStyle::SP_DriveFDIcon, p));
-  row->addWidget(SpeedButton(N(SpeedButtonFileNew), u"データを新規に作成する", QStyle::SP_FileIcon, p));
+  row->addWidget(SpeedButton(CONTROL(SpeedButtonFileOpen, new QToolButton(p)), u"ファイルを読み込む",
+                             QStyle::SP_DialogOpenButton));
+  row->addWidget(
+      SpeedButton(CONTROL(SpeedButtonReOpen, new QToolButton(p)), u"ファイルを開き直す", QStyle::SP_BrowserReload));
+  row->addWidget(SpeedButton(CONTROL(SpeedButtonFileSave, new QToolButton(p)), u"ファイルを上書き保存する",
+                             QStyle::SP_DialogSaveButton));
+  row->addWidget(
+      SpeedButton(CONTROL(SpeedButtonFileName, new QToolButton(p)), u"名前をつけて保存する", QStyle::SP_DriveFDIcon));
+  row->addWidget(
+      SpeedButton(CONTROL(SpeedButtonFileNew, new QToolButton(p)), u"データを新規に作成する", QStyle::SP_FileIcon));
   row->addWidget(Separator(p));
-  row->addWidget(SpeedButton(N(SpeedButtonSwitchDetail), u"ＡＫデータの詳細表示を行う",
-                             QStyle::SP_FileDialogDetailedView, p));
-  row->addWidget(SpeedButton(N(SpeedButtonScrSwitch), u"環境設定を行う", QStyle::SP_ComputerIcon, p));
-  row->addWidget(SpeedButton(N(SpeedButtonAkTest), u"ＡＫのデータチェック", QStyle::SP_DialogApplyButton, p));
-  row->addWidget(SpeedButton(N(SpeedButtonPilot), u"パイロット情報出力", QStyle::SP_FileDialogInfoView, p));
-  row->addWidget(SpeedButton(N(SpeedButtonSellWeapon), u"武装の全売却", QStyle::SP_DialogDiscardButton, p));
-  row->addWidget(SpeedButton(N(SpeedButtonSellAll), u"パーツの全売却", QStyle::SP_TrashIcon, p));
+  row->addWidget(SpeedButton(CONTROL(SpeedButtonSwitchDetail, new QToolButton(p)), u"ＡＫデータの詳細表示を行う",
+                             QStyle::SP_FileDialogDetailedView));
+  row->addWidget(
+      SpeedButton(CONTROL(SpeedButtonScrSwitch, new QToolButton(p)), u"環境設定を行う", QStyle::SP_ComputerIcon));
+  row->addWidget(SpeedButton(CONTROL(SpeedButtonAkTest, new QToolButton(p)), u"ＡＫのデータチェック",
+                             QStyle::SP_DialogApplyButton));
+  row->addWidget(
+      SpeedButton(CONTROL(SpeedButtonPilot, new QToolButton(p)), u"パイロット情報出力", QStyle::SP_FileDialogInfoView));
+  row->addWidget(
+      SpeedButton(CONTROL(SpeedButtonSellWeapon, new QToolButton(p)), u"武装の全売却", QStyle::SP_DialogDiscardButton));
+  row->addWidget(SpeedButton(CONTROL(SpeedButtonSellAll, new QToolButton(p)), u"パーツの全売却", QStyle::SP_TrashIcon));
   row->addWidget(Separator(p));
-  ComboBoxMecha = Named(new QComboBox(p), "ComboBoxMecha");
+  CONTROL(ComboBoxMecha, new QComboBox(p));
   ComboBoxMecha->setToolTip(QStringLiteral("登録したネットの設定を選択します。"));
   ComboBoxMecha->setFocusPolicy(Qt::ClickFocus);  // no tab stop
   ComboBoxMecha->setFixedSize(200, kSpeedButtonSize - 4);
   SetHelpContext(ComboBoxMecha, 4034);
   row->addWidget(ComboBoxMecha);
   row->addSpacing(4);
-  row->addWidget(SpeedButton(N(SpeedButtonHelp2), u"ヘルプ表示", QStyle::SP_TitleBarContextHelpButton, p));
-  row->addWidget(SpeedButton(N(SpeedButtonHelp), u"ヘルプ表示", QStyle::SP_DialogHelpButton, p));
+  row->addWidget(
+      SpeedButton(CONTROL(SpeedButtonHelp2, new QToolButton(p)), u"ヘルプ表示", QStyle::SP_TitleBarContextHelpButton));
+  row->addWidget(SpeedButton(CONTROL(SpeedButtonHelp, new QToolButton(p)), u"ヘルプ表示", QStyle::SP_DialogHelpButton));
   row->addStretch(1);
   SpeedButtonFileSave->setEnabled(false);
 }
@@ -284,7 +290,7 @@ void TMainForm::BuildToolBar(QWidget* client) {
 // --- Command panel -----------------------------------------------------------
 
 void TMainForm::BuildCommandPanel(QWidget* client) {
-  PanelCommand = Named(new QFrame(client), "PanelCommand");
+  CONTROL(PanelCommand, new QFrame(client));
   PanelCommand->setFixedWidth(kCommandPanelWidth);
   PanelCommand->setFrameStyle(QFrame::Box | QFrame::Plain);
   PanelCommand->setLineWidth(1);
@@ -321,11 +327,11 @@ void TMainForm::BuildCommandPanel(QWidget* client) {
   };
   const int frame = PanelCommand->frameWidth();
   for (int32_t i = 0; i < kCommandCount; ++i) {
-    auto* button = Named(new TPanelButton(PanelCommand), kCommands[i].name);
+    auto* button = WithName(new TPanelButton(PanelCommand), QString::fromLatin1(kCommands[i].name));
     this->*kCommands[i].member = button;
     CommandButtons[static_cast<size_t>(i)] = button;
     button->SetTag(i);
-    button->SetCaption(QString::fromUtf16(kCommands[i].caption));
+    button->SetCaption(UiText(kCommands[i].caption));
     button->SetAlignment(Qt::AlignLeft);
     button->SetBorderWidth(10);
     button->SetColorActive(clTeal);
@@ -345,7 +351,7 @@ void TMainForm::BuildCommandPanel(QWidget* client) {
 // --- Pages -----------------------------------------------------------------
 
 void TMainForm::BuildPages(QWidget* client) {
-  PageControlAK = Named(new TPageControl(client), "PageControlAK");
+  CONTROL(PageControlAK, new TPageControl(client));
   struct TSheetSpec {
     QWidget* TMainForm::*member;
     const char* name;
@@ -365,10 +371,12 @@ void TMainForm::BuildPages(QWidget* client) {
       {&TMainForm::TabSheetMsg3, "TabSheetMsg3", u"武装メッセージ", 5038},
   };
   for (const TSheetSpec& spec : kSheets) {
-    QWidget* sheet = Named(new QWidget, spec.name);
+    // The weapon page is a view of its own.
+    QWidget* sheet =
+        WithName(spec.member == &TMainForm::TabSheetWP ? WeaponPage : new QWidget, QString::fromLatin1(spec.name));
     this->*spec.member = sheet;
     SetHelpContext(sheet, spec.help);
-    PageControlAK->AddPage(sheet, QString::fromUtf16(spec.caption));
+    PageControlAK->AddPage(sheet, UiText(spec.caption));
   }
   CommandPages = {TabSheetPilot, TabSheetTeam, TabSheetMsg1, TabSheetMsg2, TabSheetMsg3};
 
@@ -376,8 +384,6 @@ void TMainForm::BuildPages(QWidget* client) {
   BuildFramePage();
   BuildCompPage();
   BuildOptPage();
-  // The weapon page is built on TabSheetWP by its own code.
-  BuildWeaponPage();
   BuildPilotPage();
   BuildTeamPage();
   BuildMsg1Page();
@@ -429,13 +435,13 @@ void TMainForm::BuildMainPage() {
   int row = 0;
   for (const TRow& r : kLeft) {
     grid->addWidget(Label(r.label, s), row, 0);
-    grid->addWidget(Panel(this->*r.panel, r.name, s), row, 1);
+    grid->addWidget(Panel(this->*r.panel = WithName(new QLabel(s), QString::fromLatin1(r.name))), row, 1);
     ++row;
   }
   row = 0;
   for (const TRow& r : kRight) {
     grid->addWidget(Label(r.label, s), row, 3);
-    grid->addWidget(Panel(this->*r.panel, r.name, s), row, 4);
+    grid->addWidget(Panel(this->*r.panel = WithName(new QLabel(s), QString::fromLatin1(r.name))), row, 4);
     ++row;
   }
   for (QLabel* figure : {PanelMainCr, PanelMainCrAll, PanelMainWeight, PanelMainEngPow, PanelMainResponse,
@@ -451,14 +457,16 @@ void TMainForm::BuildMainPage() {
 void TMainForm::BuildFramePage() {
   QWidget* s = TabSheetFrame;
   QGridLayout* grid = PageGrid(s);
-  PartRow(grid, 0, Button(N(ButtonFrameBody), u"ムーバルフレーム", s), Panel(N(PanelFrameBody), s),
-          Shape(N(ShapeFrame), s));
-  PartRow(grid, 1, Button(N(ButtonFrameEng), u"エンジン", s), Panel(N(PanelFrameEng), s), Shape(N(ShapeEng), s));
-  PartRow(grid, 2, Button(N(ButtonFrameArmor), u"装甲材", s), Panel(N(PanelFrameArmor), s), nullptr);
+  PartRow(grid, 0, Button(CONTROL(ButtonFrameBody, new QPushButton(QStringLiteral("ムーバルフレーム"), s))),
+          Panel(CONTROL(PanelFrameBody, new QLabel(s))), CONTROL(ShapeFrame, new TShape(s)));
+  PartRow(grid, 1, Button(CONTROL(ButtonFrameEng, new QPushButton(QStringLiteral("エンジン"), s))),
+          Panel(CONTROL(PanelFrameEng, new QLabel(s))), CONTROL(ShapeEng, new TShape(s)));
+  PartRow(grid, 2, Button(CONTROL(ButtonFrameArmor, new QPushButton(QStringLiteral("装甲材"), s))),
+          Panel(CONTROL(PanelFrameArmor, new QLabel(s))), nullptr);
   auto* armour = new QHBoxLayout;
-  armour->addWidget(Panel(N(PanelFrameArmor2), s), 1);
-  armour->addWidget(Button(N(ButtonFrameArmor2), u"装甲値", s));
-  armour->addWidget(Button(N(ButtonFrameArmor3), u"装甲の初期化", s));
+  armour->addWidget(Panel(CONTROL(PanelFrameArmor2, new QLabel(s))), 1);
+  armour->addWidget(Button(CONTROL(ButtonFrameArmor2, new QPushButton(QStringLiteral("装甲値"), s))));
+  armour->addWidget(Button(CONTROL(ButtonFrameArmor3, new QPushButton(QStringLiteral("装甲の初期化"), s))));
   grid->addLayout(armour, 3, 1, 1, 2);
 
   // The armour table is laid out by byte columns: a fixed-pitch font.
@@ -468,10 +476,10 @@ void TMainForm::BuildFramePage() {
   QLabel* header = Label(u"　　部位　　　耐久力　　装甲値", s);
   header->setFont(FixedPitchFont(kWindowFontPixels));
   table->addWidget(header);
-  for (auto [member, name] : {std::pair{&PanelArmorHead, "PanelArmorHead"}, {&PanelArmorBody, "PanelArmorBody"},
-                              {&PanelArmorArmR, "PanelArmorArmR"}, {&PanelArmorArmL, "PanelArmorArmL"},
-                              {&PanelArmorLegR, "PanelArmorLegR"}, {&PanelArmorLegL, "PanelArmorLegL"}}) {
-    QLabel* panel = Panel(*member, name, s);
+  for (QLabel* panel : {CONTROL(PanelArmorHead, new QLabel(s)), CONTROL(PanelArmorBody, new QLabel(s)),
+                        CONTROL(PanelArmorArmR, new QLabel(s)), CONTROL(PanelArmorArmL, new QLabel(s)),
+                        CONTROL(PanelArmorLegR, new QLabel(s)), CONTROL(PanelArmorLegL, new QLabel(s))}) {
+    Panel(panel);
     panel->setFont(FixedPitchFont(kWindowFontPixels));
     panel->setFixedWidth(kArmourTableWidth);
     table->addWidget(panel);
@@ -481,10 +489,11 @@ void TMainForm::BuildFramePage() {
   auto* ak = new QGridLayout;
   ak->setVerticalSpacing(5);
   ak->addWidget(Label(u"ＡＫ名称", s), 0, 0);
-  ak->addWidget(Edit(N(EditAkName), s), 0, 1);
-  ak->addWidget(Shape(N(ShapeAkName), s), 0, 2, Qt::AlignCenter);
-  ak->addWidget(Button(N(ButtonAkProf), u"ＡＫプロフィール", s), 1, 0, 1, 3, Qt::AlignLeft);
-  ak->addWidget(Memo(N(MemoAkProfile), s), 2, 0, 1, 3);
+  ak->addWidget(Edit(CONTROL(EditAkName, new QLineEdit(s))), 0, 1);
+  ak->addWidget(CONTROL(ShapeAkName, new TShape(s)), 0, 2, Qt::AlignCenter);
+  ak->addWidget(Button(CONTROL(ButtonAkProf, new QPushButton(QStringLiteral("ＡＫプロフィール"), s))), 1, 0, 1, 3,
+                Qt::AlignLeft);
+  ak->addWidget(Memo(CONTROL(MemoAkProfile, new QPlainTextEdit(s))), 2, 0, 1, 3);
   ak->setRowStretch(2, 1);
 
   auto* lower = new QHBoxLayout;
@@ -501,40 +510,42 @@ void TMainForm::BuildFramePage() {
 void TMainForm::BuildCompPage() {
   QWidget* s = TabSheetComp;
   QGridLayout* grid = PageGrid(s);
-  PartRow(grid, 0, Button(N(ButtonCompMachine), u"コンピュータ", s), Panel(N(PanelCompMachine), s),
-          Shape(N(ShapeComp), s));
-  PartRow(grid, 1, Button(N(ButtonCompDisk), u"ミッションディスク", s), Panel(N(PanelCompDisk), s), nullptr);
+  PartRow(grid, 0, Button(CONTROL(ButtonCompMachine, new QPushButton(QStringLiteral("コンピュータ"), s))),
+          Panel(CONTROL(PanelCompMachine, new QLabel(s))), CONTROL(ShapeComp, new TShape(s)));
+  PartRow(grid, 1, Button(CONTROL(ButtonCompDisk, new QPushButton(QStringLiteral("ミッションディスク"), s))),
+          Panel(CONTROL(PanelCompDisk, new QLabel(s))), nullptr);
   grid->addWidget(Label(u"コンピュータ愛称", s), 2, 0);
-  grid->addWidget(Edit(N(EditCompName), s), 2, 1);
-  grid->addWidget(Shape(N(ShapeCompName), s), 2, 2, Qt::AlignCenter);
+  grid->addWidget(Edit(CONTROL(EditCompName, new QLineEdit(s))), 2, 1);
+  grid->addWidget(CONTROL(ShapeCompName, new TShape(s)), 2, 2, Qt::AlignCenter);
   grid->addWidget(Label(u"マスター呼称", s), 3, 0);
-  grid->addWidget(Edit(N(EditCompMaster), s), 3, 1);
+  grid->addWidget(Edit(CONTROL(EditCompMaster, new QLineEdit(s))), 3, 1);
   grid->addWidget(Label(u"コンピュータ口調", s), 4, 0);
-  grid->addWidget(Talk(N(ComboBoxCompTalk), s), 4, 1);
+  grid->addWidget(Talk(CONTROL(ComboBoxCompTalk, new QComboBox(s))), 4, 1);
   grid->addWidget(Label(u"プログラムコマンド", s), 5, 0);
-  grid->addWidget(Edit(N(EditCompProg), s), 5, 1);
+  grid->addWidget(Edit(CONTROL(EditCompProg, new QLineEdit(s))), 5, 1);
   // Program commands are typed in half-width letters.
   EditCompProg->setAttribute(Qt::WA_InputMethodEnabled, false);
 
   auto* plan = new QHBoxLayout;
   plan->setSpacing(4);
   plan->addWidget(Label(u"移動攻撃", s));
-  plan->addWidget(Panel(N(PanelCompAttack), s), 1);
+  plan->addWidget(Panel(CONTROL(PanelCompAttack, new QLabel(s))), 1);
   plan->addSpacing(6);
   plan->addWidget(Label(u"静止攻撃", s));
-  plan->addWidget(Panel(N(PanelCompStop), s), 1);
+  plan->addWidget(Panel(CONTROL(PanelCompStop, new QLabel(s))), 1);
   plan->addSpacing(6);
   plan->addWidget(Label(u"防御移動", s));
-  plan->addWidget(Panel(N(PanelCompDefence), s), 1);
-  grid->addWidget(Button(N(ButtonCompPlan), u"基本行動計画", s), 6, 0);
+  plan->addWidget(Panel(CONTROL(PanelCompDefence, new QLabel(s))), 1);
+  grid->addWidget(Button(CONTROL(ButtonCompPlan, new QPushButton(QStringLiteral("基本行動計画"), s))), 6, 0);
   grid->addLayout(plan, 6, 1);
-  grid->addWidget(Shape(N(ShapePlan), s), 6, 2, Qt::AlignCenter);
+  grid->addWidget(CONTROL(ShapePlan, new TShape(s)), 6, 2, Qt::AlignCenter);
   for (QLabel* panel : {PanelCompAttack, PanelCompStop, PanelCompDefence}) {
     panel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   }
 
-  grid->addWidget(Button(N(ButtonCompProf), u"プロフィール", s), 7, 0, Qt::AlignTop);
-  grid->addWidget(Memo(N(MemoCompProfile), s), 7, 1, 1, 2);
+  grid->addWidget(Button(CONTROL(ButtonCompProf, new QPushButton(QStringLiteral("プロフィール"), s))), 7, 0,
+                  Qt::AlignTop);
+  grid->addWidget(Memo(CONTROL(MemoCompProfile, new QPlainTextEdit(s))), 7, 1, 1, 2);
   grid->setColumnStretch(1, 1);
   grid->setRowStretch(7, 1);
   SetTag(ButtonCompProf, 1);
@@ -543,13 +554,17 @@ void TMainForm::BuildCompPage() {
 void TMainForm::BuildOptPage() {
   QWidget* s = TabSheetOpt;
   QGridLayout* grid = PageGrid(s);
-  PartRow(grid, 0, Button(N(ButtonOtherSensor), u"センサ", s), Panel(N(PanelOtherSensor), s), nullptr);
-  PartRow(grid, 1, Button(N(ButtonOtherMove), u"補助推進装置", s), Panel(N(PanelOtherMove), s), nullptr);
-  PartRow(grid, 2, Button(N(ButtonOtherEsc), u"脱出装置", s), Panel(N(PanelOtherEscape), s), nullptr);
-  PartRow(grid, 3, Button(N(ButtonOtherTurbo), u"反応増幅装置", s), Panel(N(PanelOtherTurbo), s), nullptr);
+  PartRow(grid, 0, Button(CONTROL(ButtonOtherSensor, new QPushButton(QStringLiteral("センサ"), s))),
+          Panel(CONTROL(PanelOtherSensor, new QLabel(s))), nullptr);
+  PartRow(grid, 1, Button(CONTROL(ButtonOtherMove, new QPushButton(QStringLiteral("補助推進装置"), s))),
+          Panel(CONTROL(PanelOtherMove, new QLabel(s))), nullptr);
+  PartRow(grid, 2, Button(CONTROL(ButtonOtherEsc, new QPushButton(QStringLiteral("脱出装置"), s))),
+          Panel(CONTROL(PanelOtherEscape, new QLabel(s))), nullptr);
+  PartRow(grid, 3, Button(CONTROL(ButtonOtherTurbo, new QPushButton(QStringLiteral("反応増幅装置"), s))),
+          Panel(CONTROL(PanelOtherTurbo, new QLabel(s))), nullptr);
   auto* time = new QHBoxLayout;
   time->addWidget(Label(u"増幅開始時間(分)", s));
-  time->addWidget(Panel(N(PanelOtherTime), s));
+  time->addWidget(Panel(CONTROL(PanelOtherTime, new QLabel(s))));
   PanelOtherTime->setFixedWidth(80);
   PanelOtherTime->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   time->addStretch(1);
@@ -562,44 +577,45 @@ void TMainForm::BuildPilotPage() {
   QWidget* s = TabSheetPilot;
   QGridLayout* grid = PageGrid(s);
   grid->addWidget(Label(u"パイロット名", s), 0, 0);
-  grid->addWidget(Edit(N(EditPilotName), s), 0, 1);
-  grid->addWidget(Shape(N(ShapePilotName), s), 0, 2, Qt::AlignCenter);
+  grid->addWidget(Edit(CONTROL(EditPilotName, new QLineEdit(s))), 0, 1);
+  grid->addWidget(CONTROL(ShapePilotName, new TShape(s)), 0, 2, Qt::AlignCenter);
   grid->addWidget(Label(u"一人称", s), 1, 0);
-  grid->addWidget(Edit(N(EditPilotSelf), s), 1, 1);
+  grid->addWidget(Edit(CONTROL(EditPilotSelf, new QLineEdit(s))), 1, 1);
 
   auto* sex = new QHBoxLayout;
-  RadioButtonPilotSex1 = Named(new QRadioButton(QStringLiteral("男"), s), "RadioButtonPilotSex1");
-  RadioButtonPilotSex2 = Named(new QRadioButton(QStringLiteral("女"), s), "RadioButtonPilotSex2");
-  RadioButtonPilotSex3 = Named(new QRadioButton(QStringLiteral("その他"), s), "RadioButtonPilotSex3");
+  CONTROL(RadioButtonPilotSex1, new QRadioButton(QStringLiteral("男"), s));
+  CONTROL(RadioButtonPilotSex2, new QRadioButton(QStringLiteral("女"), s));
+  CONTROL(RadioButtonPilotSex3, new QRadioButton(QStringLiteral("その他"), s));
   for (int32_t i = 0; i < 3; ++i) {
     QRadioButton* radio = std::array{RadioButtonPilotSex1, RadioButtonPilotSex2, RadioButtonPilotSex3}[i];
     SetTag(radio, i);
     sex->addWidget(radio);
   }
-  sex->addWidget(Talk(N(ComboBoxPilotSex), s), 1);
+  sex->addWidget(Talk(CONTROL(ComboBoxPilotSex, new QComboBox(s))), 1);
   grid->addWidget(Label(u"性別", s), 2, 0);
   grid->addLayout(sex, 2, 1);
-  grid->addWidget(Shape(N(ShapePilotSex), s), 2, 2, Qt::AlignCenter);
+  grid->addWidget(CONTROL(ShapePilotSex, new TShape(s)), 2, 2, Qt::AlignCenter);
 
-  SpinEditPilotAge = Named(new QSpinBox(s), "SpinEditPilotAge");
+  CONTROL(SpinEditPilotAge, new QSpinBox(s));
   SpinEditPilotAge->setRange(0, 999);
   SpinEditPilotAge->setFixedSize(70, kRowHeight);
   grid->addWidget(Label(u"年齢", s), 3, 0);
   grid->addWidget(SpinEditPilotAge, 3, 1, Qt::AlignLeft);
-  grid->addWidget(Shape(N(ShapePilotAge), s), 3, 2, Qt::AlignCenter);
+  grid->addWidget(CONTROL(ShapePilotAge, new TShape(s)), 3, 2, Qt::AlignCenter);
   ShapePilotAge->SetPresent(true);
   grid->addWidget(Label(u"エンブレム", s), 4, 0);
-  grid->addWidget(Edit(N(EditPilotEmblem), s), 4, 1, Qt::AlignLeft);
+  grid->addWidget(Edit(CONTROL(EditPilotEmblem, new QLineEdit(s))), 4, 1, Qt::AlignLeft);
   EditPilotEmblem->setFixedWidth(70);
   grid->addWidget(Label(u"パイロット口調", s), 5, 0);
-  grid->addWidget(Talk(N(ComboBoxPilotTalk), s), 5, 1);
+  grid->addWidget(Talk(CONTROL(ComboBoxPilotTalk, new QComboBox(s))), 5, 1);
   grid->addWidget(Label(u"戦歴・称号", s), 6, 0);
-  grid->addWidget(Panel(N(PanelPilotTitle), s), 6, 1, 1, 2);
-  grid->addWidget(Button(N(ButtonPilotProf), u"プロフィール", s), 7, 0, Qt::AlignTop);
-  grid->addWidget(Memo(N(MemoPilotProfile), s), 7, 1, 1, 2);
+  grid->addWidget(Panel(CONTROL(PanelPilotTitle, new QLabel(s))), 6, 1, 1, 2);
+  grid->addWidget(Button(CONTROL(ButtonPilotProf, new QPushButton(QStringLiteral("プロフィール"), s))), 7, 0,
+                  Qt::AlignTop);
+  grid->addWidget(Memo(CONTROL(MemoPilotProfile, new QPlainTextEdit(s))), 7, 1, 1, 2);
   auto* crew = new QHBoxLayout;
-  crew->addWidget(Button(N(ButtonPilotNew), u"パイロット新規採用", s));
-  crew->addWidget(Button(N(ButtonPilotInf), u"パイロット情報出力", s));
+  crew->addWidget(Button(CONTROL(ButtonPilotNew, new QPushButton(QStringLiteral("パイロット新規採用"), s))));
+  crew->addWidget(Button(CONTROL(ButtonPilotInf, new QPushButton(QStringLiteral("パイロット情報出力"), s))));
   crew->addStretch(1);
   grid->addLayout(crew, 8, 1, 1, 2);
   grid->setColumnStretch(1, 1);
@@ -611,24 +627,25 @@ void TMainForm::BuildTeamPage() {
   QWidget* s = TabSheetTeam;
   QGridLayout* grid = PageGrid(s);
   grid->addWidget(Label(u"オーナー名", s), 0, 0);
-  grid->addWidget(Edit(N(EditOwnerName), s), 0, 1);
-  grid->addWidget(Shape(N(ShapeOwnerName), s), 0, 2, Qt::AlignCenter);
+  grid->addWidget(Edit(CONTROL(EditOwnerName, new QLineEdit(s))), 0, 1);
+  grid->addWidget(CONTROL(ShapeOwnerName, new TShape(s)), 0, 2, Qt::AlignCenter);
   grid->addWidget(Label(u"ＩＤ", s), 1, 0);
-  grid->addWidget(Edit(N(EditOwnerID), s), 1, 1);
-  grid->addWidget(Shape(N(ShapeOwnerID), s), 1, 2, Qt::AlignCenter);
+  grid->addWidget(Edit(CONTROL(EditOwnerID, new QLineEdit(s))), 1, 1);
+  grid->addWidget(CONTROL(ShapeOwnerID, new TShape(s)), 1, 2, Qt::AlignCenter);
   grid->addWidget(Label(u"オーナー口調", s), 2, 0);
-  grid->addWidget(Talk(N(ComboBoxOwnerTalk), s), 2, 1);
-  grid->addWidget(Button(N(ButtonOwnerRead), u"オーナー情報のロード", s), 3, 1, Qt::AlignLeft);
+  grid->addWidget(Talk(CONTROL(ComboBoxOwnerTalk, new QComboBox(s))), 2, 1);
+  grid->addWidget(Button(CONTROL(ButtonOwnerRead, new QPushButton(QStringLiteral("オーナー情報のロード"), s))), 3, 1,
+                  Qt::AlignLeft);
   ButtonOwnerRead->setEnabled(false);
 
   grid->addWidget(Label(u"メカニックチーム名", s), 4, 0);
-  grid->addWidget(Panel(N(PanelMechaName), s), 4, 1);
-  grid->addWidget(Shape(N(ShapeTeamName), s), 4, 2, Qt::AlignCenter);
+  grid->addWidget(Panel(CONTROL(PanelMechaName, new QLabel(s))), 4, 1);
+  grid->addWidget(CONTROL(ShapeTeamName, new TShape(s)), 4, 2, Qt::AlignCenter);
   auto* level = new QHBoxLayout;
-  level->addWidget(Panel(N(PanelMechaLevel), s));
+  level->addWidget(Panel(CONTROL(PanelMechaLevel, new QLabel(s))));
   level->addSpacing(12);
   level->addWidget(Label(u"修正値", s));
-  level->addWidget(Panel(N(PanelMechaResp), s));
+  level->addWidget(Panel(CONTROL(PanelMechaResp, new QLabel(s))));
   level->addStretch(1);
   for (QLabel* panel : {PanelMechaLevel, PanelMechaResp}) {
     panel->setFixedWidth(70);
@@ -636,11 +653,12 @@ void TMainForm::BuildTeamPage() {
   }
   grid->addWidget(Label(u"チームレベル", s), 5, 0);
   grid->addLayout(level, 5, 1);
-  grid->addWidget(Button(N(ButtonTeamProf), u"メカニックプロフィール", s), 6, 0, Qt::AlignTop);
-  grid->addWidget(Memo(N(MemoMechaProfile), s), 6, 1, 1, 2);
+  grid->addWidget(Button(CONTROL(ButtonTeamProf, new QPushButton(QStringLiteral("メカニックプロフィール"), s))), 6, 0,
+                  Qt::AlignTop);
+  grid->addWidget(Memo(CONTROL(MemoMechaProfile, new QPlainTextEdit(s))), 6, 1, 1, 2);
   auto* crew = new QHBoxLayout;
-  crew->addWidget(Button(N(ButtonMechaNew), u"メカニック新規結成", s));
-  crew->addWidget(Button(N(ButtonTeamRead), u"プロフィールのロード", s));
+  crew->addWidget(Button(CONTROL(ButtonMechaNew, new QPushButton(QStringLiteral("メカニック新規結成"), s))));
+  crew->addWidget(Button(CONTROL(ButtonTeamRead, new QPushButton(QStringLiteral("プロフィールのロード"), s))));
   crew->addStretch(1);
   grid->addLayout(crew, 7, 1, 1, 2);
   ButtonMechaNew->setToolTip(QStringLiteral("新規結成に伴い、チーム名の変更、チームレベルの初期化を行います。"));
@@ -671,17 +689,21 @@ constexpr int kMessageColumn = 176;
 void TMainForm::BuildMsg1Page() {
   QWidget* s = TabSheetMsg1;
   QGridLayout* grid = PageGrid(s);
-  List(N(ComboBoxGameStart), {u"通常"}, s);
+  List(CONTROL(ComboBoxGameStart, new QComboBox(s)), {u"通常"});
   ComboBoxGameStart->setVisible(false);
   ComboBoxGameStart->setEnabled(false);
-  MessageRow(grid, 0, Button(N(ButtonGame1), u"試合前コメント", s), nullptr, Memo(N(MemoGame1), s));
-  MessageRow(grid, 1, Button(N(ButtonGame2), u"勝利時コメント", s), List(N(ComboBoxGameWin), {u"通常", u"相手殺害時"}, s),
-             Memo(N(MemoGame2), s));
-  MessageRow(grid, 2, Button(N(ButtonGame3), u"敗北時コメント", s), List(N(ComboBoxGameLose), {u"通常", u"選手死亡時"}, s),
-             Memo(N(MemoGame3), s));
-  MessageRow(grid, 3, Button(N(ButtonGame4), u"引き分け時コメント", s),
-             List(N(ComboBoxGameDraw), {u"通常", u"自爆引き分け(オーナー)", u"自爆道連れ(オーナー)"}, s),
-             Memo(N(MemoGame4), s));
+  MessageRow(grid, 0, Button(CONTROL(ButtonGame1, new QPushButton(QStringLiteral("試合前コメント"), s))), nullptr,
+             Memo(CONTROL(MemoGame1, new QPlainTextEdit(s))));
+  MessageRow(grid, 1, Button(CONTROL(ButtonGame2, new QPushButton(QStringLiteral("勝利時コメント"), s))),
+             List(CONTROL(ComboBoxGameWin, new QComboBox(s)), {u"通常", u"相手殺害時"}),
+             Memo(CONTROL(MemoGame2, new QPlainTextEdit(s))));
+  MessageRow(grid, 2, Button(CONTROL(ButtonGame3, new QPushButton(QStringLiteral("敗北時コメント"), s))),
+             List(CONTROL(ComboBoxGameLose, new QComboBox(s)), {u"通常", u"選手死亡時"}),
+             Memo(CONTROL(MemoGame3, new QPlainTextEdit(s))));
+  MessageRow(
+      grid, 3, Button(CONTROL(ButtonGame4, new QPushButton(QStringLiteral("引き分け時コメント"), s))),
+      List(CONTROL(ComboBoxGameDraw, new QComboBox(s)), {u"通常", u"自爆引き分け(オーナー)", u"自爆道連れ(オーナー)"}),
+      Memo(CONTROL(MemoGame4, new QPlainTextEdit(s))));
   grid->setColumnMinimumWidth(0, kMessageColumn);
   grid->setColumnStretch(1, 1);
   int32_t tag = 4;
@@ -691,15 +713,21 @@ void TMainForm::BuildMsg1Page() {
 void TMainForm::BuildMsg2Page() {
   QWidget* s = TabSheetMsg2;
   QGridLayout* grid = PageGrid(s);
-  List(N(ComboBoxCmtTurbo), {u"通常", u"相手殺害時"}, s);
+  List(CONTROL(ComboBoxCmtTurbo, new QComboBox(s)), {u"通常", u"相手殺害時"});
   ComboBoxCmtTurbo->setVisible(false);
-  MessageRow(grid, 0, Button(N(ButtonCmtEscape), u"脱出時コメント", s),
-             List(N(ComboBoxCmtEscape), {u"脱出成功/自爆時", u"脱出失敗時"}, s), Memo(N(MemoCmtEscape), s));
-  MessageRow(grid, 1, Button(N(ButtonCmtTurbo), u"ターボ作動時コメント", s), nullptr, Memo(N(MemoCmtTurbo), s));
-  MessageRow(grid, 2, Button(N(ButtonCmtPunchR), u"右パンチ決めセリフ", s), nullptr, Memo(N(MemoCmtPunchR), s));
-  MessageRow(grid, 3, Button(N(ButtonCmtPunchL), u"左パンチ決めセリフ", s), nullptr, Memo(N(MemoCmtPunchL), s));
-  MessageRow(grid, 4, Button(N(ButtonCmtKickR), u"右キック決めセリフ", s), nullptr, Memo(N(MemoCmtKickR), s));
-  MessageRow(grid, 5, Button(N(ButtonCmtKickL), u"左キック決めセリフ", s), nullptr, Memo(N(MemoCmtKickL), s));
+  MessageRow(grid, 0, Button(CONTROL(ButtonCmtEscape, new QPushButton(QStringLiteral("脱出時コメント"), s))),
+             List(CONTROL(ComboBoxCmtEscape, new QComboBox(s)), {u"脱出成功/自爆時", u"脱出失敗時"}),
+             Memo(CONTROL(MemoCmtEscape, new QPlainTextEdit(s))));
+  MessageRow(grid, 1, Button(CONTROL(ButtonCmtTurbo, new QPushButton(QStringLiteral("ターボ作動時コメント"), s))),
+             nullptr, Memo(CONTROL(MemoCmtTurbo, new QPlainTextEdit(s))));
+  MessageRow(grid, 2, Button(CONTROL(ButtonCmtPunchR, new QPushButton(QStringLiteral("右パンチ決めセリフ"), s))),
+             nullptr, Memo(CONTROL(MemoCmtPunchR, new QPlainTextEdit(s))));
+  MessageRow(grid, 3, Button(CONTROL(ButtonCmtPunchL, new QPushButton(QStringLiteral("左パンチ決めセリフ"), s))),
+             nullptr, Memo(CONTROL(MemoCmtPunchL, new QPlainTextEdit(s))));
+  MessageRow(grid, 4, Button(CONTROL(ButtonCmtKickR, new QPushButton(QStringLiteral("右キック決めセリフ"), s))),
+             nullptr, Memo(CONTROL(MemoCmtKickR, new QPlainTextEdit(s))));
+  MessageRow(grid, 5, Button(CONTROL(ButtonCmtKickL, new QPushButton(QStringLiteral("左キック決めセリフ"), s))),
+             nullptr, Memo(CONTROL(MemoCmtKickL, new QPlainTextEdit(s))));
   grid->setColumnMinimumWidth(0, kMessageColumn);
   grid->setColumnStretch(1, 1);
   int32_t tag = 8;
@@ -717,19 +745,15 @@ void TMainForm::BuildMsg3Page() {
   QComboBox** lists[kWeaponSlots] = {&ComboBoxWp1, &ComboBoxWp2, &ComboBoxWp3,
                                      &ComboBoxWp4, &ComboBoxWp5, &ComboBoxWp6};
   for (int32_t i = 0; i < kWeaponSlots; ++i) {
-    const std::string n = std::to_string(i + 1);
-    auto* panel = Named(new TPanelButton(s), ("Panelq" + n).c_str());
+    const QString n = QString::number(i + 1);
+    auto* panel = WithName(new TPanelButton(s), QStringLiteral("Panelq") + n);
     panel->SetTag(i);
     panel->SetBorderWidth(6);
     panel->setFixedHeight(kRowHeight);
     panel->SetColor(clBtnFace);
     *panels[i] = panel;
-    QPlainTextEdit* memo = nullptr;
-    Memo(memo, ("MemoWp" + n).c_str(), s);
-    *memos[i] = memo;
-    QComboBox* list = nullptr;
-    List(list, ("ComboBoxWp" + n).c_str(), {}, s);
-    *lists[i] = list;
+    QPlainTextEdit* memo = *memos[i] = Memo(WithName(new QPlainTextEdit(s), QStringLiteral("MemoWp") + n));
+    QComboBox* list = *lists[i] = List(WithName(new QComboBox(s), QStringLiteral("ComboBoxWp") + n), {});
     WpMsgPanels[static_cast<size_t>(i)] = panel;
     WpMsgMemos[static_cast<size_t>(i)] = memo;
     WpMsgCombos[static_cast<size_t>(i)] = list;
@@ -740,49 +764,6 @@ void TMainForm::BuildMsg3Page() {
 }
 
 // --- Signals ------------------------------------------------------------------
-
-void TMainForm::WatchText(QLineEdit* edit, int bytes, bool name) {
-  SetTypedLimit(edit, bytes);
-  edit->setProperty("PageText", true);
-  connect(edit, &QLineEdit::textEdited, this, [this, edit, name] {
-    if (name) {
-      EditAkNameChange(edit);
-    } else {
-      EditAkChange(edit);
-    }
-  });
-}
-
-void TMainForm::WatchText(QPlainTextEdit* memo, int bytes) {
-  SetTypedLimit(memo, bytes);
-  memo->setProperty("PageText", true);
-  // After the memo's own filter has mended the change (it listens first).
-  connect(memo->document(), &QTextDocument::contentsChanged, this, [this, memo] { EditAkChange(memo); });
-}
-
-void TMainForm::WatchTalk(QComboBox* combo) {
-  SetTypedLimit(combo, kNameBytes);
-  combo->setProperty("PageText", true);
-  // Typing over a chosen word leaves no entry chosen (the typed text is what
-  // the page stores); the text itself stays as typed.
-  connect(combo->lineEdit(), &QLineEdit::textEdited, this, [combo] {
-    if (combo->currentIndex() < 0) return;
-    QLineEdit* edit = combo->lineEdit();
-    const QString text = edit->text();
-    const int cursor = edit->cursorPosition();
-    const QSignalBlocker blocker(combo);
-    combo->setCurrentIndex(-1);
-    edit->setText(text);
-    edit->setCursorPosition(cursor);
-  });
-  if (combo == ComboBoxPilotSex) {
-    connect(combo->lineEdit(), &QLineEdit::textEdited, this, [this] { ComboBoxPilotSexChange(); });
-    connect(combo, &QComboBox::activated, this, [this] { ComboBoxPilotSexChange(); });
-  } else {
-    connect(combo->lineEdit(), &QLineEdit::textEdited, this, [this, combo] { EditAkChange(combo); });
-    connect(combo, &QComboBox::activated, this, [this, combo] { EditAkChange(combo); });
-  }
-}
 
 void TMainForm::ConnectSignals() {
   // Menus and tool bar.
@@ -850,27 +831,10 @@ void TMainForm::ConnectSignals() {
   connect(ButtonOwnerRead, &QPushButton::clicked, this, [this] { ButtonOwnerReadClick(); });
   connect(ButtonTeamRead, &QPushButton::clicked, this, [this] { ButtonTeamReadClick(); });
 
-  // Texts of the pages.
-  WatchText(EditAkName, kNameBytes, true);
-  WatchText(EditCompName, kNameBytes, true);
-  WatchText(EditPilotName, kNameBytes, true);
-  WatchText(EditOwnerName, kNameBytes, true);
-  WatchText(EditOwnerID, kOwnerIdBytes, true);
-  WatchText(EditCompMaster, kNameBytes, false);
-  WatchText(EditCompProg, kProgramBytes, false);
-  WatchText(EditPilotSelf, kNameBytes, false);
-  WatchText(EditPilotEmblem, kEmblemBytes, false);
-  for (QPlainTextEdit* memo : MemoTable) {
-    if (memo != nullptr) WatchText(memo, kMemoTypedBytes);
-  }
-  for (QComboBox* talk : {ComboBoxCompTalk, ComboBoxPilotTalk, ComboBoxOwnerTalk, ComboBoxPilotSex}) WatchTalk(talk);
-  SpinEditPilotAge->setProperty("PageText", true);
-  connect(SpinEditPilotAge, &QSpinBox::valueChanged, this, [this] { EditAkChange(SpinEditPilotAge); });
-  for (QComboBox* list : {ComboBoxGameWin, ComboBoxGameLose, ComboBoxGameDraw}) {
-    connect(list, &QComboBox::activated, this, [this, list] { EditAkChange(list); });
-  }
-  connect(ComboBoxCmtEscape, &QComboBox::activated, this, [this] { ComboBoxCmtEscapeChange(); });
-  for (QComboBox* list : WpMsgCombos) connect(list, &QComboBox::activated, this, [this] { ComboBoxWpChange(); });
+  // Texts of the pages, and the weapon page's changes of the design.
+  BindPages();
+  WatchPages();
+  connect(WeaponPage, &WeaponPageView::designChanged, this, [this](uint32_t what) { DesignChanged(what); });
 
   // The memo editor's buttons.
   for (QPushButton* button : {ButtonAkProf, ButtonCompProf, ButtonPilotProf, ButtonTeamProf, ButtonGame1, ButtonGame2,
@@ -905,7 +869,7 @@ void TMainForm::FillTalkLists() {
   auto fill = [](QComboBox* combo, int32_t list) {
     const QSignalBlocker blocker(combo);
     combo->clear();
-    for (const std::string& word : TalkWords(list)) combo->addItem(cp932::ToQString(word));
+    for (const std::string& word : TalkWords(list)) combo->addItem(UiText(word));
     combo->setCurrentIndex(-1);
   };
   fill(ComboBoxPilotTalk, tlPilot);
@@ -914,11 +878,7 @@ void TMainForm::FillTalkLists() {
   fill(ComboBoxOwnerTalk, tlOwner);
 }
 
-void TMainForm::ShowCurrentDesign() {
-  InvalidatePages();
-  ShowPage(ActivePage());
-  ShowAkStatus(StatusBar1);
-}
+void TMainForm::ShowCurrentDesign() { DesignChanged(dcPages | dcStatus); }
 
 // The window's title is also what the desktop's task bar shows of the program.
 void TMainForm::SetCaption(const QString& caption) { setWindowTitle(caption); }

@@ -6,37 +6,43 @@
 // Where its code lives:
 //   TMainForm.cpp          construction, top to bottom, and the start-up seam
 //   TMainFormCommands.cpp  command panel, dispatch, keys, page switching,
-//                          configuration and detail commands
-//   TMainFormPages.cpp     what each page shows and stores, the change
-//                          handlers of the page texts, the memo editor
+//                          DesignChanged, configuration and detail commands
+//   TMainFormPages.cpp     the table of each page's controls and fields, what
+//                          each page shows and stores, the change handlers
+//                          of the page texts, the memo editor
 //   TMainFormParts.cpp     the part and crew commands, the sales, the team
 //                          switch and the pilot information command
 //   TMainFormStartup.cpp   size and place, the first show, loading a team's
 //                          database, what the window frees when it goes
 //   TMainFormFile.cpp      new, open, re-open, save, close question, check,
 //                          help and version commands
-//   TMainFormWeapon.cpp    the weapon page: weapon mode and its keys, the
-//                          slot rows, the five operations, the options,
-//                          the slot drags
+//   TMainFormWeapon.cpp    weapon mode as the window sees it; the weapon page
+//                          itself is WeaponPageView (its slot rows, the five
+//                          operations, the options, the slot drags)
 //
 // The page cache: a page is filled from the record once (ShowPage) and keeps
 // the user's input until InvalidatePages; leaving it by its tab, and every
 // command that changes the record behind the pages, stores it first
-// (StorePage). Values written by code never mark the design modified: the
-// handlers hear the user only (textEdited, activated, clicked) and do
-// nothing while Filling is set.
+// (StorePage). Every change of the design ends in one DesignChanged, which
+// has the figures, the modified mark, the pages, the weapon page and the
+// status row follow it. Values written by code never mark the design
+// modified: the handlers hear the user only (textEdited, activated, clicked)
+// and do nothing while Filling is set.
 #pragma once
 
 #include <QMainWindow>
 #include <QString>
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <string>
+#include <vector>
 
+#include "DesignChange.h"
 #include "TgData.h"
+#include "WeaponPageView.h"
 
 class KeyPreview;
-class PanelDrag;
 class QAbstractButton;
 class QAction;
 class QComboBox;
@@ -122,11 +128,14 @@ class TMainForm : public QMainWindow {
   void ShowCurrentDesign();
 
   // --- State ------------------------------------------------------------------
+  // Page 4, made first so that the names of its state below can stand for
+  // its fields.
+  WeaponPageView* const WeaponPage;
   int32_t CurrentCommand = 0;       // 0..16: what Enter runs, what the panel highlights
   int32_t CommandPanelActive = 0;   // -1 while the panel takes the keyboard; 0 in weapon mode
   int32_t Modified = 0;             // -1 while the design has unsaved changes
   int32_t Filling = 0;              // -1 while ShowPage writes controls
-  int32_t WeaponMode = 0;           // 1 while weapon mode is on
+  int32_t& WeaponMode;              // 1 while weapon mode is on (the weapon page's)
   int32_t PageShown[kPageFlags] = {};  // -1 where the page holds the record's values
 
   // --- Command panel and page cache (TMainFormCommands.cpp) --------------
@@ -141,6 +150,15 @@ class TMainForm : public QMainWindow {
   void InvalidatePages();
   void SetModified();
   void ClearModified();
+  // One change of the design, and every view following it: whatever
+  // changes the design calls it once, after the change, with what changed
+  // (DesignChange.h). It stores nothing: the pages may hold the texts of a
+  // design just replaced (new, open), or what the record already has.
+  void DesignChanged(uint32_t what);
+  // A change of the record behind the pages, in the page cache's order: the
+  // active page stored first, so that what the user typed there survives,
+  // then `change`, then DesignChanged(what).
+  void DesignChanged(uint32_t what, const std::function<void()>& change);
   // The window's key handler (key preview): key is a virtual-key code; a key
   // the window used comes back as 0 and goes no further.
   void FormKeyDown(int32_t& key, Qt::KeyboardModifiers shift);
@@ -161,6 +179,38 @@ class TMainForm : public QMainWindow {
   int32_t ActivePage() const;
 
   // --- Pages (TMainFormPages.cpp) ----------------------------------------
+  // Each page is described once, as rows that bind a control to a field of
+  // the design (BindPages): ShowPage, StorePage and the change handlers walk
+  // them. What has rules of its own (the figures, the marks of the parts,
+  // the talk and sex rules, the weapon messages) is coded beside the rows.
+  enum TBindKind : int32_t {
+    bkPanel,       // a panel that shows a text field
+    bkMainPanel,   // a panel of the main page: a blank, then the field
+    bkLine,        // a one-line edit
+    bkName,        // a one-line edit of a mandatory name, with its mark
+    bkMemo,        // a memo
+    bkTalk,        // a talk list: the talk rule
+    bkSex,         // the pilot's sex: the radio buttons and the list, the sex rule
+    bkNumber,      // a spin edit of a 32-bit number
+    bkList,        // a fixed list whose entry is a message's condition
+    bkEscapeList,  // the same, for the escape message: the self-destruct rule
+  };
+  // A field of the design: its bytes (a text, or a number copied through).
+  struct TFieldRef {
+    char* Bytes;
+    size_t Size;
+  };
+  struct TPageBinding {
+    int32_t Page;
+    TBindKind Kind;
+    QWidget* Control;
+    TFieldRef (*Field)(TAkData& ak);
+    int Limit = -1;          // the bytes the user may type
+    TShape* Mark = nullptr;  // a name's mark: green while the edit holds a text
+    int32_t Words = -1;      // the trigger list of a talk or sex list
+    size_t Hint = 0;         // a panel's text longer than this many bytes is also its hint
+  };
+
   void ShowPage(int32_t page);
   void StorePage(int32_t page);
   void ShowMainSummary();
@@ -284,77 +334,59 @@ class TMainForm : public QMainWindow {
   // started new: a first save asks for the file.
   bool DesignHasFile = false;
 
-  // --- Weapon page (TMainFormWeapon.cpp) ----------------------------------
+  // --- Weapon page (WeaponPageView.h; TMainFormWeapon.cpp) ---------------
   // Page 4 works in weapon mode, where the keys drive a slot cursor over the
   // six weapon slots and an operation cursor over the five operations (buy,
   // sell, target distance, options, mount place) instead of the command
-  // panel. The rules and texts are the core's (WeaponPage.h).
-  static constexpr int32_t kOperations = 5;
-  enum TWeaponSheet : int32_t { wsNames = 0, wsOptions = 1, wsDetail = 2 };
-  // Builds page 4's controls on TabSheetWP (called by the constructor).
-  void BuildWeaponPage();
+  // panel. The page is a view of its own that keeps its controls and its
+  // state; the window switches the pages and the command panel around it.
+
   // Needs a frame and an engine; the weapon page becomes the active page,
   // both cursors on their first entry, the command panel inactive.
   void EnterWeaponMode();
   // The callers then set WeaponMode to 0.
   void LeaveWeaponMode();
-  // Every key while weapon mode is on: Enter, Escape, Space and the arrows
-  // are its own (key comes back 0); the others go to ExecuteCommandKey.
+  // Every key while weapon mode is on: Enter, Space and the arrows are the
+  // page's, Escape leaves the mode (key comes back 0); the others go to
+  // ExecuteCommandKey.
   void WeaponKeyDown(int32_t& key);
-  // The rows of the inner sheet shown (sheet 2: the detail of SlotCursor).
-  void PageControlWpChange();
-  void RefreshWeaponRow(int32_t slot);
-  void ShowWeaponNameRow(int32_t slot);
-  void ShowWeaponOptionRow(int32_t slot);
-  void ShowWeaponDetail(int32_t slot);
-  void ShowWeaponTotals();
-  // Active look to the new button, inactive to the old (new = old: the
-  // button ends inactive).
-  void MoveSlotHighlight(int32_t newSlot, int32_t oldSlot);
-  void MoveOpHighlight(int32_t newOp, int32_t oldOp);
-  // The cursor moves (with its highlight) only to another entry.
-  void SetSlotCursor(int32_t slot);
-  void SetOpCursor(int32_t op);
-  // Space: the first marks a slot, the second swaps it with the cursor's.
-  void SelectOrSwapSlot();
-  // A slot button dropped on slot DragTarget: swapped, or copied to it when
-  // Ctrl was held at the press (DragShift).
-  void DropOnSlot(int32_t source);
-  // A slot's weapon copied into an empty slot on the other side of the body.
-  void CopyWeaponSlot(int32_t target, int32_t source);
-  // The operations, by operation index (Enter, a click, a drop).
-  void RunOperation(int32_t op);
-  void PanelOpBuyClick();
-  void PanelOpSellClick();
-  void PanelOpDistanceClick();
-  void PanelOpOptionClick();
-  void PanelOpPlaceClick();
-  // Mouse on the page: a press or click on a slot's button or panels makes
-  // the slot current; a press on an operation button makes it current.
-  void PanelWpNoClick(int32_t slot);
-  void PnlOpMouseDown(int32_t op);
-  // The option check boxes (the user's clicks only) and the shield buttons.
-  void CheckBoxAuto1Click(QAbstractButton* sender);
-  void CheckBoxAuto1MouseDown(QAbstractButton* sender);
-  void ButtonSheild1Click(QAbstractButton* sender);
-  void RadioButtonWp1Click();
-  // The drag of a slot button: started by a left press, recording Ctrl; the
-  // accepting controls record their Tag while dragged over; the end acts by
-  // the Tag of the control dropped on (null: nothing).
-  void PanelWpNoMouseDown(TPanelButton* sender, Qt::MouseButton button, Qt::KeyboardModifiers shift);
-  void PanelWpNoDragOver(QWidget* target);
-  void PanelWpNoEndDrag(QWidget* source, QWidget* target);
-  // The slot drag in progress (tests drive it through MoveTo and DropAt).
-  PanelDrag* SlotDrag() const { return slotDrag_; }
+  // The page's handlers under the window's names.
+  void PageControlWpChange() { WeaponPage->PageControlWpChange(); }
+  void RefreshWeaponRow(int32_t slot) { WeaponPage->RefreshWeaponRow(slot); }
+  void ShowWeaponNameRow(int32_t slot) { WeaponPage->ShowWeaponNameRow(slot); }
+  void ShowWeaponOptionRow(int32_t slot) { WeaponPage->ShowWeaponOptionRow(slot); }
+  void ShowWeaponDetail(int32_t slot) { WeaponPage->ShowWeaponDetail(slot); }
+  void ShowWeaponTotals() { WeaponPage->ShowWeaponTotals(); }
+  void MoveSlotHighlight(int32_t newSlot, int32_t oldSlot) { WeaponPage->MoveSlotHighlight(newSlot, oldSlot); }
+  void MoveOpHighlight(int32_t newOp, int32_t oldOp) { WeaponPage->MoveOpHighlight(newOp, oldOp); }
+  void SetSlotCursor(int32_t slot) { WeaponPage->SetSlotCursor(slot); }
+  void SelectOrSwapSlot() { WeaponPage->SelectOrSwapSlot(); }
+  void DropOnSlot(int32_t source) { WeaponPage->DropOnSlot(source); }
+  void CopyWeaponSlot(int32_t target, int32_t source) { WeaponPage->CopyWeaponSlot(target, source); }
+  void PanelOpBuyClick() { WeaponPage->PanelOpBuyClick(); }
+  void PanelOpSellClick() { WeaponPage->PanelOpSellClick(); }
+  void PanelOpDistanceClick() { WeaponPage->PanelOpDistanceClick(); }
+  void PanelOpOptionClick() { WeaponPage->PanelOpOptionClick(); }
+  void PanelOpPlaceClick() { WeaponPage->PanelOpPlaceClick(); }
+  void PanelWpNoClick(int32_t slot) { WeaponPage->PanelWpNoClick(slot); }
+  void PnlOpMouseDown(int32_t op) { WeaponPage->PnlOpMouseDown(op); }
+  void CheckBoxAuto1Click(QAbstractButton* sender) { WeaponPage->CheckBoxAuto1Click(sender); }
+  void CheckBoxAuto1MouseDown(QAbstractButton* sender) { WeaponPage->CheckBoxAuto1MouseDown(sender); }
+  void ButtonSheild1Click(QAbstractButton* sender) { WeaponPage->ButtonSheild1Click(sender); }
+  void RadioButtonWp1Click() { WeaponPage->RadioButtonWp1Click(); }
+  void PanelWpNoMouseDown(TPanelButton* sender, Qt::MouseButton button, Qt::KeyboardModifiers shift) {
+    WeaponPage->PanelWpNoMouseDown(sender, button, shift);
+  }
+  void PanelWpNoDragOver(QWidget* target) { WeaponPage->PanelWpNoDragOver(target); }
+  void PanelWpNoEndDrag(QWidget* source, QWidget* target) { WeaponPage->PanelWpNoEndDrag(source, target); }
 
-  // Weapon page state.
-  static constexpr uint8_t kDragCtrl = 0x04;  // Ctrl in DragShift (as the shift state's bits: Shift 1, Alt 2, Ctrl 4)
-  int32_t SlotCursor = 0;   // 0..5: the slot the operations act on
-  int32_t OpCursor = 0;     // 0..4: the operation Enter runs
-  int32_t SwapPending = 0;  // -1 after the first Space of a keyboard swap
-  int32_t SwapFirst = 0;    // the slot that first Space chose
-  int32_t DragTarget = -1;  // Tag of the control last dragged over
-  uint8_t DragShift = 0;    // the shift state at the press that started a drag
+  // The page's state under the window's names.
+  int32_t& SlotCursor;   // 0..5: the slot the operations act on
+  int32_t& OpCursor;     // 0..4: the operation Enter runs
+  int32_t& SwapPending;  // -1 after the first Space of a keyboard swap
+  int32_t& SwapFirst;    // the slot that first Space chose
+  int32_t& DragTarget;   // Tag of the control last dragged over
+  uint8_t& DragShift;    // the shift state at the press that started a drag
 
   // --- Controls --------------------------------------------------------
   // Menus.
@@ -514,45 +546,28 @@ class TMainForm : public QMainWindow {
   QLabel* PanelOtherTurbo;
   QLabel* PanelOtherTime;
 
-  // Page 4, 武装購入/設定.
-  QFrame* PanelWpLeft;
-  TPanelButton* PanelWp1;
-  TPanelButton* PanelWp2;
-  TPanelButton* PanelWp3;
-  TPanelButton* PanelWp4;
-  TPanelButton* PanelWp5;
-  TPanelButton* PanelWp6;
-  QWidget* TabControlWp;  // holds the focus in weapon mode
-  QFrame* PanelWpBottom;
-  QLabel* PanelDefence;
-  QLabel* PanelHit;
-  TPanelButton* PnlOpBuy;
-  TPanelButton* PnlOpSell;
-  TPanelButton* PnlOpDistance;
-  TPanelButton* PnlOpOption;
-  TPanelButton* PnlOpPlace;
-  TPageControl* PageControlWp;
-  QWidget* TabSheetWpName;
-  QWidget* TabSheetWpOption;
-  QWidget* TabSheetWpDetail;
-  QRadioButton* RadioButtonWp1;
-  QRadioButton* RadioButtonWp2;
-  QPlainTextEdit* MemoWpDetail;
-  // By slot: the slot buttons, the four panels of sheet 0, the name panels
-  // of sheet 1, the option controls by option index (3: the shield button),
-  // the shield buttons.
-  std::array<TPanelButton*, kWeaponSlots> SlotButtons{};
-  std::array<QLabel*, kWeaponSlots> WpNamePanels{};
-  std::array<QLabel*, kWeaponSlots> WpPlacePanels{};
-  std::array<QLabel*, kWeaponSlots> WpBulletPanels{};
-  std::array<QLabel*, kWeaponSlots> WpDistancePanels{};
-  std::array<QLabel*, kWeaponSlots> WpName2Panels{};
-  std::array<std::array<QAbstractButton*, kWeaponOptions>, kWeaponSlots> WpOptionBoxes{};
-  std::array<QPushButton*, kWeaponSlots> ShieldButtons{};
-  // By operation: the operation buttons.
-  std::array<TPanelButton*, kOperations> OpButtons{};
-  // What weapon mode enables: the six slot and the five operation buttons.
-  std::array<TPanelButton*, kWeaponSlots + kOperations> WeaponModeButtons{};
+  // Page 4, 武装購入/設定: the weapon page's controls under the window's names
+  // (the tables of its slot and operation controls are the page's own).
+  QFrame* const& PanelWpLeft;
+  TPanelButton* const& PanelWp1;
+  TPanelButton* const& PanelWp2;
+  TPanelButton* const& PanelWp3;
+  TPanelButton* const& PanelWp4;
+  TPanelButton* const& PanelWp5;
+  TPanelButton* const& PanelWp6;
+  QWidget* const& TabControlWp;  // holds the focus in weapon mode
+  QFrame* const& PanelWpBottom;
+  QLabel* const& PanelDefence;
+  QLabel* const& PanelHit;
+  TPanelButton* const& PnlOpBuy;
+  TPanelButton* const& PnlOpSell;
+  TPanelButton* const& PnlOpDistance;
+  TPanelButton* const& PnlOpOption;
+  TPanelButton* const& PnlOpPlace;
+  TPageControl* const& PageControlWp;
+  QRadioButton* const& RadioButtonWp1;
+  QRadioButton* const& RadioButtonWp2;
+  QPlainTextEdit* const& MemoWpDetail;
 
   // Page 5, パイロット.
   QLineEdit* EditPilotName;
@@ -649,6 +664,27 @@ class TMainForm : public QMainWindow {
   void closeEvent(QCloseEvent* event) override;
 
  private:
+  // Page code (TMainFormPages.cpp).
+  void BindPages();
+  void ShowBinding(const TPageBinding& row);
+  void StoreBinding(const TPageBinding& row);
+  void ShowPageRules(int32_t page);
+  void ShowTalk(QComboBox* combo, const char* word, size_t size);
+  void StoreTalk(QComboBox* combo, int32_t list, char* field, size_t size);
+  void ShowSex();
+  void StoreSex();
+  void ShowWeaponMessages();
+  void StoreWeaponMessages();
+  void SetNameMark(QWidget* edit);
+  // Text controls of the pages: byte limit, quotes refused, the character
+  // filter and the change handler.
+  void WatchPages();
+  void WatchBinding(const TPageBinding& row);
+  void WatchText(QLineEdit* edit, int bytes, bool name);
+  void WatchText(QPlainTextEdit* memo, int bytes);
+  void WatchTalk(QComboBox* combo, int bytes, bool sex);
+  std::vector<TPageBinding> PageBindings;
+
   // Construction, in reading order (TMainForm.cpp).
   void BuildMenus();
   void BuildToolBar(QWidget* client);
@@ -664,36 +700,11 @@ class TMainForm : public QMainWindow {
   void BuildMsg2Page();
   void BuildMsg3Page();
   void ConnectSignals();
-  // Text controls of the pages: byte limit, quotes refused, the character
-  // filter and the change handler.
-  void WatchText(QLineEdit* edit, int bytes, bool name);
-  void WatchText(QPlainTextEdit* memo, int bytes);
-  void WatchTalk(QComboBox* combo);
   bool PreviewKey(QWidget* focused, QKeyEvent* event);
 
-  // Page code (TMainFormPages.cpp).
-  void ShowTalk(QComboBox* combo, const char* word, size_t size);
-  void StoreTalk(QComboBox* combo, int32_t list, char* field, size_t size);
-  void ShowSex();
-  void StoreSex();
-  void ShowWeaponMessages();
-  void StoreWeaponMessages();
-  void SetNameMark(QWidget* edit);
-  TShape* NameMark(int32_t tag) const;
-
-  // Weapon page (TMainFormWeapon.cpp).
-  void BuildWeaponNameSheet();
-  void BuildWeaponOptionSheet();
-  void BuildWeaponDetailSheet();
-  void ConnectWeaponPage();
-  void PlaceSlotButtons();
-  void SetWeaponModeLook(bool on);
-  void ShowPressedSlot();
-  void RedrawWeaponRows(int32_t a, int32_t b, int32_t detail);
-  void AfterWeaponChange();
-  void WeaponWarning(const char* text, const char* caption);
-  QWidget* AcceptsSlotDrag(QWidget* under) const;
-  PanelDrag* slotDrag_ = nullptr;
+  // Leaves weapon mode for another command or page: LeaveWeaponMode, the
+  // command panel active, WeaponMode 0.
+  void QuitWeaponMode();
 
   KeyPreview* keyPreview_ = nullptr;
 

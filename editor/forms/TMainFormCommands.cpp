@@ -135,11 +135,7 @@ void TMainForm::ExecuteCommandKey(int32_t key) {
     case kDetailKey: SpeedButtonSwitchDetailClick(); return;
     default: break;
   }
-  if (WeaponMode == 1 && position != cmWeapon) {
-    LeaveWeaponMode();
-    ActivateCommandPanel();
-    WeaponMode = 0;
-  }
+  if (WeaponMode == 1 && position != cmWeapon) QuitWeaponMode();
   ExecuteCommand(position);
 }
 
@@ -151,16 +147,30 @@ void TMainForm::ShowMainPage() {
   ActivateCommandPanel();
 }
 
+// A part dialog has changed parts only, which no page stores: what was typed
+// on the active page is stored now, before the pages are filled again. The
+// dialog's what-if figures stay in the record's computed fields until they
+// are computed again: never shown, never saved.
 void TMainForm::RefreshAfterPartChange() {
-  const int32_t page = ActivePage();
-  StorePage(page);
-  SetModified();
-  // A part dialog's what-if figures stay in the record's computed fields
-  // until they are computed again: never shown, never saved.
-  gData->RecalcAk();
-  InvalidatePages();
-  ShowPage(page);
-  ShowAkStatus(StatusBar1);
+  DesignChanged(dcPartsChanged, [] {});
+}
+
+void TMainForm::DesignChanged(uint32_t what) {
+  if ((what & dcFigures) != 0) gData->RecalcAk();
+  if ((what & dcModified) != 0) SetModified();
+  if ((what & dcUnmodified) != 0) ClearModified();
+  if ((what & dcMainPage) != 0) PageShown[pgMain] = 0;
+  if ((what & dcPages) != 0) {
+    InvalidatePages();
+    ShowPage(ActivePage());
+  }
+  if ((what & dcStatus) != 0) ShowAkStatus(StatusBar1);
+}
+
+void TMainForm::DesignChanged(uint32_t what, const std::function<void()>& change) {
+  StorePage(ActivePage());
+  change();
+  DesignChanged(what);
 }
 
 void TMainForm::InvalidatePages() { std::fill(std::begin(PageShown), std::end(PageShown), 0); }
@@ -181,9 +191,7 @@ void TMainForm::PanelCmdClick(TPanelButton* sender) {
   const int32_t command = sender->Tag();
   if (WeaponMode == 1) {
     if (command == cmWeapon) return;
-    LeaveWeaponMode();
-    ActivateCommandPanel();
-    WeaponMode = 0;
+    QuitWeaponMode();
   }
   MoveCommandHighlight(command, CurrentCommand);
   CurrentCommand = command;
@@ -287,11 +295,7 @@ void TMainForm::SetActivePage(int32_t page) {
 
 void TMainForm::PageControlAKChanging(int32_t leaving) {
   StorePage(leaving);
-  if (WeaponMode == 1) {
-    LeaveWeaponMode();
-    ActivateCommandPanel();
-    WeaponMode = 0;
-  }
+  if (WeaponMode == 1) QuitWeaponMode();
 }
 
 void TMainForm::PageControlAKChange() {

@@ -27,7 +27,6 @@
 #include "TFormAkCheck.h"
 #include "TMainForm.h"
 #include "TPageControl.h"
-#include "TStatusRow.h"
 
 namespace {
 
@@ -150,25 +149,19 @@ void TMainForm::SpeedButtonFileNewClick() {
   if (!AskToSaveChanges(true)) return;
   gData->NewDesign();
   if (WeaponMode == 1) EnterWeaponMode();
-  ClearModified();
-  InvalidatePages();
   DesignHasFile = false;
   const int32_t team = gData->TeamInfIdx >= 0 && gData->TeamInfIdx < kTeamCount ? gData->TeamInfIdx : 0;
   std::memcpy(gData->AkDir, gData->Teams[team].AkDir, kPathSize);
-  ShowPage(ActivePage());
+  DesignChanged(dcUnmodified | dcPages | dcStatus);
   SetCaption(NewDesignCaption());
-  ShowAkStatus(StatusBar1);
 }
 
 int32_t TMainForm::OpenFile(const std::string& path) {
   if (ReadDesignFile(path) != 0) return -1;
-  ClearModified();
   CheckReadDesign();
   DesignHasFile = true;
   SetCaption(DesignCaption());
-  InvalidatePages();
-  ShowPage(ActivePage());
-  ShowAkStatus(StatusBar1);
+  DesignChanged(dcUnmodified | dcPages | dcStatus);
   return 0;
 }
 
@@ -233,8 +226,7 @@ void TMainForm::ReopenItemClick(int32_t tag) {
   const int32_t team = ReopenTeam(tag);
   if (SelectTeamRecord(team)) {
     if (!ReloadDatabases(team)) return;
-    InvalidatePages();
-    ShowPage(ActivePage());
+    DesignChanged(dcPages);
   }
   OpenDesignAt(path);
 }
@@ -248,14 +240,13 @@ void TMainForm::SaveTo(std::string path) {
     return;
   }
   CheckDesignPrice();
+  uint32_t changed = dcStatus;
   if (VelaAk().SaveAkData(&gData->Ak, path.c_str()) == 0) {
     // The library may have changed texts of the record it wrote.
-    InvalidatePages();
-    ShowPage(ActivePage());
-    ClearModified();
+    changed |= dcPages | dcUnmodified;
     DesignHasFile = true;
   }
-  ShowAkStatus(StatusBar1);
+  DesignChanged(changed);
   SetCaption(DesignCaption());
 }
 

@@ -10,7 +10,9 @@
 #include <QRadioButton>
 #include <QSignalBlocker>
 #include <QSpinBox>
+#include <QTextDocument>
 #include <QVariant>
+#include <cstddef>
 #include <cstring>
 
 #include "ControlText.h"
@@ -27,39 +29,129 @@
 #include "TPageControl.h"
 #include "TPanelButton.h"
 #include "TShape.h"
-#include "TStatusRow.h"
 
 namespace {
 
 constexpr int32_t kPanelMemoBase = 15;  // memo number of the first weapon message
 
-QString Q(const std::string& text) { return cp932::ToQString(text); }
-
-void SetTextColour(QWidget* widget, const QColor& colour) {
-  QPalette palette = widget->palette();
-  for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
-    palette.setColor(group, QPalette::WindowText, colour);
-  }
-  widget->setPalette(palette);
-}
-
 // A panel's text, and its hint when the text is longer than width bytes.
 void ShowWithHint(QLabel* panel, const std::string& text, size_t width) {
-  panel->setText(Q(text));
-  panel->setToolTip(NeedsHint(text, width) ? Q(text) : QString());
+  panel->setText(UiText(text));
+  panel->setToolTip(NeedsHint(text, width) ? UiText(text) : QString());
 }
-
-void ShowCond(QComboBox* list, int16_t cond) {
-  const QSignalBlocker blocker(list);
-  list->setCurrentIndex(cond >= 0 && cond < list->count() ? cond : -1);
-}
-
-void StoreCond(QComboBox* list, TAkMessage& message) { message.Cond = static_cast<int16_t>(list->currentIndex()); }
 
 // The text in code page 932, when it has a form there.
 bool Encoded(const QString& text, std::string& bytes) { return cp932::FromQString(text, bytes); }
 
 }  // namespace
+
+// --- The pages, once ------------------------------------------------------------
+
+namespace {
+
+// Typed limits of the page texts, in bytes.
+constexpr int kNameBytes = 30;
+constexpr int kOwnerIdBytes = 32;
+constexpr int kEmblemBytes = 6;
+constexpr int kProgramBytes = 60;
+constexpr int kMemoTypedBytes = 252;
+
+// The fields of the design as the rows name them: a text field, a
+// message's text or condition, the pilot's age. Numbers are reached through
+// their offsets: a packed record's members are not aligned.
+template <auto Member>
+TMainForm::TFieldRef Text(TAkData& ak) {
+  return {ak.*Member, sizeof(ak.*Member)};
+}
+
+template <auto Message>
+TMainForm::TFieldRef MessageText(TAkData& ak) {
+  TAkMessage& message = ak.*Message;
+  return {message.Text, sizeof message.Text};
+}
+
+template <auto Message>
+TMainForm::TFieldRef MessageCond(TAkData& ak) {
+  return {reinterpret_cast<char*>(&(ak.*Message)) + offsetof(TAkMessage, Cond), sizeof(int16_t)};
+}
+
+TMainForm::TFieldRef PilotAge(TAkData& ak) {
+  return {reinterpret_cast<char*>(&ak) + offsetof(TAkData, PilotAge), sizeof(int32_t)};
+}
+
+}  // namespace
+
+void TMainForm::BindPages() {
+  PageBindings = {
+      // Page 0, メイン (the figures are the summary's; the file name is the
+      // data module's).
+      {pgMain, bkMainPanel, PanelMainFrame, &Text<&TAkData::FrameName>},
+      {pgMain, bkMainPanel, PanelMainEngine, &Text<&TAkData::EngineName>},
+      {pgMain, bkMainPanel, PanelMainComp, &Text<&TAkData::CompModel>},
+      {pgMain, bkMainPanel, PanelMainMd, &Text<&TAkData::DiskName>},
+      {pgMain, bkMainPanel, PanelMainSensor, &Text<&TAkData::SensorName>},
+      {pgMain, bkMainPanel, PanelMainMoveDev, &Text<&TAkData::MoveName>},
+      {pgMain, bkMainPanel, PanelMainEscape, &Text<&TAkData::EscName>},
+      {pgMain, bkMainPanel, PanelMainBoost, &Text<&TAkData::TurboName>},
+      {pgMain, bkMainPanel, PanelMainVer, &Text<&TAkData::WeaponVersion>},
+      {pgMain, bkMainPanel, PanelMainPilot, &Text<&TAkData::PilotName>},
+      {pgMain, bkMainPanel, PanelMainOwner, &Text<&TAkData::OwnerName>},
+      {pgMain, bkMainPanel, PanelMainID, &Text<&TAkData::OwnerId>, -1, nullptr, -1, kOwnerIdHintWidth},
+      {pgMain, bkMainPanel, PanelMainTeam, &Text<&TAkData::MechanicName>},
+      // Page 1, フレーム.
+      {pgFrame, bkPanel, PanelFrameBody, &Text<&TAkData::FrameName>},
+      {pgFrame, bkPanel, PanelFrameEng, &Text<&TAkData::EngineName>},
+      {pgFrame, bkPanel, PanelFrameArmor, &Text<&TAkData::ArmorName>},
+      {pgFrame, bkName, EditAkName, &Text<&TAkData::AkName>, kNameBytes, ShapeAkName},
+      {pgFrame, bkMemo, MemoAkProfile, &Text<&TAkData::AkProfile>, kMemoTypedBytes},
+      // Page 2, コンピュータ.
+      {pgComp, bkPanel, PanelCompMachine, &Text<&TAkData::CompModel>},
+      {pgComp, bkPanel, PanelCompDisk, &Text<&TAkData::DiskName>},
+      {pgComp, bkName, EditCompName, &Text<&TAkData::CompName>, kNameBytes, ShapeCompName},
+      {pgComp, bkLine, EditCompMaster, &Text<&TAkData::CompMasterCall>, kNameBytes},
+      {pgComp, bkTalk, ComboBoxCompTalk, &Text<&TAkData::CompTalk>, kNameBytes, nullptr, tlComputer},
+      {pgComp, bkLine, EditCompProg, &Text<&TAkData::CompNameSub>, kProgramBytes},
+      {pgComp, bkMemo, MemoCompProfile, &Text<&TAkData::CompProfile>, kMemoTypedBytes},
+      // Page 3, 各種装備.
+      {pgOpt, bkPanel, PanelOtherSensor, &Text<&TAkData::SensorName>},
+      {pgOpt, bkPanel, PanelOtherMove, &Text<&TAkData::MoveName>},
+      {pgOpt, bkPanel, PanelOtherEscape, &Text<&TAkData::EscName>},
+      {pgOpt, bkPanel, PanelOtherTurbo, &Text<&TAkData::TurboName>},
+      // Page 5, パイロット.
+      {pgPilot, bkName, EditPilotName, &Text<&TAkData::PilotName>, kNameBytes, ShapePilotName},
+      {pgPilot, bkLine, EditPilotSelf, &Text<&TAkData::PilotFirstPerson>, kNameBytes},
+      {pgPilot, bkSex, ComboBoxPilotSex, &Text<&TAkData::PilotSex>, kNameBytes, nullptr, tlPilot},
+      {pgPilot, bkNumber, SpinEditPilotAge, &PilotAge},
+      {pgPilot, bkLine, EditPilotEmblem, &Text<&TAkData::PilotEmblem>, kEmblemBytes},
+      {pgPilot, bkMemo, MemoPilotProfile, &Text<&TAkData::PilotProfile>, kMemoTypedBytes},
+      {pgPilot, bkPanel, PanelPilotTitle, &Text<&TAkData::PilotCareer>, -1, nullptr, -1, kPilotCareerHintWidth},
+      {pgPilot, bkTalk, ComboBoxPilotTalk, &Text<&TAkData::PilotTalk>, kNameBytes, nullptr, tlPilot},
+      // Page 6, オーナー/チーム.
+      {pgTeam, bkName, EditOwnerName, &Text<&TAkData::OwnerName>, kNameBytes, ShapeOwnerName},
+      {pgTeam, bkName, EditOwnerID, &Text<&TAkData::OwnerId>, kOwnerIdBytes, ShapeOwnerID},
+      {pgTeam, bkTalk, ComboBoxOwnerTalk, &Text<&TAkData::OwnerTalk>, kNameBytes, nullptr, tlOwner},
+      {pgTeam, bkPanel, PanelMechaName, &Text<&TAkData::MechanicName>},
+      {pgTeam, bkMemo, MemoMechaProfile, &Text<&TAkData::MechanicProfile>, kMemoTypedBytes},
+      // Page 7, 試合メッセージ.
+      {pgMsg1, bkMemo, MemoGame1, &MessageText<&TAkData::MsgStart>, kMemoTypedBytes},
+      {pgMsg1, bkMemo, MemoGame2, &MessageText<&TAkData::MsgWin>, kMemoTypedBytes},
+      {pgMsg1, bkList, ComboBoxGameWin, &MessageCond<&TAkData::MsgWin>},
+      {pgMsg1, bkMemo, MemoGame3, &MessageText<&TAkData::MsgLose>, kMemoTypedBytes},
+      {pgMsg1, bkList, ComboBoxGameLose, &MessageCond<&TAkData::MsgLose>},
+      {pgMsg1, bkMemo, MemoGame4, &MessageText<&TAkData::MsgDraw>, kMemoTypedBytes},
+      {pgMsg1, bkList, ComboBoxGameDraw, &MessageCond<&TAkData::MsgDraw>},
+      // Page 8, 各種メッセージ.
+      {pgMsg2, bkMemo, MemoCmtEscape, &MessageText<&TAkData::MsgEscape>, kMemoTypedBytes},
+      {pgMsg2, bkEscapeList, ComboBoxCmtEscape, &MessageCond<&TAkData::MsgEscape>},
+      {pgMsg2, bkMemo, MemoCmtTurbo, &MessageText<&TAkData::MsgTurbo>, kMemoTypedBytes},
+      {pgMsg2, bkMemo, MemoCmtPunchR, &MessageText<&TAkData::LineRightPunch>, kMemoTypedBytes},
+      {pgMsg2, bkMemo, MemoCmtPunchL, &MessageText<&TAkData::LineLeftPunch>, kMemoTypedBytes},
+      {pgMsg2, bkMemo, MemoCmtKickR, &MessageText<&TAkData::LineRightKick>, kMemoTypedBytes},
+      {pgMsg2, bkMemo, MemoCmtKickL, &MessageText<&TAkData::LineLeftKick>, kMemoTypedBytes},
+      // Page 9, 武装メッセージ, shows one row a weapon slot by the rule of
+      // its weapon (ShowWeaponMessages).
+  };
+}
 
 // --- Show ------------------------------------------------------------------------
 
@@ -67,134 +159,110 @@ void TMainForm::ShowPage(int32_t page) {
   if (page < 0 || page >= kPageCount || PageShown[page] != 0) return;
   PageShown[page] = -1;
   Filling = -1;
-  TAkData& ak = gData->Ak;
-  switch (page) {
-    case pgMain:
-      ShowMainSummary();
-      PanelMainFrame->setText(Q(MainPanelText(ak.FrameName)));
-      PanelMainEngine->setText(Q(MainPanelText(ak.EngineName)));
-      PanelMainComp->setText(Q(MainPanelText(ak.CompModel)));
-      PanelMainMd->setText(Q(MainPanelText(ak.DiskName)));
-      PanelMainSensor->setText(Q(MainPanelText(ak.SensorName)));
-      PanelMainMoveDev->setText(Q(MainPanelText(ak.MoveName)));
-      PanelMainEscape->setText(Q(MainPanelText(ak.EscName)));
-      PanelMainBoost->setText(Q(MainPanelText(ak.TurboName)));
-      PanelMainVer->setText(Q(MainPanelText(ak.WeaponVersion)));
-      PanelMainPilot->setText(Q(MainPanelText(ak.PilotName)));
-      PanelMainOwner->setText(Q(MainPanelText(ak.OwnerName)));
-      ShowWithHint(PanelMainID, MainPanelText(ak.OwnerId), kOwnerIdHintWidth);
-      PanelMainTeam->setText(Q(MainPanelText(ak.MechanicName)));
-      PanelFile->setText(Q(MainPanelText(gData->AkFileName)));
+  // The summary computes the design's figures first.
+  if (page == pgMain) ShowMainSummary();
+  for (const TPageBinding& row : PageBindings) {
+    if (row.Page == page) ShowBinding(row);
+  }
+  ShowPageRules(page);
+  Filling = 0;
+}
+
+void TMainForm::ShowBinding(const TPageBinding& row) {
+  const TFieldRef field = row.Field(gData->Ak);
+  switch (row.Kind) {
+    case bkPanel:
+    case bkMainPanel: {
+      const std::string text = row.Kind == bkMainPanel ? MainPanelText(field.Bytes, field.Size)
+                                                       : std::string(field.Bytes, strnlen(field.Bytes, field.Size));
+      auto* panel = static_cast<QLabel*>(row.Control);
+      if (row.Hint > 0) {
+        ShowWithHint(panel, text, row.Hint);
+      } else {
+        panel->setText(UiText(text));
+      }
       break;
+    }
+    case bkLine:
+    case bkName:
+      PutText(static_cast<QLineEdit*>(row.Control), FieldText(field.Bytes, field.Size));
+      if (row.Kind == bkName) SetNameMark(row.Control);
+      break;
+    case bkMemo: PutText(static_cast<QPlainTextEdit*>(row.Control), FieldText(field.Bytes, field.Size)); break;
+    case bkTalk: ShowTalk(static_cast<QComboBox*>(row.Control), field.Bytes, field.Size); break;
+    case bkSex: ShowSex(); break;
+    case bkNumber: {
+      int32_t value = 0;
+      std::memcpy(&value, field.Bytes, sizeof value);
+      auto* spin = static_cast<QSpinBox*>(row.Control);
+      const QSignalBlocker blocker(spin);
+      spin->setValue(value);
+      break;
+    }
+    case bkList:
+    case bkEscapeList: {
+      int16_t cond = 0;
+      std::memcpy(&cond, field.Bytes, sizeof cond);
+      auto* list = static_cast<QComboBox*>(row.Control);
+      const QSignalBlocker blocker(list);
+      list->setCurrentIndex(cond >= 0 && cond < list->count() ? cond : -1);
+      break;
+    }
+  }
+}
+
+// What the pages show beyond their fields.
+void TMainForm::ShowPageRules(int32_t page) {
+  const TAkData& ak = gData->Ak;
+  switch (page) {
+    case pgMain: PanelFile->setText(UiText(MainPanelText(gData->AkFileName))); break;
     case pgFrame: {
-      PanelFrameBody->setText(FieldText(ak.FrameName));
       ShapeFrame->SetPresent(ak.FramePrice != 0);
-      PanelFrameEng->setText(FieldText(ak.EngineName));
       ShapeEng->SetPresent(ak.EnginePrice != 0);
-      PanelFrameArmor->setText(FieldText(ak.ArmorName));
-      PanelFrameArmor2->setText(Q(ArmorPriceText()));
+      PanelFrameArmor2->setText(UiText(ArmorPriceText()));
       ButtonFrameArmor2->setEnabled(ak.ArmorUnitPrice != 0);
       ButtonFrameArmor3->setEnabled(ak.ArmorUnitPrice != 0);
       QLabel* rows[kArmorRows] = {PanelArmorHead, PanelArmorBody, PanelArmorArmR,
                                   PanelArmorArmL, PanelArmorLegR, PanelArmorLegL};
-      for (int32_t i = 0; i < kArmorRows; ++i) rows[i]->setText(Q(ArmorRowText(i)));
-      PutText(EditAkName, FieldText(ak.AkName));
-      SetNameMark(EditAkName);
-      PutText(MemoAkProfile, FieldText(ak.AkProfile));
+      for (int32_t i = 0; i < kArmorRows; ++i) rows[i]->setText(UiText(ArmorRowText(i)));
       break;
     }
     case pgComp:
-      PanelCompMachine->setText(FieldText(ak.CompModel));
       ShapeComp->SetPresent(ak.CompPrice != 0);
-      PanelCompDisk->setText(FieldText(ak.DiskName));
-      PutText(EditCompName, FieldText(ak.CompName));
-      SetNameMark(EditCompName);
-      PutText(EditCompMaster, FieldText(ak.CompMasterCall));
-      ShowTalk(ComboBoxCompTalk, ak.CompTalk, sizeof ak.CompTalk);
-      PutText(EditCompProg, FieldText(ak.CompNameSub));
-      PutText(MemoCompProfile, FieldText(ak.CompProfile));
       PanelCompAttack->setText(QString::number(ak.PlanMoveAttack));
       PanelCompStop->setText(QString::number(ak.PlanStillAttack));
       PanelCompDefence->setText(QString::number(ak.PlanDefendMove));
       ShapePlan->SetPresent(ak.PlanMoveAttack + ak.PlanStillAttack + ak.PlanDefendMove == 100);
       break;
-    case pgOpt:
-      PanelOtherSensor->setText(FieldText(ak.SensorName));
-      PanelOtherMove->setText(FieldText(ak.MoveName));
-      PanelOtherEscape->setText(FieldText(ak.EscName));
-      PanelOtherTurbo->setText(FieldText(ak.TurboName));
-      PanelOtherTime->setText(Q(TurboStartText()));
-      break;
+    case pgOpt: PanelOtherTime->setText(UiText(TurboStartText())); break;
     case pgWeapon:
-      PageControlWpChange();
-      ShowWeaponTotals();
+      WeaponPage->PageControlWpChange();
+      WeaponPage->ShowWeaponTotals();
       break;
-    case pgPilot: {
-      PutText(EditPilotName, FieldText(ak.PilotName));
-      SetNameMark(EditPilotName);
-      PutText(EditPilotSelf, FieldText(ak.PilotFirstPerson));
-      ShowSex();
-      {
-        const QSignalBlocker blocker(SpinEditPilotAge);
-        SpinEditPilotAge->setValue(ak.PilotAge);
-      }
-      PutText(EditPilotEmblem, FieldText(ak.PilotEmblem));
-      PutText(MemoPilotProfile, FieldText(ak.PilotProfile));
-      const std::string career(ak.PilotCareer, strnlen(ak.PilotCareer, sizeof ak.PilotCareer));
-      ShowWithHint(PanelPilotTitle, career, kPilotCareerHintWidth);
-      ShowTalk(ComboBoxPilotTalk, ak.PilotTalk, sizeof ak.PilotTalk);
-      break;
-    }
     case pgTeam:
-      PutText(EditOwnerName, FieldText(ak.OwnerName));
-      SetNameMark(EditOwnerName);
-      PutText(EditOwnerID, FieldText(ak.OwnerId));
-      SetNameMark(EditOwnerID);
-      ShowTalk(ComboBoxOwnerTalk, ak.OwnerTalk, sizeof ak.OwnerTalk);
-      PanelMechaName->setText(FieldText(ak.MechanicName));
       ShapeTeamName->SetPresent(ak.MechanicName[0] != '\0');
-      PanelMechaLevel->setText(Q(MechanicLevelText()));
-      PanelMechaResp->setText(Q(MechanicModText()));
-      PutText(MemoMechaProfile, FieldText(ak.MechanicProfile));
-      break;
-    case pgMsg1:
-      PutText(MemoGame1, FieldText(ak.MsgStart.Text));
-      PutText(MemoGame2, FieldText(ak.MsgWin.Text));
-      ShowCond(ComboBoxGameWin, ak.MsgWin.Cond);
-      PutText(MemoGame3, FieldText(ak.MsgLose.Text));
-      ShowCond(ComboBoxGameLose, ak.MsgLose.Cond);
-      PutText(MemoGame4, FieldText(ak.MsgDraw.Text));
-      ShowCond(ComboBoxGameDraw, ak.MsgDraw.Cond);
-      break;
-    case pgMsg2:
-      PutText(MemoCmtEscape, FieldText(ak.MsgEscape.Text));
-      ShowCond(ComboBoxCmtEscape, ak.MsgEscape.Cond);
-      PutText(MemoCmtTurbo, FieldText(ak.MsgTurbo.Text));
-      PutText(MemoCmtPunchR, FieldText(ak.LineRightPunch.Text));
-      PutText(MemoCmtPunchL, FieldText(ak.LineLeftPunch.Text));
-      PutText(MemoCmtKickR, FieldText(ak.LineRightKick.Text));
-      PutText(MemoCmtKickL, FieldText(ak.LineLeftKick.Text));
+      PanelMechaLevel->setText(UiText(MechanicLevelText()));
+      PanelMechaResp->setText(UiText(MechanicModText()));
       break;
     case pgMsg3: ShowWeaponMessages(); break;
     default: break;
   }
-  Filling = 0;
 }
 
 void TMainForm::ShowMainSummary() {
   const TMainSummary s = MainSummary();
-  const QColor money = s.MoneyNegative ? QColor(255, 0, 0) : QColor(0, 0, 0);
-  PanelMainCr->setText(Q(s.Value));
-  SetTextColour(PanelMainCr, money);
-  PanelMainCrAll->setText(Q(s.MoneyTotal));
-  SetTextColour(PanelMainCrAll, money);
-  PanelMainWeight->setText(Q(s.Weight));
-  PanelMainEngPow->setText(Q(s.EnginePower));
-  PanelMainResponse->setText(Q(s.Reaction));
-  PanelMainMove->setText(Q(s.Move));
-  PanelMainAttack->setText(Q(s.Attack));
-  PanelMainDefence->setText(Q(s.Defence));
-  PanelMainEsc->setText(Q(s.Escape));
+  const TColor money = s.MoneyNegative ? clRed : clBlack;
+  PanelMainCr->setText(UiText(s.Value));
+  SetColour(PanelMainCr, QPalette::WindowText, money);
+  PanelMainCrAll->setText(UiText(s.MoneyTotal));
+  SetColour(PanelMainCrAll, QPalette::WindowText, money);
+  PanelMainWeight->setText(UiText(s.Weight));
+  PanelMainEngPow->setText(UiText(s.EnginePower));
+  PanelMainResponse->setText(UiText(s.Reaction));
+  PanelMainMove->setText(UiText(s.Move));
+  PanelMainAttack->setText(UiText(s.Attack));
+  PanelMainDefence->setText(UiText(s.Defence));
+  PanelMainEsc->setText(UiText(s.Escape));
 }
 
 void TMainForm::ShowTalk(QComboBox* combo, const char* word, size_t size) {
@@ -225,7 +293,7 @@ void TMainForm::FillMsgModeCombo(int32_t slot) {
   const QSignalBlocker blocker(list);
   list->clear();
   const std::vector<std::string> items = MsgModeItems(slot);
-  for (const std::string& item : items) list->addItem(Q(item));
+  for (const std::string& item : items) list->addItem(UiText(item));
   list->setCurrentIndex(MsgModeItemIndex(items, gData->Ak.WeaponMsg[slot].Cond));
 }
 
@@ -240,12 +308,12 @@ void TMainForm::ShowWeaponMessages() {
       FillMsgModeCombo(i);
       panel->SetCaption(FieldText(ak.WeaponSlots[i].Name));
       panel->SetColor(clBlue);
-      SetTextColour(panel, QColor(255, 255, 255));
+      SetColour(panel, QPalette::WindowText, clWhite);
       PutText(memo, FieldText(ak.WeaponMsg[i].Text));
     } else {
       panel->SetCaption(QStringLiteral("（武装なし）"));
       panel->SetColor(clBtnFace);
-      SetTextColour(panel, QColor(0, 0, 128));
+      SetColour(panel, QPalette::WindowText, clNavy);
       PutText(memo, QString());
       const QSignalBlocker blocker(list);
       list->setCurrentIndex(-1);
@@ -258,57 +326,47 @@ void TMainForm::ShowWeaponMessages() {
 
 // --- Store -----------------------------------------------------------------------
 
+// The parts, the figures and the marks are never stored: only what the user
+// types or chooses.
 void TMainForm::StorePage(int32_t page) {
   if (page < 0 || page >= kPageCount || PageShown[page] == 0) return;
-  TAkData& ak = gData->Ak;
-  switch (page) {
-    case pgFrame:
-      StoreText(EditAkName, EditAkName->text(), ak.AkName);
-      StoreText(MemoAkProfile, MemoAkProfile->toPlainText(), ak.AkProfile);
+  for (const TPageBinding& row : PageBindings) {
+    if (row.Page == page) StoreBinding(row);
+  }
+  if (page == pgPilot) SetCaption(UiText(PilotCaption()));
+  if (page == pgMsg3) StoreWeaponMessages();
+}
+
+void TMainForm::StoreBinding(const TPageBinding& row) {
+  const TFieldRef field = row.Field(gData->Ak);
+  switch (row.Kind) {
+    case bkPanel:
+    case bkMainPanel: break;
+    case bkLine:
+    case bkName: {
+      auto* edit = static_cast<QLineEdit*>(row.Control);
+      StoreText(edit, edit->text(), field.Bytes, field.Size);
       break;
-    case pgComp:
-      StoreText(EditCompName, EditCompName->text(), ak.CompName);
-      StoreText(EditCompMaster, EditCompMaster->text(), ak.CompMasterCall);
-      StoreTalk(ComboBoxCompTalk, tlComputer, ak.CompTalk, sizeof ak.CompTalk);
-      StoreText(EditCompProg, EditCompProg->text(), ak.CompNameSub);
-      StoreText(MemoCompProfile, MemoCompProfile->toPlainText(), ak.CompProfile);
+    }
+    case bkMemo: {
+      auto* memo = static_cast<QPlainTextEdit*>(row.Control);
+      StoreText(memo, memo->toPlainText(), field.Bytes, field.Size);
       break;
-    case pgPilot:
-      StoreText(EditPilotName, EditPilotName->text(), ak.PilotName);
-      StoreText(EditPilotSelf, EditPilotSelf->text(), ak.PilotFirstPerson);
-      StoreSex();
-      ak.PilotAge = SpinEditPilotAge->value();
-      StoreText(EditPilotEmblem, EditPilotEmblem->text(), ak.PilotEmblem);
-      StoreText(MemoPilotProfile, MemoPilotProfile->toPlainText(), ak.PilotProfile);
-      StoreTalk(ComboBoxPilotTalk, tlPilot, ak.PilotTalk, sizeof ak.PilotTalk);
-      SetCaption(Q(PilotCaption()));
+    }
+    case bkTalk: StoreTalk(static_cast<QComboBox*>(row.Control), row.Words, field.Bytes, field.Size); break;
+    case bkSex: StoreSex(); break;
+    case bkNumber: {
+      const int32_t value = static_cast<QSpinBox*>(row.Control)->value();
+      std::memcpy(field.Bytes, &value, sizeof value);
       break;
-    case pgTeam:
-      StoreText(EditOwnerName, EditOwnerName->text(), ak.OwnerName);
-      StoreText(EditOwnerID, EditOwnerID->text(), ak.OwnerId);
-      StoreTalk(ComboBoxOwnerTalk, tlOwner, ak.OwnerTalk, sizeof ak.OwnerTalk);
-      StoreText(MemoMechaProfile, MemoMechaProfile->toPlainText(), ak.MechanicProfile);
+    }
+    case bkList:
+    case bkEscapeList: {
+      // Nothing chosen stores -1.
+      const auto cond = static_cast<int16_t>(static_cast<QComboBox*>(row.Control)->currentIndex());
+      std::memcpy(field.Bytes, &cond, sizeof cond);
       break;
-    case pgMsg1:
-      StoreText(MemoGame1, MemoGame1->toPlainText(), ak.MsgStart.Text);
-      StoreText(MemoGame2, MemoGame2->toPlainText(), ak.MsgWin.Text);
-      StoreCond(ComboBoxGameWin, ak.MsgWin);
-      StoreText(MemoGame3, MemoGame3->toPlainText(), ak.MsgLose.Text);
-      StoreCond(ComboBoxGameLose, ak.MsgLose);
-      StoreText(MemoGame4, MemoGame4->toPlainText(), ak.MsgDraw.Text);
-      StoreCond(ComboBoxGameDraw, ak.MsgDraw);
-      break;
-    case pgMsg2:
-      StoreText(MemoCmtEscape, MemoCmtEscape->toPlainText(), ak.MsgEscape.Text);
-      StoreCond(ComboBoxCmtEscape, ak.MsgEscape);
-      StoreText(MemoCmtTurbo, MemoCmtTurbo->toPlainText(), ak.MsgTurbo.Text);
-      StoreText(MemoCmtPunchR, MemoCmtPunchR->toPlainText(), ak.LineRightPunch.Text);
-      StoreText(MemoCmtPunchL, MemoCmtPunchL->toPlainText(), ak.LineLeftPunch.Text);
-      StoreText(MemoCmtKickR, MemoCmtKickR->toPlainText(), ak.LineRightKick.Text);
-      StoreText(MemoCmtKickL, MemoCmtKickL->toPlainText(), ak.LineLeftKick.Text);
-      break;
-    case pgMsg3: StoreWeaponMessages(); break;
-    default: break;  // the main, equipment and weapon pages hold nothing typed
+    }
   }
 }
 
@@ -345,22 +403,93 @@ void TMainForm::StoreWeaponMessages() {
   }
 }
 
-// --- Marks -------------------------------------------------------------------------
-
-TShape* TMainForm::NameMark(int32_t tag) const {
-  const std::array<TShape*, 5> marks = {ShapeAkName, ShapeCompName, ShapePilotName, ShapeOwnerName, ShapeOwnerID};
-  return tag >= 0 && tag < 5 ? marks[static_cast<size_t>(tag)] : nullptr;
-}
+// --- Change handlers of the page texts ---------------------------------------------
 
 // The mark of a name edit: green while the edit holds a text.
 void TMainForm::SetNameMark(QWidget* edit) {
-  const std::array<QLineEdit*, 5> edits = {EditAkName, EditCompName, EditPilotName, EditOwnerName, EditOwnerID};
-  for (int32_t tag = 0; tag < 5; ++tag) {
-    if (edits[static_cast<size_t>(tag)] == edit) NameMark(tag)->SetPresent(!edits[static_cast<size_t>(tag)]->text().isEmpty());
+  for (const TPageBinding& row : PageBindings) {
+    if (row.Kind == bkName && row.Control == edit) {
+      row.Mark->SetPresent(!static_cast<QLineEdit*>(edit)->text().isEmpty());
+    }
   }
 }
 
-// --- Change handlers of the page texts ---------------------------------------------
+// Every text control of the pages: its typed limit, quotes refused, the
+// character filter (the PageText property) and its change handler.
+void TMainForm::WatchBinding(const TPageBinding& row) {
+  switch (row.Kind) {
+    case bkLine:
+    case bkName: WatchText(static_cast<QLineEdit*>(row.Control), row.Limit, row.Kind == bkName); break;
+    case bkMemo: WatchText(static_cast<QPlainTextEdit*>(row.Control), row.Limit); break;
+    case bkTalk:
+    case bkSex: WatchTalk(static_cast<QComboBox*>(row.Control), row.Limit, row.Kind == bkSex); break;
+    case bkNumber: {
+      auto* spin = static_cast<QSpinBox*>(row.Control);
+      spin->setProperty("PageText", true);
+      connect(spin, &QSpinBox::valueChanged, this, [this, spin] { EditAkChange(spin); });
+      break;
+    }
+    case bkList: {
+      auto* list = static_cast<QComboBox*>(row.Control);
+      connect(list, &QComboBox::activated, this, [this, list] { EditAkChange(list); });
+      break;
+    }
+    case bkEscapeList:
+      connect(static_cast<QComboBox*>(row.Control), &QComboBox::activated, this, [this] { ComboBoxCmtEscapeChange(); });
+      break;
+    case bkPanel:
+    case bkMainPanel: break;
+  }
+}
+
+void TMainForm::WatchPages() {
+  for (const TPageBinding& row : PageBindings) WatchBinding(row);
+  for (QPlainTextEdit* memo : WpMsgMemos) WatchText(memo, kMemoTypedBytes);
+  for (QComboBox* list : WpMsgCombos) connect(list, &QComboBox::activated, this, [this] { ComboBoxWpChange(); });
+}
+
+void TMainForm::WatchText(QLineEdit* edit, int bytes, bool name) {
+  SetTypedLimit(edit, bytes);
+  edit->setProperty("PageText", true);
+  connect(edit, &QLineEdit::textEdited, this, [this, edit, name] {
+    if (name) {
+      EditAkNameChange(edit);
+    } else {
+      EditAkChange(edit);
+    }
+  });
+}
+
+void TMainForm::WatchText(QPlainTextEdit* memo, int bytes) {
+  SetTypedLimit(memo, bytes);
+  memo->setProperty("PageText", true);
+  // After the memo's own filter has mended the change (it listens first).
+  connect(memo->document(), &QTextDocument::contentsChanged, this, [this, memo] { EditAkChange(memo); });
+}
+
+void TMainForm::WatchTalk(QComboBox* combo, int bytes, bool sex) {
+  SetTypedLimit(combo, bytes);
+  combo->setProperty("PageText", true);
+  // Typing over a chosen word leaves no entry chosen (the typed text is what
+  // the page stores); the text itself stays as typed.
+  connect(combo->lineEdit(), &QLineEdit::textEdited, this, [combo] {
+    if (combo->currentIndex() < 0) return;
+    QLineEdit* edit = combo->lineEdit();
+    const QString text = edit->text();
+    const int cursor = edit->cursorPosition();
+    const QSignalBlocker blocker(combo);
+    combo->setCurrentIndex(-1);
+    edit->setText(text);
+    edit->setCursorPosition(cursor);
+  });
+  if (sex) {
+    connect(combo->lineEdit(), &QLineEdit::textEdited, this, [this] { ComboBoxPilotSexChange(); });
+    connect(combo, &QComboBox::activated, this, [this] { ComboBoxPilotSexChange(); });
+  } else {
+    connect(combo->lineEdit(), &QLineEdit::textEdited, this, [this, combo] { EditAkChange(combo); });
+    connect(combo, &QComboBox::activated, this, [this, combo] { EditAkChange(combo); });
+  }
+}
 
 namespace {
 
@@ -380,28 +509,26 @@ void TMainForm::EditAkChange(QWidget* sender) {
   if (Filling != 0) return;
   // The program command is typed as the game reads it: never widened.
   WidenIfAsked(sender, EditCompProg);
-  SetModified();
+  DesignChanged(dcModified);
 }
 
 void TMainForm::EditAkNameChange(QWidget* sender) {
   if (Filling != 0) return;
   WidenIfAsked(sender, nullptr);
-  SetModified();
   SetNameMark(sender);
-  // The main page repeats the names.
-  PageShown[pgMain] = 0;
+  DesignChanged(dcModified | dcMainPage);
 }
 
 void TMainForm::RadioButtonPilotSexClick(QRadioButton* sender) {
   const bool other = sender == RadioButtonPilotSex3;
   ComboBoxPilotSex->setEnabled(other);
   ShapePilotSex->SetPresent(!other || !ComboBoxPilotSex->currentText().isEmpty());
-  if (Filling == 0) SetModified();
+  if (Filling == 0) DesignChanged(dcModified);
 }
 
 void TMainForm::ComboBoxPilotSexChange() {
   if (Filling != 0) return;
-  SetModified();
+  DesignChanged(dcModified);
   const bool empty = ComboBoxPilotSex->currentText().isEmpty();
   ShapePilotSex->SetPresent(!empty);
   if (empty && ComboBoxPilotSex->currentIndex() >= 0) {
@@ -411,7 +538,7 @@ void TMainForm::ComboBoxPilotSexChange() {
   }
 }
 
-void TMainForm::ComboBoxWpChange() { SetModified(); }
+void TMainForm::ComboBoxWpChange() { DesignChanged(dcModified); }
 
 void TMainForm::ComboBoxCmtEscapeChange() {
   // A device that blows the AK up always "escapes": no message for a failed
@@ -420,7 +547,7 @@ void TMainForm::ComboBoxCmtEscapeChange() {
     const QSignalBlocker blocker(ComboBoxCmtEscape);
     ComboBoxCmtEscape->setCurrentIndex(0);
   }
-  SetModified();
+  DesignChanged(dcModified);
 }
 
 // --- Memo editor and plan ------------------------------------------------------------
@@ -436,8 +563,7 @@ void TMainForm::ButtonAkProfClick(QWidget* sender) {
   int32_t talkBytes = 0;
   if (index == 1) talkBytes = Cp932Bytes(ComboBoxCompTalk->currentText());
   if (index == 2) talkBytes = Cp932Bytes(ComboBoxPilotTalk->currentText());
-  OpenMemoEditor(cp932::ToQString(kMemoTitles[index]), MemoTable[static_cast<size_t>(index)],
-                 MemoMaxLength(index, talkBytes));
+  OpenMemoEditor(UiText(kMemoTitles[index]), MemoTable[static_cast<size_t>(index)], MemoMaxLength(index, talkBytes));
 }
 
 void TMainForm::OpenMemoEditor(const QString& title, QPlainTextEdit* memo, int32_t maxLen) {

@@ -4,9 +4,9 @@
 // record, the two sell-all commands, the switch of team records with its
 // data reload, and the pilot information dialog.
 //
-// Whatever changes the record behind the pages stores the active page
-// first (typed text survives), then changes the record, then invalidates the
-// pages and shows the active one again.
+// Whatever changes the record behind the pages goes through
+// DesignChanged: the active page stored first (typed text survives), the
+// record changed, the pages filled again from it.
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -64,7 +64,7 @@ void RunPartDialog(TMainForm* owner, TSelectDialog& form, TChanged changedBy) {
     owner->RefreshAfterPartChange();
   } else {
     form.ButtonCancelClick();
-    gData->RecalcAk();
+    owner->DesignChanged(dcFigures);
   }
 }
 
@@ -89,20 +89,6 @@ bool Bought(TMainForm* owner, int32_t price, const char* warning) {
   if (price != 0) return true;
   Warn(owner, warning);
   return false;
-}
-
-// A change of the record behind the pages: the active page is stored first,
-// so that what was typed there survives, and shown again after; the design
-// is marked modified. With status, the status row shows the new figures.
-template <class Change>
-void ChangeDesign(TMainForm* form, Change change, bool status) {
-  const int32_t page = form->ActivePage();
-  form->StorePage(page);
-  change();
-  form->SetModified();
-  form->InvalidatePages();
-  form->ShowPage(page);
-  if (status) ShowAkStatus(form->StatusBar1);
 }
 
 // A text of the data module (a team record's, the data's version) into a
@@ -170,10 +156,11 @@ void TMainForm::ButtonOtherTurboClick() {
 // The armour goes back at its unit price; the design's total money stays.
 void TMainForm::ButtonFrameArmor3Click() {
   if (gData->Ak.ArmorUnitPrice > 0 && !Confirm(this, "装甲を全て売却しても良いですか？")) return;
-  const int32_t plates = ArmorPlateSum();
-  gData->SellPart(ArmorPrice(plates), ArmorWeight(plates));
-  gData->ResetArmor();
-  RefreshAfterPartChange();
+  DesignChanged(dcPartsChanged, [] {
+    const int32_t plates = ArmorPlateSum();
+    gData->SellPart(ArmorPrice(plates), ArmorWeight(plates));
+    gData->ResetArmor();
+  });
 }
 
 // --- Crew ----------------------------------------------------------------------------
@@ -181,37 +168,32 @@ void TMainForm::ButtonFrameArmor3Click() {
 void TMainForm::ButtonPilotNewClick() {
   if (EditPilotName->text().isEmpty()) return;
   if (!Confirm(this, "現在のパイロットを解雇しても良いですか？")) return;
-  ChangeDesign(this, [] { gData->ResetPilot(); }, false);
+  // The pilot's modifiers go with the pilot: the status row shows them.
+  DesignChanged(dcModified | dcPages | dcStatus, [] { gData->ResetPilot(); });
 }
 
 // The team is dissolved before it is named: a cancelled name leaves it
 // without one.
 void TMainForm::ButtonMechaNewClick() {
   if (!TextEmpty(gData->Ak.MechanicName) && !Confirm(this, "現在のメカニックチームを解散しても良いですか？")) return;
-  ChangeDesign(
-      this,
-      [this] {
-        gData->ResetMechanic();
-        TFormInput form(this);
-        form.Prompt = QStringLiteral("新しいメカニックチーム名を入力してください");
-        if (RunDialog(form) == DialogBase::mrOk && !form.InputText.isEmpty()) {
-          StoreText(nullptr, form.InputText, gData->Ak.MechanicName);
-        }
-      },
-      true);
+  DesignChanged(dcModified | dcPages | dcStatus, [this] {
+    gData->ResetMechanic();
+    TFormInput form(this);
+    form.Prompt = QStringLiteral("新しいメカニックチーム名を入力してください");
+    if (RunDialog(form) == DialogBase::mrOk && !form.InputText.isEmpty()) {
+      StoreText(nullptr, form.InputText, gData->Ak.MechanicName);
+    }
+  });
 }
 
 void TMainForm::ButtonOwnerReadClick() {
   const TTeamInf& team = gData->Teams[ChosenTeam(ComboBoxMecha)];
   if (TextEmpty(team.Comment)) return;
   if (!TextEmpty(gData->Ak.OwnerName) && !Confirm(this, "オーナー情報を現在のデータに上書きしても良いですか？")) return;
-  ChangeDesign(
-      this,
-      [&team] {
-        CopyText(gData->Ak.OwnerName, team.Owner);
-        CopyText(gData->Ak.OwnerId, team.ID);
-      },
-      false);
+  DesignChanged(dcModified | dcPages, [&team] {
+    CopyText(gData->Ak.OwnerName, team.Owner);
+    CopyText(gData->Ak.OwnerId, team.ID);
+  });
 }
 
 void TMainForm::ButtonTeamReadClick() {
@@ -221,7 +203,7 @@ void TMainForm::ButtonTeamReadClick() {
       !Confirm(this, "チームプロフィールを現在のデータに上書きしても良いですか？")) {
     return;
   }
-  ChangeDesign(this, [&team] { CopyText(gData->Ak.MechanicProfile, team.Profile); }, false);
+  DesignChanged(dcModified | dcPages, [&team] { CopyText(gData->Ak.MechanicProfile, team.Profile); });
 }
 
 // The dialog reads the design as the pages hold it; it changes nothing.
@@ -239,12 +221,12 @@ void TMainForm::SpeedButtonSellAllClick() {
   if (!Confirm(this, "すべてのパーツを売却しても良いですか？\r\n（オーナー・パイロット・チームの情報は初期化しません）")) {
     return;
   }
-  ChangeDesign(this, [] { gData->SellAllParts(); }, true);
+  DesignChanged(dcModified | dcPages | dcStatus, [] { gData->SellAllParts(); });
 }
 
 void TMainForm::SpeedButtonSellWeaponClick() {
   if (!Confirm(this, "すべての武装を売却しても良いですか？")) return;
-  ChangeDesign(this, [] { gData->SellAllWeapons(); }, true);
+  DesignChanged(dcModified | dcPages | dcStatus, [] { gData->SellAllWeapons(); });
 }
 
 // --- Team switch ---------------------------------------------------------------------
@@ -271,14 +253,14 @@ void TMainForm::ComboBoxMechaChange() {
   // A record without a name stands for record 0, "ネット指定なし".
   if (k > 0 && TextEmpty(gData->Teams[k].Comment)) k = 0;
   if (!SelectTeamRecord(k)) return;
-  const int32_t page = ActivePage();
-  StorePage(page);
+  // What was typed survives the reload; a reload the user gives up on ends
+  // the program, and nothing after it runs.
+  StorePage(ActivePage());
   Warn(this,
        "武装データを別のディレクトリから読み出します。\r\n"
        "武装バージョンが変わる恐れがありますので全パーツ売却をお勧めします。");
-  if (!ReloadDatabases(k)) return;  // the program is ending
+  if (!ReloadDatabases(k)) return;
   // The design now belongs to this data; it is not marked modified for it.
   CopyText(gData->Ak.WeaponVersion, gData->WpVersion);
-  InvalidatePages();
-  ShowPage(page);
+  DesignChanged(dcPages);
 }

@@ -9,6 +9,7 @@
 #include "Captions.h"
 #include "DesignFile.h"
 #include "DialogRunner.h"
+#include "DialogScaling.h"
 #include "FileUtil.h"
 #include "FormSupport.h"
 #include "Libcom.h"
@@ -19,7 +20,6 @@
 #include "TFormStartText.h"
 #include "TMainForm.h"
 #include "TPageControl.h"
-#include "TStatusRow.h"
 #include "TeamData.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
-#include "QtText.h"
+#include "ControlText.h"
 #include "TColorListBox.h"
 #include "TStatusRow.h"
 #include "TgData.h"
@@ -16,8 +16,6 @@ namespace {
 
 constexpr int kFormWidth = 540;
 constexpr int kFormHeight = 360;
-
-QString Q(const std::string& text) { return cp932::ToQString(text); }
 
 TColor RowColour(TRowColour colour) {
   switch (colour) {
@@ -30,13 +28,12 @@ TColor RowColour(TRowColour colour) {
 }  // namespace
 
 TPartDialog::TPartDialog(QWidget* owner, TPartKind kind)
-    : TSelectDialog(owner, PartMember(kind).RegistryName, cp932::ToQString(PartMember(kind).Header), kFormWidth,
+    : TSelectDialog(owner, PartMember(kind).RegistryName, UiText(PartMember(kind).Header), kFormWidth,
                     kFormHeight),
       Kind(kind) {
   Content->addWidget(MakeListPane(this));
   if (PartMember(kind).CanSell) {
-    ButtonSell = new QPushButton(QStringLiteral("売却"), this);
-    ButtonSell->setObjectName(QStringLiteral("ButtonSell"));
+    CONTROL(ButtonSell, new QPushButton(QStringLiteral("売却"), this));
     ButtonSell->setEnabled(false);
     Buttons->insertWidget(1, ButtonSell);
     connect(ButtonSell, &QPushButton::clicked, this, &TPartDialog::ButtonSellClick);
@@ -50,7 +47,7 @@ TPartChoice TPartDialog::Choice() const { return TPartChoice(); }
 void TPartDialog::FillList() {
   const int32_t p0 = FittedPrice(Kind);
   const int32_t w0 = FittedWeight(Kind);
-  setWindowTitle(Q(PartCaption(Kind)));
+  setWindowTitle(UiText(PartCaption(Kind)));
   InitialRow = 0;
   MemberFill();
   const QSignalBlocker blocker(ColorListBox1);
@@ -58,7 +55,7 @@ void TPartDialog::FillList() {
   const int32_t count = PartCount(Kind);
   if (count <= 0) return;
   for (int32_t i = 0; i < count; ++i) {
-    ColorListBox1->addItem(Q(PartLine(Kind, i)));
+    ColorListBox1->addItem(UiText(PartLine(Kind, i)));
     ColorListBox1->SetItemColor(i, RowColour(PartRowColour(Kind, i, p0, w0)));
   }
   InitialRow = PartInitialRow(Kind);
@@ -89,7 +86,7 @@ void TPartDialog::ShowSelection() {
   SetPartData(Kind, row, choice);
   ButtonBuy->setEnabled(PartBuyable(Kind, row, choice));
   StatusBar1->Show(PartWhatIfTexts(Kind, row, choice));
-  StatusBar2->setText(cp932::ToQString(PartDoc(Kind, row)));
+  StatusBar2->setText(UiText(PartDoc(Kind, row)));
 }
 
 void TPartDialog::ButtonBuyClick() {

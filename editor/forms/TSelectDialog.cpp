@@ -11,6 +11,8 @@
 #include <QVBoxLayout>
 
 #include "Colors.h"
+#include "ControlText.h"
+#include "DialogScaling.h"
 #include "Libcom.h"
 #include "SharedTables.h"
 #include "TColorListBox.h"
@@ -18,7 +20,6 @@
 
 namespace {
 
-constexpr TColor clPurple = 0x800080;
 constexpr int kDialogFontPixels = 12;
 
 // The dialog's labels of the status row and the least width of each value,
@@ -30,52 +31,36 @@ struct TStatusPanel {
 const TStatusPanel kStatusPanels[] = {
     {u"資金", 50}, {u"機体価値", 52}, {u"重量/出力", 76}, {u"反応/移動", 54}, {u"修正", 0}};
 
-void SetColours(QWidget* w, TColor text, TColor back) {
-  QPalette p = w->palette();
-  for (QPalette::ColorGroup g : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
-    p.setColor(g, QPalette::WindowText, ToQColor(text, p));
-    p.setColor(g, QPalette::Window, ToQColor(back, p));
-  }
-  w->setPalette(p);
-  w->setAutoFillBackground(true);
-}
-
 }  // namespace
 
 TSelectDialog::TSelectDialog(QWidget* owner, const char* registryName, const QString& header, int width,
                              int height)
-    : QDialog(owner), registryName_(registryName) {
-  setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
-  setModal(true);
-  QFont font(QStringLiteral("IPAPGothic"));
-  font.setPixelSize(kDialogFontPixels);
-  setFont(font);
+    : DialogBase(owner, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
+      registryName_(registryName) {
+  setFont(ProportionalFont(kDialogFontPixels));
 
-  ColorListBox1 = new TColorListBox(this);
-  ColorListBox1->setObjectName(QStringLiteral("ColorListBox1"));
+  CONTROL(ColorListBox1, new TColorListBox(this));
 
-  Panel2 = new QLabel(header, this);
-  Panel2->setObjectName(QStringLiteral("Panel2"));
+  CONTROL(Panel2, new QLabel(header, this));
   Panel2->setEnabled(false);
   Panel2->setFont(ColorListBox1->font());
-  SetColours(Panel2, clWhite, clPurple);
+  SetColour(Panel2, QPalette::WindowText, clWhite);
+  SetColour(Panel2, QPalette::Window, clPurple);
+  Panel2->setAutoFillBackground(true);
 
-  ButtonBuy = new QPushButton(QStringLiteral("購入"), this);
-  ButtonBuy->setObjectName(QStringLiteral("ButtonBuy"));
+  CONTROL(ButtonBuy, new QPushButton(QStringLiteral("購入"), this));
   ButtonBuy->setDefault(true);
   ButtonBuy->setEnabled(false);
-  ButtonCancel = new QPushButton(QStringLiteral("キャンセル"), this);
-  ButtonCancel->setObjectName(QStringLiteral("ButtonCancel"));
+  MakeButtonCancel();
+  // Enter on the focused Cancel cancels; it never buys.
+  ButtonCancel->setAutoDefault(true);
 
-  StatusBar2 = new QLabel(this);
-  StatusBar2->setObjectName(QStringLiteral("StatusBar2"));
+  CONTROL(StatusBar2, new QLabel(this));
   StatusBar2->setFrameStyle(QFrame::Panel | QFrame::Sunken);
   StatusBar2->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
   StatusBar2->setTextFormat(Qt::PlainText);
   StatusBar2->setMinimumWidth(1);
-  QPalette navy = StatusBar2->palette();
-  navy.setColor(QPalette::WindowText, ToQColor(clNavy, navy));
-  StatusBar2->setPalette(navy);
+  SetColour(StatusBar2, QPalette::WindowText, clNavy);
 
   StatusBar1 = new TStatusRow(this);
   StatusBar1->layout()->setSpacing(1);
@@ -83,7 +68,7 @@ TSelectDialog::TSelectDialog(QWidget* owner, const char* registryName, const QSt
     QLabel* panel = StatusBar1->Panel(i);
     const TStatusPanel& spec = kStatusPanels[i / 2];
     if (i % 2 == 0) {
-      panel->setText(QString::fromUtf16(spec.label));
+      panel->setText(UiText(spec.label));
       panel->setMinimumWidth(panel->fontMetrics().horizontalAdvance(panel->text()) + 4);
     } else {
       panel->setMinimumWidth(spec.valueWidth);
@@ -109,14 +94,13 @@ TSelectDialog::TSelectDialog(QWidget* owner, const char* registryName, const QSt
   layout->addWidget(StatusBar1);
   resize(width, height);
 
-  connect(ButtonCancel, &QPushButton::clicked, this, &TSelectDialog::reject);
   connect(ButtonBuy, &QPushButton::clicked, this, &TSelectDialog::ButtonBuyClick);
   connect(ColorListBox1, &QListWidget::currentRowChanged, this, &TSelectDialog::ColorListBox1Click);
   connect(ColorListBox1, &QListWidget::itemDoubleClicked, this, &TSelectDialog::ColorListBox1DblClick);
 }
 
 void TSelectDialog::showEvent(QShowEvent* event) {
-  QDialog::showEvent(event);
+  DialogBase::showEvent(event);
   // A window shown again after it was minimised is no new opening.
   if (event->spontaneous() || shown_) return;
   shown_ = true;
@@ -153,11 +137,9 @@ void TSelectDialog::FormCreate() {
   for (QWidget* child : findChildren<QWidget*>()) child->installEventFilter(this);
 }
 
-void TSelectDialog::reject() { done(mrCancel); }
-
 void TSelectDialog::done(int result) {
   if (isVisible()) FormClose();
-  QDialog::done(result);
+  DialogBase::done(result);
 }
 
 void TSelectDialog::FormClose() { SaveWindowPos(registryName_, pos().y(), pos().x(), height()); }
@@ -172,5 +154,5 @@ bool TSelectDialog::eventFilter(QObject* watched, QEvent* event) {
     QWidget* first = focusWidget() != nullptr ? focusWidget() : this;
     if (watched == first) FormKeyDown(static_cast<QKeyEvent*>(event));
   }
-  return QDialog::eventFilter(watched, event);
+  return DialogBase::eventFilter(watched, event);
 }

@@ -7,7 +7,6 @@
 // before the focused control does, and consumes none.
 #pragma once
 
-#include <QDialog>
 #include <QString>
 #include <cstdint>
 
@@ -21,18 +20,13 @@ class QVBoxLayout;
 class TColorListBox;
 class TStatusRow;
 
-class TSelectDialog : public QDialog {
+class TSelectDialog : public DialogBase {
   Q_OBJECT
 
  public:
-  static constexpr int mrOk = DialogBase::mrOk;
-  static constexpr int mrCancel = DialogBase::mrCancel;
-  static constexpr int mrAbort = DialogBase::mrAbort;
-
   TColorListBox* ColorListBox1;
   QLabel* Panel2;  // the list's column header
-  QPushButton* ButtonBuy;
-  QPushButton* ButtonCancel;
+  QPushButton* ButtonBuy;  // beside DialogBase::ButtonCancel
   QLabel* StatusBar2;      // description of the highlighted part
   TStatusRow* StatusBar1;  // the what-if figures
 
@@ -53,9 +47,8 @@ class TSelectDialog : public QDialog {
   // Buys the highlighted row when it can be bought.
   void ColorListBox1DblClick();
 
-  // Escape, the close box and Cancel close with mrCancel.
-  void reject() override;
-  // Every close stores the window's place (FormClose).
+  // Every close (Escape, the close box and Cancel with mrCancel) stores
+  // the window's place (FormClose).
   void done(int result) override;
 
   void FormClose();

@@ -9,8 +9,10 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSpinBox>
 #include <cstring>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "Colors.h"
@@ -56,6 +58,119 @@ class MainFormPages : public MainFormTest {
     form->ShowPage(page);
   }
 };
+
+// A field of the design as bytes.
+using FieldBytes = std::pair<char*, size_t>;
+template <size_t N>
+FieldBytes Bytes(char (&field)[N]) {
+  return {field, N};
+}
+
+QString ControlText(QWidget* control) {
+  if (auto* edit = qobject_cast<QLineEdit*>(control)) return edit->text();
+  if (auto* memo = qobject_cast<QPlainTextEdit*>(control)) return memo->toPlainText();
+  return static_cast<QComboBox*>(control)->currentText();
+}
+
+// The user types over the control's text.
+void TypeOver(QWidget* control, const QString& text) {
+  if (auto* memo = qobject_cast<QPlainTextEdit*>(control)) {
+    memo->setFocus();
+    memo->selectAll();
+    TypeKeys(memo, text);
+  } else if (auto* combo = qobject_cast<QComboBox*>(control)) {
+    Type(combo->lineEdit(), text);
+  } else {
+    Type(static_cast<QLineEdit*>(control), text);
+  }
+}
+
+// Every control of the pages that takes typed text shows its own field of
+// the design, stores into it and no other, and takes as many bytes as the
+// field is meant to hold; so do the age and the message lists.
+TEST_F(MainFormPages, EveryControlShowsAndStoresItsOwnField) {
+  const struct {
+    const char* control;
+    int page;
+    FieldBytes (*field)(TAkData&);
+    int limit;
+  } texts[] = {
+      {"EditAkName", TMainForm::pgFrame, [](TAkData& a) { return Bytes(a.AkName); }, 30},
+      {"MemoAkProfile", TMainForm::pgFrame, [](TAkData& a) { return Bytes(a.AkProfile); }, 252},
+      {"EditCompName", TMainForm::pgComp, [](TAkData& a) { return Bytes(a.CompName); }, 30},
+      {"EditCompMaster", TMainForm::pgComp, [](TAkData& a) { return Bytes(a.CompMasterCall); }, 30},
+      {"ComboBoxCompTalk", TMainForm::pgComp, [](TAkData& a) { return Bytes(a.CompTalk); }, 30},
+      {"EditCompProg", TMainForm::pgComp, [](TAkData& a) { return Bytes(a.CompNameSub); }, 60},
+      {"MemoCompProfile", TMainForm::pgComp, [](TAkData& a) { return Bytes(a.CompProfile); }, 252},
+      {"EditPilotName", TMainForm::pgPilot, [](TAkData& a) { return Bytes(a.PilotName); }, 30},
+      {"EditPilotSelf", TMainForm::pgPilot, [](TAkData& a) { return Bytes(a.PilotFirstPerson); }, 30},
+      {"EditPilotEmblem", TMainForm::pgPilot, [](TAkData& a) { return Bytes(a.PilotEmblem); }, 6},
+      {"MemoPilotProfile", TMainForm::pgPilot, [](TAkData& a) { return Bytes(a.PilotProfile); }, 252},
+      {"ComboBoxPilotTalk", TMainForm::pgPilot, [](TAkData& a) { return Bytes(a.PilotTalk); }, 30},
+      {"EditOwnerName", TMainForm::pgTeam, [](TAkData& a) { return Bytes(a.OwnerName); }, 30},
+      {"EditOwnerID", TMainForm::pgTeam, [](TAkData& a) { return Bytes(a.OwnerId); }, 32},
+      {"ComboBoxOwnerTalk", TMainForm::pgTeam, [](TAkData& a) { return Bytes(a.OwnerTalk); }, 30},
+      {"MemoMechaProfile", TMainForm::pgTeam, [](TAkData& a) { return Bytes(a.MechanicProfile); }, 252},
+      {"MemoGame1", TMainForm::pgMsg1, [](TAkData& a) { return Bytes(a.MsgStart.Text); }, 252},
+      {"MemoGame2", TMainForm::pgMsg1, [](TAkData& a) { return Bytes(a.MsgWin.Text); }, 252},
+      {"MemoGame3", TMainForm::pgMsg1, [](TAkData& a) { return Bytes(a.MsgLose.Text); }, 252},
+      {"MemoGame4", TMainForm::pgMsg1, [](TAkData& a) { return Bytes(a.MsgDraw.Text); }, 252},
+      {"MemoCmtEscape", TMainForm::pgMsg2, [](TAkData& a) { return Bytes(a.MsgEscape.Text); }, 252},
+      {"MemoCmtTurbo", TMainForm::pgMsg2, [](TAkData& a) { return Bytes(a.MsgTurbo.Text); }, 252},
+      {"MemoCmtPunchR", TMainForm::pgMsg2, [](TAkData& a) { return Bytes(a.LineRightPunch.Text); }, 252},
+      {"MemoCmtPunchL", TMainForm::pgMsg2, [](TAkData& a) { return Bytes(a.LineLeftPunch.Text); }, 252},
+      {"MemoCmtKickR", TMainForm::pgMsg2, [](TAkData& a) { return Bytes(a.LineRightKick.Text); }, 252},
+      {"MemoCmtKickL", TMainForm::pgMsg2, [](TAkData& a) { return Bytes(a.LineLeftKick.Text); }, 252},
+  };
+  const struct {
+    const char* control;
+    int page;
+    TAkMessage& (*message)(TAkData&);
+  } lists[] = {
+      {"ComboBoxGameWin", TMainForm::pgMsg1, [](TAkData& a) -> TAkMessage& { return a.MsgWin; }},
+      {"ComboBoxGameLose", TMainForm::pgMsg1, [](TAkData& a) -> TAkMessage& { return a.MsgLose; }},
+      {"ComboBoxGameDraw", TMainForm::pgMsg1, [](TAkData& a) -> TAkMessage& { return a.MsgDraw; }},
+      {"ComboBoxCmtEscape", TMainForm::pgMsg2, [](TAkData& a) -> TAkMessage& { return a.MsgEscape; }},
+  };
+  auto control = [&](const char* name) { return form->findChild<QWidget*>(QString::fromLatin1(name)); };
+  auto field = [](FieldBytes bytes) { return FieldText(bytes.first, bytes.second); };
+
+  // Each field its own text, each list the second entry, the age: shown.
+  int n = 0;
+  for (const auto& row : texts) {
+    const FieldBytes bytes = row.field(ak());
+    cp932::StoreField(bytes.first, bytes.second, ("表示" + std::to_string(++n)).c_str());
+  }
+  for (const auto& row : lists) row.message(ak()).Cond = 1;
+  ak().PilotAge = 41;
+  BuildForm();
+  for (int page = 0; page < TMainForm::kPageCount; ++page) form->ShowPage(page);
+  for (const auto& row : texts) {
+    ASSERT_NE(control(row.control), nullptr) << row.control;
+    EXPECT_EQ(ControlText(control(row.control)), field(row.field(ak()))) << row.control;
+    EXPECT_EQ(ByteLimit(control(row.control)), row.limit) << row.control;
+  }
+  for (const auto& row : lists) {
+    EXPECT_EQ(static_cast<QComboBox*>(control(row.control))->currentIndex(), 1) << row.control;
+  }
+  EXPECT_EQ(form->SpinEditPilotAge->value(), 41);
+  EXPECT_EQ(form->Modified, 0);
+
+  // The user types into each, picks the first entry of each list and ages
+  // the pilot by a year: every field gets its own.
+  n = 0;
+  for (const auto& row : texts) TypeOver(control(row.control), QStringLiteral("t%1").arg(++n));
+  for (const auto& row : lists) Choose(static_cast<QComboBox*>(control(row.control)), 0);
+  form->SpinEditPilotAge->stepUp();
+  EXPECT_EQ(form->Modified, -1);
+  for (int page = 0; page < TMainForm::kPageCount; ++page) form->StorePage(page);
+  n = 0;
+  for (const auto& row : texts) {
+    EXPECT_EQ(field(row.field(ak())), QStringLiteral("t%1").arg(++n)) << row.control;
+  }
+  for (const auto& row : lists) EXPECT_EQ(+row.message(ak()).Cond, 0) << row.control;
+  EXPECT_EQ(+ak().PilotAge, 42);
+}
 
 TEST_F(MainFormPages, ANewDesignLacksItsPartsAndHasItsPlan) {
   form->ShowPage(TMainForm::pgFrame);

@@ -139,7 +139,7 @@ TEST_F(NewDesignEndToEnd, ANewDesignMadeThroughTheWindowIsSavedOpenedAndPassesTh
   boxes.Answer(IDYES);  // spare magazine
   Press(Qt::Key_Return);
   EXPECT_EQ(TEXT(ak().WeaponSlots[0].Name), "ハンドガン＋");
-  EXPECT_EQ(Cp932(form->WpNamePanels[0]->text()), "ハンドガン＋");
+  EXPECT_EQ(Cp932(form->WeaponPage->WpNamePanels[0]->text()), "ハンドガン＋");
   EXPECT_EQ(+ak().TargetRange[0], 3);
   Press(Qt::Key_Escape);
   ASSERT_EQ(form->WeaponMode, 0);

@@ -82,7 +82,7 @@ class WeaponPage : public MainFormTest {
   }
   void Sheet(int sheet) { form->PageControlWp->setCurrentIndex(sheet); }
   static std::string Shown(const QLabel* label) { return Cp932(label->text()); }
-  std::string NameRow(int slot) const { return Shown(form->WpNamePanels[static_cast<size_t>(slot)]); }
+  std::string NameRow(int slot) const { return Shown(form->WeaponPage->WpNamePanels[static_cast<size_t>(slot)]); }
   std::vector<int> Highlighted(const std::array<TPanelButton*, 6>& buttons) const {
     std::vector<int> on;
     for (size_t i = 0; i < buttons.size(); ++i) {
@@ -92,8 +92,8 @@ class WeaponPage : public MainFormTest {
   }
   std::vector<int> HighlightedOps() const {
     std::vector<int> on;
-    for (size_t i = 0; i < form->OpButtons.size(); ++i) {
-      if (form->OpButtons[i]->IsActive()) on.push_back(static_cast<int>(i));
+    for (size_t i = 0; i < form->WeaponPage->OpButtons.size(); ++i) {
+      if (form->WeaponPage->OpButtons[i]->IsActive()) on.push_back(static_cast<int>(i));
     }
     return on;
   }
@@ -102,10 +102,10 @@ class WeaponPage : public MainFormTest {
   // released over `target`: the button keeps the mouse while it is held, so
   // the moves and the release come to it.
   void Drag(int source, QWidget* target, bool ctrl) {
-    TPanelButton* button = form->SlotButtons[static_cast<size_t>(source)];
+    TPanelButton* button = form->WeaponPage->SlotButtons[static_cast<size_t>(source)];
     const Qt::KeyboardModifiers modifiers = ctrl ? Qt::ControlModifier : Qt::NoModifier;
     QTest::mousePress(button, Qt::LeftButton, modifiers);
-    ASSERT_TRUE(form->SlotDrag()->Active());
+    ASSERT_TRUE(form->WeaponPage->SlotDrag()->Active());
     const QPoint over = button->mapFromGlobal(Centre(target));
     QTest::mouseMove(button, over);
     QTest::mouseRelease(button, Qt::LeftButton, modifiers, over);
@@ -178,14 +178,15 @@ TEST_F(WeaponPage, TheKeysOfWeaponModeAndTheWaysInAndOut) {
     EXPECT_EQ(form->ActivePage(), step.page);
     EXPECT_EQ(form->CommandPanelActive, step.mode == 1 ? 0 : -1);
     EXPECT_EQ(form->PageControlWp->isEnabled(), step.mode == 1);
-    for (TPanelButton* button : form->WeaponModeButtons) EXPECT_EQ(button->isEnabled(), step.mode == 1);
+    for (TPanelButton* button : form->WeaponPage->WeaponModeButtons) EXPECT_EQ(button->isEnabled(), step.mode == 1);
     EXPECT_EQ(form->SwapPending, 0);
     if (step.mode == 1) {
       EXPECT_EQ(form->SlotCursor, step.slot);
       EXPECT_EQ(form->OpCursor, step.op);
       EXPECT_EQ(form->focusWidget(), form->TabControlWp);
     }
-    EXPECT_EQ(Highlighted(form->SlotButtons), step.slot < 0 ? std::vector<int>{} : std::vector<int>{step.slot});
+    EXPECT_EQ(Highlighted(form->WeaponPage->SlotButtons),
+              step.slot < 0 ? std::vector<int>{} : std::vector<int>{step.slot});
     EXPECT_EQ(HighlightedOps(), step.op < 0 ? std::vector<int>{} : std::vector<int>{step.op});
   }
   EXPECT_TRUE(boxes.Boxes().empty());
@@ -200,9 +201,9 @@ TEST_F(WeaponPage, SpaceDownSpaceSwapsTwoSlotsButNotTheirPlacesOrOptions) {
   }
   Press(Qt::Key_Space);
   EXPECT_EQ(form->SwapPending, -1);
-  EXPECT_TRUE(form->SlotButtons[0]->IsPressed());
+  EXPECT_TRUE(form->WeaponPage->SlotButtons[0]->IsPressed());
   Press(Qt::Key_Down);
-  EXPECT_EQ(form->SlotButtons[0]->Bevel(), TPanelButton::bvLowered);  // still marked
+  EXPECT_EQ(form->WeaponPage->SlotButtons[0]->Bevel(), TPanelButton::bvLowered);  // still marked
   Press(Qt::Key_Space);
 
   EXPECT_TRUE(SameBytes(&ak().WeaponSlots[0], &before.WeaponSlots[1], sizeof(TAkWeapon)));
@@ -214,8 +215,8 @@ TEST_F(WeaponPage, SpaceDownSpaceSwapsTwoSlotsButNotTheirPlacesOrOptions) {
   EXPECT_EQ(Places(ak()), Places(before));
   EXPECT_TRUE(SameBytes(gData->WpOption, options, sizeof options));
   EXPECT_EQ(form->SlotCursor, 1);
-  EXPECT_EQ(Highlighted(form->SlotButtons), std::vector<int>{1});
-  EXPECT_FALSE(form->SlotButtons[0]->IsPressed());
+  EXPECT_EQ(Highlighted(form->WeaponPage->SlotButtons), std::vector<int>{1});
+  EXPECT_FALSE(form->WeaponPage->SlotButtons[0]->IsPressed());
   EXPECT_EQ(form->SwapPending, 0);
   EXPECT_EQ(form->Modified, -1);
   EXPECT_EQ(NameRow(0), "小型シールド");
@@ -229,8 +230,8 @@ TEST_F(WeaponPage, SpaceDownSpaceSwapsTwoSlotsButNotTheirPlacesOrOptions) {
   EXPECT_TRUE(SameBytes(&swapped, &ak(), sizeof(TAkData)));
   EXPECT_EQ(form->Modified, 0);
   EXPECT_EQ(form->SwapPending, 0);
-  EXPECT_TRUE(form->SlotButtons[1]->IsActive());
-  EXPECT_EQ(form->SlotButtons[1]->Bevel(), TPanelButton::bvRaised);
+  EXPECT_TRUE(form->WeaponPage->SlotButtons[1]->IsActive());
+  EXPECT_EQ(form->WeaponPage->SlotButtons[1]->Bevel(), TPanelButton::bvRaised);
 }
 
 // --- Rows and totals -------------------------------------------------------------------
@@ -248,11 +249,11 @@ TEST_F(WeaponPage, TheRowsShowNamePlaceAttacksAndTheDistanceStripAndTheTotals) {
     ak().TargetRange[4] = c.target;
     Enter();
     EXPECT_EQ(NameRow(4), "ハンドガン");
-    EXPECT_EQ(Shown(form->WpPlacePanels[4]), "左手");
-    EXPECT_EQ(Shown(form->WpBulletPanels[4]), std::to_string(ak().WeaponSlots[4].Attacks));
-    EXPECT_EQ(Shown(form->WpDistancePanels[4]), c.strip);
+    EXPECT_EQ(Shown(form->WeaponPage->WpPlacePanels[4]), "左手");
+    EXPECT_EQ(Shown(form->WeaponPage->WpBulletPanels[4]), std::to_string(ak().WeaponSlots[4].Attacks));
+    EXPECT_EQ(Shown(form->WeaponPage->WpDistancePanels[4]), c.strip);
     EXPECT_EQ(NameRow(3), "");
-    EXPECT_EQ(Shown(form->WpDistancePanels[3]), "");
+    EXPECT_EQ(Shown(form->WeaponPage->WpDistancePanels[3]), "");
     Press(Qt::Key_Escape);
   }
   Enter();
@@ -304,23 +305,23 @@ TEST_F(WeaponPage, SellAsksAndOnlyYesSellsABothHandsWeaponFreesBothHands) {
 TEST_F(WeaponPage, DraggingASlotOntoAnotherSwapsThemAndWithCtrlCopiesToTheOtherSide) {
   Enter();
   const TAkData before = ak();
-  Drag(2, form->WpNamePanels[5], false);
+  Drag(2, form->WeaponPage->WpNamePanels[5], false);
   EXPECT_TRUE(SameBytes(&ak().WeaponSlots[5], &before.WeaponSlots[2], sizeof(TAkWeapon)));
   EXPECT_EQ(+ak().WeaponSlots[2].Price, 0);
   EXPECT_EQ(+ak().TargetRange[5], +before.TargetRange[2]);
   EXPECT_EQ(form->DragTarget, 5);
   EXPECT_EQ(form->SlotCursor, 5);
-  EXPECT_EQ(Highlighted(form->SlotButtons), std::vector<int>{5});
+  EXPECT_EQ(Highlighted(form->WeaponPage->SlotButtons), std::vector<int>{5});
   EXPECT_EQ(form->Modified, -1);
   EXPECT_EQ(NameRow(5), "ミサイルポッド");
-  EXPECT_FALSE(form->SlotDrag()->Active());
+  EXPECT_FALSE(form->WeaponPage->SlotDrag()->Active());
 
   // Back, then copied with Ctrl held at the press.
-  Drag(5, form->SlotButtons[2], false);
+  Drag(5, form->WeaponPage->SlotButtons[2], false);
   ASSERT_TRUE(SameBytes(&before, &ak(), sizeof(TAkData)));
   ak().WeaponMsg[2].Cond = 1;
-  Drag(2, form->WpNamePanels[5], true);
-  EXPECT_EQ(form->DragShift & TMainForm::kDragCtrl, TMainForm::kDragCtrl);
+  Drag(2, form->WeaponPage->WpNamePanels[5], true);
+  EXPECT_EQ(form->DragShift & WeaponPageView::kDragCtrl, WeaponPageView::kDragCtrl);
   const TAkWeapon copy = ak().WeaponSlots[5];
   EXPECT_EQ(TEXT(copy.Name), "ミサイルポッド");
   EXPECT_EQ(TEXT(copy.Mount), "左肩");
@@ -332,7 +333,7 @@ TEST_F(WeaponPage, DraggingASlotOntoAnotherSwapsThemAndWithCtrlCopiesToTheOtherS
   EXPECT_EQ(+ak().Value, before.Value + before.WeaponSlots[2].Price);
   EXPECT_EQ(+ak().Weight, before.Weight + before.WeaponSlots[2].Weight);
   EXPECT_EQ(NameRow(5), "ミサイルポッド");
-  EXPECT_EQ(Shown(form->WpPlacePanels[5]), "左肩");
+  EXPECT_EQ(Shown(form->WeaponPage->WpPlacePanels[5]), "左肩");
   EXPECT_TRUE(boxes.Boxes().empty());
 }
 
@@ -361,7 +362,7 @@ TEST_F(WeaponPage, ARefusedCopyWarnsAndChangesNoSlot) {
     Enter();
     const TAkData before = ak();
     boxes.Clear();
-    Drag(c.source, form->WpNamePanels[5], true);
+    Drag(c.source, form->WeaponPage->WpNamePanels[5], true);
     ASSERT_EQ(boxes.Boxes().size(), 1u);
     EXPECT_EQ(boxes.Boxes()[0].text, c.warning);
     EXPECT_EQ(boxes.Boxes()[0].caption, "ＤＯＲＶ警告メッセージ");
@@ -374,13 +375,13 @@ TEST_F(WeaponPage, AMouseDragFollowsThePointerAndADropOnAnOperationRunsItOnTheDr
   Enter();
   // Over the sell button: its Tag recorded; released there: slot 3 made
   // current and sold (the question answered No).
-  TPanelButton* button = form->SlotButtons[3];
+  TPanelButton* button = form->WeaponPage->SlotButtons[3];
   QTest::mousePress(button, Qt::LeftButton);
   QTest::mouseMove(button, button->mapFromGlobal(Centre(form->PnlOpSell)));
   EXPECT_EQ(form->DragTarget, 11);
   boxes.Answer(IDNO);
   QTest::mouseRelease(button, Qt::LeftButton, Qt::NoModifier, button->mapFromGlobal(Centre(form->PnlOpSell)));
-  EXPECT_FALSE(form->SlotDrag()->Active());
+  EXPECT_FALSE(form->WeaponPage->SlotDrag()->Active());
   EXPECT_EQ(form->SlotCursor, 3);
   EXPECT_EQ(form->OpCursor, 1);
   ASSERT_EQ(boxes.Boxes().size(), 1u);
@@ -389,7 +390,7 @@ TEST_F(WeaponPage, AMouseDragFollowsThePointerAndADropOnAnOperationRunsItOnTheDr
   // Released where nothing takes it, or dropped back on itself: nothing.
   const TAkData before = ak();
   Drag(1, form->PanelDefence, false);
-  Drag(1, form->SlotButtons[1], false);
+  Drag(1, form->WeaponPage->SlotButtons[1], false);
   EXPECT_TRUE(SameBytes(&before, &ak(), sizeof(TAkData)));
   EXPECT_EQ(form->SlotCursor, 1);
   EXPECT_EQ(boxes.Boxes().size(), 1u);
@@ -412,7 +413,7 @@ TEST_F(WeaponPage, TheTargetDistanceStartsAtTheSlotsTargetAndIsStoredOnOk) {
   form->PanelOpDistanceClick();
   EXPECT_EQ(start, 3);
   EXPECT_EQ(+ak().TargetRange[0], 7);
-  EXPECT_EQ(Shown(form->WpDistancePanels[0]).substr(9), ":7");
+  EXPECT_EQ(Shown(form->WeaponPage->WpDistancePanels[0]).substr(9), ":7");
   EXPECT_EQ(form->Modified, -1);
 
   // Cancelled: nothing. A target outside 1..9 starts at no distance.
@@ -516,7 +517,7 @@ TEST_F(WeaponPage, TheMountPlaceCommand) {
     EXPECT_EQ(Places(ak()), c.places);
     EXPECT_EQ(+ak().WeaponSlots[0].TwoHandBonus, c.twoHand);
     EXPECT_EQ(TEXT(ak().WeaponSlots[0].Mount), c.mount);
-    EXPECT_EQ(Shown(form->WpPlacePanels[0]), c.mount);
+    EXPECT_EQ(Shown(form->WeaponPage->WpPlacePanels[0]), c.mount);
     EXPECT_EQ(form->OpCursor, 4);
     Press(Qt::Key_Escape);
   }
@@ -531,11 +532,11 @@ TEST_F(WeaponPage, ATickOnTheOptionsSheetRebooksTheSlotAndTheShieldButtonCyclesF
   Fit(0, "ハンドガン", mpRightHand);
   Fit(1, "大型シールド", mpRightArm, {woShield});
   Enter();
-  Sheet(TMainForm::wsOptions);
-  QAbstractButton* spare = form->WpOptionBoxes[0][woSpareMagazine];
+  Sheet(WeaponPageView::wsOptions);
+  QAbstractButton* spare = form->WeaponPage->WpOptionBoxes[0][woSpareMagazine];
   ASSERT_TRUE(spare->isEnabled());
   EXPECT_FALSE(spare->isChecked());
-  EXPECT_FALSE(form->WpOptionBoxes[0][woFend]->isEnabled());
+  EXPECT_FALSE(form->WeaponPage->WpOptionBoxes[0][woFend]->isEnabled());
   const TAkData before = ak();
   QTest::mouseClick(spare, Qt::LeftButton);
   EXPECT_TRUE(spare->isChecked());
@@ -543,12 +544,12 @@ TEST_F(WeaponPage, ATickOnTheOptionsSheetRebooksTheSlotAndTheShieldButtonCyclesF
   EXPECT_EQ(+ak().MoneyLeft, before.MoneyLeft - 50);
   EXPECT_EQ(+ak().Value, before.Value + 50);
   EXPECT_EQ(+ak().Weight, before.Weight + handgun->Weight);
-  EXPECT_EQ(Shown(form->WpName2Panels[0]), "ハンドガン＋");
+  EXPECT_EQ(Shown(form->WeaponPage->WpName2Panels[0]), "ハンドガン＋");
   EXPECT_EQ(form->Modified, -1);
   EXPECT_EQ(Cp932(form->StatusBar1->Panel(1)->text()), std::to_string(ak().MoneyLeft));
 
   // The shield: 防弾 → 耐熱 → 耐冷 → 防弾, no money moved; the slot current.
-  QPushButton* shield = form->ShieldButtons[1];
+  QPushButton* shield = form->WeaponPage->ShieldButtons[1];
   ASSERT_TRUE(shield->isEnabled());
   EXPECT_EQ(Cp932(shield->text()), "防弾");
   const TAkData ticked = ak();
@@ -562,8 +563,8 @@ TEST_F(WeaponPage, ATickOnTheOptionsSheetRebooksTheSlotAndTheShieldButtonCyclesF
   EXPECT_EQ(+ak().Weight, +ticked.Weight);
   EXPECT_EQ(form->SlotCursor, 1);
   // Empty slots offer nothing.
-  EXPECT_FALSE(form->WpOptionBoxes[5][woAutoFire]->isEnabled());
-  EXPECT_EQ(Cp932(form->ShieldButtons[5]->text()), "-");
+  EXPECT_FALSE(form->WeaponPage->WpOptionBoxes[5][woAutoFire]->isEnabled());
+  EXPECT_EQ(Cp932(form->WeaponPage->ShieldButtons[5]->text()), "-");
 }
 
 TEST_F(WeaponPage, TheOptionsCommandOpensTheDialogOnlyWhereAnOptionCanBeSet) {
@@ -658,7 +659,7 @@ TEST_F(WeaponPage, BuyRunsTheBodyPartDialogThenTheShop) {
 
 TEST_F(WeaponPage, TheDetailSheetShowsTheWeaponTableOrTheCatalogueDetailOfTheCursorsSlot) {
   Enter();
-  Sheet(TMainForm::wsDetail);
+  Sheet(WeaponPageView::wsDetail);
   auto shown = [&] { return Cp932(form->MemoWpDetail->toPlainText()); };
   auto lf = [](std::string text) {
     for (size_t at; (at = text.find("\r\n")) != std::string::npos;) text.replace(at, 2, "\n");
@@ -691,9 +692,11 @@ TEST_F(WeaponPage, ADesignWithAnUnknownWeaponNumberOpensAndEdits) {
   BuildForm();
   Show();
   Enter();
-  for (int sheet : {TMainForm::wsOptions, TMainForm::wsDetail, TMainForm::wsNames}) Sheet(sheet);
+  for (int sheet : {WeaponPageView::wsOptions, WeaponPageView::wsDetail, WeaponPageView::wsNames}) Sheet(sheet);
   EXPECT_EQ(NameRow(1), "試作レールガン");
-  for (int k = 0; k < kWeaponOptions; ++k) EXPECT_FALSE(form->WpOptionBoxes[1][static_cast<size_t>(k)]->isEnabled());
+  for (int k = 0; k < kWeaponOptions; ++k) {
+    EXPECT_FALSE(form->WeaponPage->WpOptionBoxes[1][static_cast<size_t>(k)]->isEnabled());
+  }
 
   form->SetSlotCursor(1);
   const TAkData before = ak();
@@ -710,7 +713,7 @@ TEST_F(WeaponPage, ADesignWithAnUnknownWeaponNumberOpensAndEdits) {
     EXPECT_EQ(boxes.Boxes()[0].text, c.warning);
   }
   boxes.Clear();
-  Drag(1, form->WpNamePanels[4], true);
+  Drag(1, form->WeaponPage->WpNamePanels[4], true);
   ASSERT_EQ(boxes.Boxes().size(), 1u);
   EXPECT_EQ(boxes.Boxes()[0].text, "オリジナル武装のコピーはできません");
   EXPECT_TRUE(SameBytes(&before, &ak(), sizeof(TAkData)));

@@ -1,0 +1,22 @@
+// The size of the forms by the resolution row of the settings: each form is
+// built in code at its base size (the 100% row) and scaled once, before it
+// is first shown.
+#pragma once
+
+#include <cstdint>
+
+class QWidget;
+class TColorListBox;
+
+// Scales a form built in code at its base size by percent: its size, the
+// geometry of children placed by hand, fixed sizes, every font set on it or
+// on a child, the margins of labels and the margins and spacing of layouts.
+// Nothing at 100.
+void ScaleWidget(QWidget* form, int32_t percent);
+
+// Scales a dialog by the resolution row (TgData::Resolution) unless
+// TgData::FixDialog is set, and sets the list's font and row height: the
+// row's value in column (rcWeaponFont or rcDialogFont), or fixedHeight when
+// dialogs are not scaled. A scaled dialog keeps its scaled width and may
+// grow only in height.
+void ScaleDialog(QWidget* form, TColorListBox* list, int32_t column, int32_t fixedHeight);
