@@ -61,8 +61,9 @@ void SyncFolderOf(const std::string& path) {
 // else is not even opened (opening a device can act on it); O_NONBLOCK keeps
 // the open from waiting when the name is swapped for a FIFO in between, and
 // the kind and size are checked again on what was opened. `missing` (when
-// given) tells whether nothing could be found under the path at all.
-int OpenRegularFd(const char* path, uint64_t maxBytes, bool* missing = nullptr) {
+// given) tells whether nothing could be found under the path at all; `opened`
+// (when given) receives the status of the file opened.
+int OpenRegularFd(const char* path, uint64_t maxBytes, bool* missing = nullptr, struct stat* opened = nullptr) {
   struct stat named;
   if (missing != nullptr) *missing = false;
   if (path == nullptr || stat(path, &named) != 0) {
@@ -94,7 +95,49 @@ int OpenRegularFd(const char* path, uint64_t maxBytes, bool* missing = nullptr) 
     errno = refusal;
     return -1;
   }
+  if (opened != nullptr) *opened = st;
   return fd;
+}
+
+// Reads an open file to its end and closes it: false, bytes emptied, when a
+// read fails or the file holds more than maxBytes. One read takes the size
+// the file states; a small one after it finds the end, or what a file that
+// has grown since (or one of /proc, which states 0) holds beyond it.
+bool ReadToEnd(int fd, const struct stat& st, uint64_t maxBytes, std::string& bytes) {
+  bytes.resize(static_cast<size_t>(st.st_size));
+  size_t got = 0;
+  bool ok = true;
+  for (;;) {
+    ssize_t n;
+    if (got < bytes.size()) {
+      n = read(fd, &bytes[got], bytes.size() - got);
+    } else {
+      char more[4096];
+      n = read(fd, more, sizeof more);
+      if (n > 0 && got + static_cast<uint64_t>(n) > maxBytes) {
+        ok = false;
+        break;
+      }
+      if (n > 0) bytes.append(more, static_cast<size_t>(n));
+    }
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) ok = false;
+    if (n <= 0) break;
+    got += static_cast<size_t>(n);
+  }
+  close(fd);
+  bytes.resize(ok ? got : 0);
+  return ok;
+}
+
+FileStamp StampOf(const struct stat& st) {
+  FileStamp stamp;
+  stamp.device = static_cast<uint64_t>(st.st_dev);
+  stamp.inode = static_cast<uint64_t>(st.st_ino);
+  stamp.size = static_cast<uint64_t>(st.st_size);
+  stamp.modified = static_cast<int64_t>(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
+  stamp.changed = static_cast<int64_t>(st.st_ctim.tv_sec) * 1000000000 + st.st_ctim.tv_nsec;
+  return stamp;
 }
 
 // The owner may not write the file, or this process may not.
@@ -133,9 +176,9 @@ std::string MatchIgnoringCase(const std::string& p) {
 }
 
 // OpenRegularFd on the data file that ResolveDataPath names.
-int OpenDataFd(const char* path, uint64_t maxBytes) {
+int OpenDataFd(const char* path, uint64_t maxBytes, struct stat* opened = nullptr) {
   bool missing = false;
-  const int fd = OpenRegularFd(path, maxBytes, &missing);
+  const int fd = OpenRegularFd(path, maxBytes, &missing, opened);
   if (!missing) return fd;
   const int notFound = errno;
   const std::string match = MatchIgnoringCase(path);
@@ -143,7 +186,7 @@ int OpenDataFd(const char* path, uint64_t maxBytes) {
     errno = notFound;
     return -1;
   }
-  return OpenRegularFd(match.c_str(), maxBytes);
+  return OpenRegularFd(match.c_str(), maxBytes, nullptr, opened);
 }
 
 // A stream reading the open file, or null (the file closed) when none can be
@@ -193,33 +236,33 @@ FILE* OpenRegularFile(const char* path, uint64_t maxBytes) { return StreamOf(Ope
 
 bool ReadWholeFile(const char* path, uint64_t maxBytes, std::string& bytes) {
   bytes.clear();
-  const int fd = OpenRegularFd(path, maxBytes);
-  if (fd < 0) return false;
   struct stat st;
-  const uint64_t size = fstat(fd, &st) == 0 ? static_cast<uint64_t>(st.st_size) : 0;
-  // One read of the size the file has; a file that has grown since is read
-  // on, up to one byte past the bound, which refuses it.
-  bytes.resize(static_cast<size_t>(size));
-  size_t got = 0;
-  bool ok = true;
-  for (;;) {
-    if (got == bytes.size()) {
-      if (got > maxBytes) {
-        ok = false;
-        break;
-      }
-      const uint64_t room = maxBytes - got;  // one byte past it tells a file that grew
-      bytes.resize(got + (room < 65536 ? static_cast<size_t>(room) + 1 : 65536));
-    }
-    const ssize_t n = read(fd, &bytes[got], bytes.size() - got);
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0) ok = false;
-    if (n <= 0) break;
-    got += static_cast<size_t>(n);
-  }
+  const int fd = OpenRegularFd(path, maxBytes, nullptr, &st);
+  return fd >= 0 && ReadToEnd(fd, st, maxBytes, bytes);
+}
+
+bool FileStamp::operator==(const FileStamp& other) const {
+  return device == other.device && inode == other.inode && size == other.size && modified == other.modified &&
+         changed == other.changed;
+}
+
+DataFileRead ReadDataFile(const char* path, uint64_t maxBytes, std::string& bytes, FileStamp& stamp) {
+  bytes.clear();
+  stamp = FileStamp();
+  struct stat st;
+  const int fd = path != nullptr ? OpenDataFd(path, maxBytes, &st) : -1;
+  if (fd < 0) return DataFileRead::NotOpened;
+  stamp = StampOf(st);
+  return ReadToEnd(fd, st, maxBytes, bytes) ? DataFileRead::Read : DataFileRead::ReadFailed;
+}
+
+bool DataFileStamp(const char* path, FileStamp& stamp) {
+  struct stat st;
+  const int fd = path != nullptr ? OpenDataFd(path, kAnyFileSize, &st) : -1;
+  if (fd < 0) return false;
   close(fd);
-  bytes.resize(ok ? got : 0);
-  return ok;
+  stamp = StampOf(st);
+  return true;
 }
 
 FILE* OpenDataFile(const char* path, uint64_t maxBytes) {

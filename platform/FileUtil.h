@@ -44,6 +44,25 @@ PLATFORM_API FILE* OpenDataFile(const char* path, uint64_t maxBytes = kAnyFileSi
 
 enum class DataFileRead { Read, NotOpened, ReadFailed };
 
+// What tells one state of a file from another: the same file written,
+// replaced or given other permissions since has another stamp.
+struct PLATFORM_API FileStamp {
+  uint64_t device = 0, inode = 0, size = 0;
+  int64_t modified = 0, changed = 0;  // nanoseconds
+  bool operator==(const FileStamp& other) const;
+  bool operator!=(const FileStamp& other) const { return !(*this == other); }
+};
+
+// The whole of a data file, opened as OpenDataFile opens it and read in one
+// go, and the stamp of what was read. NotOpened when it cannot be opened or
+// holds more than maxBytes; ReadFailed (bytes empty) when it opened but a
+// read failed.
+PLATFORM_API DataFileRead ReadDataFile(const char* path, uint64_t maxBytes, std::string& bytes, FileStamp& stamp);
+
+// The stamp of the file that OpenDataFile would open now (opened to see it,
+// so that only a file that could be read has one); false when there is none.
+PLATFORM_API bool DataFileStamp(const char* path, FileStamp& stamp);
+
 // The first `limit` bytes of a data file (all of it when it is shorter),
 // opened as OpenDataFile opens it and read in one go into `buffer` (room for
 // `limit` bytes); `got` says how many there were. For a reader of fixed-size
