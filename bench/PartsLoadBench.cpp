@@ -11,8 +11,9 @@
 //                    own freshly loaded weapon data and catalogues (the load
 //                    itself untimed)
 //
-// The table at the end gives each kind with its floor, the ratio and the
-// goal (the loaders within 2.0 times the bytes' read).
+// The table at the end gives each kind with its floor, the ratio and, for the
+// database's loaders, the goal (within 2.0 times the bytes' read; the parts
+// document is read at the start, where the start's own figures judge it).
 //
 //   parts_bench [--benchmark_...]   (DORV_SAMPLE_FULL_DIR names another folder)
 #include <benchmark/benchmark.h>
@@ -190,12 +191,13 @@ struct Row {
   const char* name;
   const char* load;
   const char* floor;
+  bool judged;  // held to the goal
 };
 const Row kRows[] = {
-    {"weapon data", "BM_LoadWeaponData", "BM_ReadWeaponDataBytes"},
-    {"9 catalogues", "BM_LoadCatalogues", "BM_ReadCatalogueBytes"},
-    {"whole database (LoadWeapon)", "BM_LoadWholeDatabase", "BM_ReadWholeDatabaseBytes"},
-    {"parts document", "BM_ReadPartsDocument", "BM_ReadPartsDocumentBytes"},
+    {"weapon data", "BM_LoadWeaponData", "BM_ReadWeaponDataBytes", true},
+    {"9 catalogues", "BM_LoadCatalogues", "BM_ReadCatalogueBytes", true},
+    {"whole database (LoadWeapon)", "BM_LoadWholeDatabase", "BM_ReadWholeDatabaseBytes", true},
+    {"parts document", "BM_ReadPartsDocument", "BM_ReadPartsDocumentBytes", false},
 };
 
 // The console report, keeping each benchmark's time per iteration (the
@@ -218,8 +220,12 @@ class RatioReporter : public benchmark::ConsoleReporter {
       const auto load = t.find(row.load), floor = t.find(row.floor);
       if (load == t.end() || floor == t.end() || floor->second <= 0) continue;
       const double ratio = load->second / floor->second;
-      std::printf("%-30s %10.1f %10.1f %7.2f  %s %.1f\n", row.name, load->second, floor->second, ratio,
-                  ratio <= kGoal ? "within" : "OVER", kGoal);
+      std::printf("%-30s %10.1f %10.1f %7.2f  ", row.name, load->second, floor->second, ratio);
+      if (row.judged) {
+        std::printf("%s %.1f\n", ratio <= kGoal ? "within" : "OVER", kGoal);
+      } else {
+        std::printf("(none)\n");
+      }
     }
   }
 

@@ -112,18 +112,28 @@ void PartsDocument::Parse(std::string bytes) {
   sorted_.resize(indexed);
   for (size_t i = 0; i < indexed; ++i) sorted_[i] = static_cast<uint32_t>(i);
   std::sort(sorted_.begin(), sorted_.end(), [this](uint32_t a, uint32_t b) {
-    const int order = lines_[a].compare(lines_[b]);
+    const int order = Start(a).compare(Start(b));
     return order != 0 ? order < 0 : a < b;
   });
 }
 
 const std::string_view* PartsDocument::FirstLineStartingWith(std::string_view key) const {
-  // A line that begins with the key sorts after every line less than the key
-  // and before every line that does not begin with it but is greater.
-  auto at = std::lower_bound(sorted_.begin(), sorted_.end(), key,
-                             [this](uint32_t line, std::string_view k) { return lines_[line] < k; });
   size_t first = lines_.size();
-  for (; at != sorted_.end() && lines_[*at].substr(0, key.size()) == key; ++at) first = std::min<size_t>(first, *at);
+  if (key.size() > kIndexedBytes) {
+    // Longer than any name: no record asks this, a plain scan answers it.
+    for (size_t i = 0; i < lines_.size() && first == lines_.size(); ++i) {
+      if (lines_[i].substr(0, key.size()) == key) first = i;
+    }
+  } else {
+    // A line that begins with the key sorts after every line whose start is
+    // less than the key and before every greater line that does not begin
+    // with it.
+    auto at = std::lower_bound(sorted_.begin(), sorted_.end(), key,
+                               [this](uint32_t line, std::string_view k) { return Start(line) < k; });
+    for (; at != sorted_.end() && lines_[*at].substr(0, key.size()) == key; ++at) {
+      first = std::min<size_t>(first, *at);
+    }
+  }
   return first < lines_.size() ? &lines_[first] : nullptr;
 }
 

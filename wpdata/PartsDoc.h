@@ -12,7 +12,7 @@
 
 // The document's lines in file order, read as Windows text mode reads them,
 // without their line ends, whatever their length. A lookup finds the first
-// line that begins with a key through the lines sorted by their bytes: those
+// line that begins with a key through the lines sorted by their starts: those
 // that begin with the key lie side by side there, most often one alone.
 class PartsDocument {
  public:
@@ -30,7 +30,12 @@ class PartsDocument {
  private:
   std::string text_;  // the lines' bytes
   std::vector<std::string_view> lines_;
-  std::vector<uint32_t> sorted_;  // line numbers, the lines in byte order
+  std::vector<uint32_t> sorted_;  // line numbers in the byte order of Start
+
+  // The bytes the index orders the lines by: more than the longest name a
+  // record holds and an attribute key.
+  static constexpr size_t kIndexedBytes = 32;
+  std::string_view Start(uint32_t line) const { return lines_[line].substr(0, kIndexedBytes); }
 };
 
 // The description of the first line that begins with `key` (a prefix match:
