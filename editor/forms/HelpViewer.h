@@ -3,14 +3,47 @@
 // (the page names a section by its topic number, "1000", "3001", ...; a topic
 // without a section opens the page at its start, the list of contents).
 // It is the help service when nothing else is installed.
+//
+// The window opens beside the main window, where it does not hide the
+// design, until the player has put it somewhere: from then on it opens where
+// it was last closed (its place is kept as the other windows keep theirs).
+// Escape or its 閉じる button closes it.
 #pragma once
 
 #include <QPointer>
 #include <QString>
-#include <QTextBrowser>
+#include <QWidget>
 #include <string>
 
 #include "HelpService.h"
+
+class QPushButton;
+class QTextBrowser;
+class QUrl;
+
+class THelpWindow : public QWidget {
+  Q_OBJECT
+
+ public:
+  static constexpr int kWidth = 640;
+  static constexpr int kHeight = 520;
+
+  explicit THelpWindow(QWidget* owner);
+  ~THelpWindow() override;
+
+  QTextBrowser* Browser;
+  QPushButton* ButtonClose;  // "閉じる"
+
+  // The first show's place: the stored one, else beside the main window.
+  void PlaceFirst();
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override;
+  void hideEvent(QHideEvent* event) override;
+
+ private:
+  void SavePlace();
+};
 
 class HelpViewer : public HelpService {
  public:
@@ -24,13 +57,14 @@ class HelpViewer : public HelpService {
   void Search() override;
   void HelpOnHelp() override;
   void Topic(int32_t context) override;
+  void Page(const std::string& path) override;
 
   // The window (null before the first request, or once its owner is gone).
-  QTextBrowser* Window() const { return window_.data(); }
+  THelpWindow* Window() const { return window_.data(); }
 
  private:
-  void Show(const QString& anchor);
+  void Show(const QUrl& page, const QString& anchor);
 
   std::string page_;
-  QPointer<QTextBrowser> window_;
+  QPointer<THelpWindow> window_;
 };
