@@ -176,11 +176,11 @@ TFormPilotInf::TFormPilotInf(QWidget* owner) : DialogBase(owner, kClientWidth, k
   // No text control of the editor takes a double quote.
   RefuseQuotesIn(this);
 
+  // The help topics: the dialog, its first page and the text share one.
   const std::pair<QWidget*, int32_t> topics[] = {
-      {this, 5051},           {TabSheet1, 5051},         {MemoPilot, 5051},
-      {CheckBoxProfile, 6010}, {CheckBoxComment, 6011},   {CheckBoxRanking, 6012},
-      {CheckBoxGame, 6013},    {GroupBoxGame, 6014},      {CheckBoxHead, 6015},
-      {GroupBoxHead, 6016},    {ButtonFileSelect, 6017},  {EditPilotFileName, 6017},
+      {this, 5051},           {TabSheet1, 5051},        {MemoPilot, 5051},         {CheckBoxProfile, 6010},
+      {CheckBoxComment, 6011}, {CheckBoxRanking, 6012}, {CheckBoxGame, 6013},      {GroupBoxGame, 6014},
+      {CheckBoxHead, 6015},    {GroupBoxHead, 6016},    {ButtonFileSelect, 6017},  {EditPilotFileName, 6017},
       {ButtonOk, 6018},        {ButtonCancel, 6018}};
   for (const auto& [control, topic] : topics) SetHelpContext(control, topic);
 
