@@ -25,6 +25,9 @@ bool InDialog(const QWidget* widget) { return qobject_cast<const QDialog*>(widge
 // can take it, and the title bar's help mode finds every control of a
 // dialog answered, so its cursor never turns to "no help here".
 class DialogHelp : public QObject {
+ public:
+  using QObject::QObject;
+
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
     const QEvent::Type type = event->type();
@@ -47,7 +50,10 @@ class DialogHelp : public QObject {
   }
 };
 
-void InstallDialogHelp() { QCoreApplication::instance()->installEventFilter(new DialogHelp); }
+void InstallDialogHelp() {
+  QCoreApplication* app = QCoreApplication::instance();
+  app->installEventFilter(new DialogHelp(app));
+}
 
 }  // namespace
 
