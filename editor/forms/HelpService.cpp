@@ -16,8 +16,8 @@ HelpService* installed = nullptr;
 
 constexpr char kHelpContextProperty[] = "HelpContext";
 
-// The dialog a widget belongs to; null for the main window, the help window
-// and the other windows that answer their own help.
+// Whether a widget lies in a dialog; the main window answers its own help,
+// and the help window asks for none.
 bool InDialog(const QWidget* widget) { return qobject_cast<const QDialog*>(widget->window()) != nullptr; }
 
 // Sees every event of the process before its receiver: F1 in a dialog goes
