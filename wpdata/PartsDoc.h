@@ -32,8 +32,9 @@ class PartsDocument {
   std::vector<std::string_view> lines_;
   std::vector<uint32_t> sorted_;  // line numbers in the byte order of Start
 
-  // The bytes the index orders the lines by: more than the longest name a
-  // record holds and an attribute key.
+  // The bytes the index orders the lines by: as many as a catalogue record's
+  // name field, so that every record's key and every attribute key is found
+  // through it.
   static constexpr size_t kIndexedBytes = 32;
   std::string_view Start(uint32_t line) const { return lines_[line].substr(0, kIndexedBytes); }
 };
