@@ -13,6 +13,7 @@
 #include "Colors.h"
 #include "ControlText.h"
 #include "DialogScaling.h"
+#include "HelpService.h"
 #include "Libcom.h"
 #include "SharedTables.h"
 #include "TColorListBox.h"
@@ -21,12 +22,15 @@
 namespace {
 
 constexpr int kDialogFontPixels = 12;
+// The what-if figures share their topic with the main window's status row.
+constexpr int32_t kWhatIfHelp = 5054;
 
 }  // namespace
 
 TSelectDialog::TSelectDialog(QWidget* owner, const char* registryName, const QString& header, int width,
                              int height)
-    : DialogBase(owner, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
+    : DialogBase(owner, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
+                            Qt::WindowContextHelpButtonHint),
       registryName_(registryName) {
   setFont(ProportionalFont(kDialogFontPixels));
 
@@ -54,6 +58,7 @@ TSelectDialog::TSelectDialog(QWidget* owner, const char* registryName, const QSt
   SetColour(StatusBar2, QPalette::WindowText, clNavy);
 
   StatusBar1 = new TStatusRow(this);
+  SetHelpContext(StatusBar1, kWhatIfHelp);
   StatusBar1->UseDialogLabels();
   StatusBar1->SetWidest(WidestStatusTexts(false));
 
