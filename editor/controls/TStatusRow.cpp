@@ -95,7 +95,9 @@ void TStatusRow::FitPanels() {
     if (i % 2 == 0) {
       text = metrics.horizontalAdvance(panel->text());
     } else {
-      for (const std::string& value : widest_.Values[i / 2]) text = std::max(text, metrics.horizontalAdvance(UiText(value)));
+      for (const std::string& value : widest_.Values[i / 2]) {
+        text = std::max(text, metrics.horizontalAdvance(UiText(value)));
+      }
     }
     panel->setMinimumWidth(text + 2 * (panel->frameWidth() + panel->margin()));
   }

@@ -45,14 +45,14 @@ TStatusTexts WhatIfTexts(int32_t price, int32_t weight, int32_t power);
 TStatusTexts WhatIfWeaponTexts(int32_t price, int32_t weight, TAkWeapon* slot, int32_t power);
 
 // The widest texts each value panel of a dialog's status row has to hold,
-// for sizing the panels. Money and value up to 999,999 Cr (ten times the
-// default ceiling), money short by up to a part's price; a weight and an engine power of four digits
-// as the catalogues hold them; a reaction of three digits, sinking below
-// zero when a candidate is too heavy, and a move of two; attack and defence
-// of three digits and escape of two. A text that cannot be told from its
-// digits alone (a sign) is a candidate of its own. withSpent: the reaction
-// and move also after the ammunition is spent, in brackets (the weapon
-// shop's row).
+// for sizing the panels: money and value up to 999,999 Cr (ten times the
+// default ceiling), money short by up to a catalogue price; a weight and an
+// engine power of four digits, as the catalogues hold them; a reaction of
+// three digits, down to -99 for a design twice as heavy as its frame and
+// engine carry (the dialogs sell nothing heavier than the engine's power),
+// and a move of two; attack and defence of three digits and escape of two. A text with a sign is a candidate of its own.
+// withSpent: the reaction and move also with the ammunition spent, in
+// brackets (the weapon shop's row).
 struct TStatusWidest {
   std::vector<std::string> Values[5];
 };
