@@ -50,9 +50,9 @@ TStatusTexts WhatIfWeaponTexts(int32_t price, int32_t weight, TAkWeapon* slot, i
 // engine power of four digits, as the catalogues hold them; a reaction of
 // three digits, down to -99 for a design twice as heavy as its frame and
 // engine carry (the dialogs sell nothing heavier than the engine's power),
-// and a move of two; attack and defence of three digits and escape of two. A text with a sign is a candidate of its own.
-// withSpent: the reaction and move also with the ammunition spent, in
-// brackets (the weapon shop's row).
+// and a move of two; attack and defence of three digits and escape of two.
+// A text with a sign is a candidate of its own. withSpent: the reaction and
+// move also with the ammunition spent, in brackets (the weapon shop's row).
 struct TStatusWidest {
   std::vector<std::string> Values[5];
 };
