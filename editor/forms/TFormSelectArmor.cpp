@@ -14,7 +14,9 @@
 #include "Arith32.h"
 #include "Colors.h"
 #include "ControlText.h"
+#include "HelpService.h"
 #include "PartMembers.h"
+#include "ReadOnlyLook.h"
 #include "TColorListBox.h"
 #include "TStatusRow.h"
 #include "TgData.h"
@@ -98,7 +100,8 @@ TFormSelectArmor::TFormSelectArmor(QWidget* owner)
     value->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     value->setFixedWidth(48);
     value->setAutoFillBackground(true);
-    SetColour(value, QPalette::Window, clWhite);
+    // Set by the bar beside it, never typed into.
+    ShowAsReadOnly(value, QStringLiteral("枚数は左のつまみ（←→キー）で決め、［装甲値決定］で確定します"));
     grid->addWidget(panel, r, 0);
     grid->addWidget(bar, r, 1);
     grid->addWidget(value, r, 2);
@@ -110,6 +113,15 @@ TFormSelectArmor::TFormSelectArmor(QWidget* owner)
   }
   PageControlArmor->addTab(TabSheetNumber, QStringLiteral("装甲枚数"));
   Content->addWidget(PageControlArmor);
+
+  SetHelpContext(ColorListBox1, 4010);
+  SetHelpContext(TabSheetNumber, 6028);
+  // The bottom panel: its buttons and the description line (the what-if
+  // figures keep the topic they have in every part dialog).
+  for (QWidget* control : {static_cast<QWidget*>(ButtonBuy), static_cast<QWidget*>(ButtonCancel),
+                           static_cast<QWidget*>(StatusBar2)}) {
+    SetHelpContext(control, 6027);
+  }
 
   FormCreate();
 }
