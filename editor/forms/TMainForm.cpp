@@ -29,6 +29,7 @@
 #include "HelpService.h"
 #include "KeyPreview.h"
 #include "PageTexts.h"
+#include "ReadOnlyLook.h"
 #include "TPageControl.h"
 #include "TPanelButton.h"
 #include "TShape.h"
@@ -706,7 +707,7 @@ void TMainForm::BuildTeamPage() {
   // It stands among fields that are typed into, but only the button below
   // names the team: it looks as the system shows a field that is read only.
   PanelMechaName->setBackgroundRole(QPalette::Window);
-  PanelMechaName->setToolTip(QStringLiteral("チーム名は「メカニック新規結成」ボタンで設定します。"));
+  ShowAsReadOnly(PanelMechaName, QStringLiteral("チーム名は「メカニック新規結成」ボタンで設定します。"));
   grid->addWidget(CONTROL(ShapeTeamName, new TShape(s)), 4, 2, Qt::AlignCenter);
   auto* level = new QHBoxLayout;
   level->addWidget(Panel(CONTROL(PanelMechaLevel, new QLabel(s))));
