@@ -39,7 +39,7 @@ class ColorListBoxTest : public WidgetTest {
     return list.viewport()->grab().toImage();
   }
 
-  QRect Row(int i) { return list.visualItemRect(list.item(i)); }
+  QRect Row(int i) { return list.RowRect(i); }
 
   TColorListBox list;
 };
