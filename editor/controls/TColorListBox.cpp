@@ -181,6 +181,7 @@ void TColorListBox::addItems(const QStringList& texts) {
 
 void TColorListBox::SetRows(int rows, std::function<QString(int)> text) {
   selectionModel()->clear();
+  setUniformItemSizes(true);
   int32_t height = 0;
   MeasureItem(0, height);
   rows_->SetSource(rows, std::move(text), height);

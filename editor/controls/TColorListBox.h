@@ -50,9 +50,10 @@ class TColorListBox : public QListView {
   void addItem(const QString& text);
   void addItems(const QStringList& texts);
   // Replaces every row by `rows` rows whose texts `text(row)` gives each
-  // time a row is shown; the rows are measured now, all alike. No row is
-  // current or selected afterwards. The caller's data must outlive the rows
-  // or be replaced before it goes.
+  // time a row is shown. The rows are taken as alike in size (uniform item
+  // sizes on), so the list measures one of them, now. No row is current or
+  // selected afterwards. The caller's data must outlive the rows or be
+  // replaced before it goes.
   void SetRows(int rows, std::function<QString(int)> text);
   QString ItemText(int row) const;
 

@@ -240,9 +240,6 @@ TFormSelectWeapon::TFormSelectWeapon(QWidget* owner)
   }
 
   CONTROL(ColorListBox1, new TColorListBox(this));
-  // Every row has the same height and, in the fixed-pitch font, the same
-  // width: the list need not measure 800 rows one by one.
-  ColorListBox1->setUniformItemSizes(true);
 
   CONTROL(MemoWp, new QPlainTextEdit(this));
   MemoWp->setReadOnly(true);
