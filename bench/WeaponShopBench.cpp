@@ -164,9 +164,9 @@ void PrintFloors(const SlowestReporter& report) {
     double limit;
     const SlowestReporter::Timing* slowest;
   };
-  Goal goals[] = {{"opening", "Open/", kFrameMs, nullptr},
-                  {"filter with its redraw", "Filter/", kCommandMs, nullptr},
-                  {"sort with its redraw", "Sort/", kCommandMs, nullptr}};
+  Goal goals[] = {{"the opening of the shop", "Open/", kFrameMs, nullptr},
+                  {"every filter with its redraw", "Filter/", kCommandMs, nullptr},
+                  {"every sort with its redraw", "Sort/", kCommandMs, nullptr}};
   for (const SlowestReporter::Timing& t : report.Times()) {
     if (t.name == kRedraw) continue;
     if (t.name == kOpen) {
@@ -183,7 +183,7 @@ void PrintFloors(const SlowestReporter& report) {
   }
   for (const Goal& g : goals) {
     if (g.slowest == nullptr) continue;
-    std::printf("goal: every %s within %.0f ms: %s (slowest %s %.2f ms)\n", g.what, g.limit,
+    std::printf("goal: %s within %.0f ms: %s (slowest %s %.2f ms)\n", g.what, g.limit,
                 g.slowest->time <= g.limit ? "met" : "NOT MET", g.slowest->name.c_str(), g.slowest->time);
   }
 }
