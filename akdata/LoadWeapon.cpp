@@ -28,8 +28,6 @@ void ForgetLibTables() {
 // Registered when the library is loaded, before any export can be called.
 const bool kForgetsOnRelease = (RecordPoolReleased = &ForgetLibTables, true);
 
-bool DataFileExists(const std::string& path) { return FileExists(ResolveDataPath(path.c_str()).c_str()); }
-
 }  // namespace
 
 int32_t LoadWeapon(const char* folder) {
@@ -55,7 +53,7 @@ int32_t LoadWeapon(const char* folder) {
 
   for (const char* name : {"wepon.dat", "weapon.dat"}) {
     const std::string path = dir + name;
-    if (DataFileExists(path)) {
+    if (DataFileExists(path.c_str())) {
       LoadWpData(path.c_str(), LibWpTable);
       break;
     }

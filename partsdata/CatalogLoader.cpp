@@ -1,6 +1,5 @@
 // The nine parts catalogues: fixed-width text records into the record pool.
 #include <cstddef>
-#include <cstdio>
 #include <cstring>
 
 #include "CatalogFields.h"
@@ -104,31 +103,38 @@ struct CatalogFormat {
 
 constexpr int32_t kMaxFileWidth = 64;
 
+// Clears the table and shows why nothing was loaded.
+int32_t LoadNothing(void** table, int32_t id, const char* path) {
+  SetCatalogEntry(table, 0, nullptr);
+  ShowLoaderMessage(id, path);
+  return 0;
+}
+
 int32_t LoadCatalog(const CatalogFormat& format, const char* path, void** table) {
   CatalogCount[format.kind] = 0;
   // A catalogue that loads nothing leaves an empty table: what an earlier
   // load left there points into a pool that may have been released since.
   SetCatalogEntry(table, 0, nullptr);
   if (RecordPool.State != TMemPool::Locked) return 0;
-  FILE* file = OpenDataFile(path);
-  if (file == nullptr) {
-    ShowLoaderMessage(kMsgCatalogOpenFailed, path);
-    return 0;
+  // The file in one read, at most the records the table takes.
+  unsigned char file[kMaxCatalogRecords * kMaxFileWidth];
+  size_t fileBytes = 0;
+  const size_t width = static_cast<size_t>(format.width);
+  switch (ReadDataFileHead(path, file, kMaxCatalogRecords * width, fileBytes)) {
+    case DataFileRead::Read:
+      break;
+    case DataFileRead::NotOpened:
+    case DataFileRead::ReadFailed:  // a read error is no end of the file
+      return LoadNothing(table, kMsgCatalogOpenFailed, path);
   }
-  unsigned char source[kMaxFileWidth];
-  int32_t count = 0;
-  while (count < kMaxCatalogRecords &&
-         std::fread(source, 1, static_cast<size_t>(format.width), file) == static_cast<size_t>(format.width)) {
+  // A short piece after the last whole record is ignored.
+  const int32_t records = static_cast<int32_t>(fileBytes / width);
+  for (int32_t count = 0; count < records; ++count) {
     int32_t at = RecordPool.Alloc(format.recordSize);
-    if (at < 0) {
-      // A partial catalogue would pass for the whole one: show none of it.
-      std::fclose(file);
-      SetCatalogEntry(table, 0, nullptr);
-      ShowLoaderMessage(kMsgNoMemory, nullptr);
-      return 0;
-    }
+    // A partial catalogue would pass for the whole one: show none of it.
+    if (at < 0) return LoadNothing(table, kMsgNoMemory, nullptr);
     unsigned char* record = RecordPool.Base + at;
-    ExtractFields(source, record, format.fields);
+    ExtractFields(file + static_cast<size_t>(count) * width, record, format.fields);
     if (format.kind == ckFrame) {
       // The file holds one durability for both arms and one for both legs.
       std::memcpy(record + offsetof(TFrameData, Durability[bpRightArm]),
@@ -137,19 +143,11 @@ int32_t LoadCatalog(const CatalogFormat& format, const char* path, void** table)
                   record + offsetof(TFrameData, Durability[bpLeftLeg]), sizeof(int32_t));
     }
     std::memset(record + format.docOffset, 0, sizeof(char*));
-    SetCatalogEntry(table, count++, record);
+    SetCatalogEntry(table, count, record);
   }
-  if (std::ferror(file)) {
-    // A read error is no end of the file: show none of what came before it.
-    std::fclose(file);
-    SetCatalogEntry(table, 0, nullptr);
-    ShowLoaderMessage(kMsgCatalogOpenFailed, path);
-    return 0;
-  }
-  SetCatalogEntry(table, count, nullptr);
-  std::fclose(file);
-  CatalogCount[format.kind] = count;
-  return count;
+  SetCatalogEntry(table, records, nullptr);
+  CatalogCount[format.kind] = records;
+  return records;
 }
 
 #define FORMAT(kind, width, type, fields) \

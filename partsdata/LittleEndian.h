@@ -16,7 +16,11 @@ inline void PutLe16(unsigned char* p, int16_t value) {
   p[1] = static_cast<unsigned char>(v >> 8);
 }
 
+// Written out byte by byte, so that the compiler makes one store of them.
 inline void PutLe32(unsigned char* p, int32_t value) {
   uint32_t v = static_cast<uint32_t>(value);
-  for (int i = 0; i < 4; ++i) p[i] = static_cast<unsigned char>(v >> (8 * i));
+  p[0] = static_cast<unsigned char>(v);
+  p[1] = static_cast<unsigned char>(v >> 8);
+  p[2] = static_cast<unsigned char>(v >> 16);
+  p[3] = static_cast<unsigned char>(v >> 24);
 }

@@ -1,22 +1,13 @@
 #include "MemPool.h"
 
 #include <cstdlib>
-
-#include "LittleEndian.h"
+#include <cstring>
 
 // Under AddressSanitizer the block is poisoned except for the pieces handed
 // out, so that a reader writing past a record into the next piece's header
 // is caught at the write instead of corrupting the pool silently (the block is
 // one heap allocation, which the sanitizer would otherwise see as a whole).
 // Only the header accessors touch the headers; they are not instrumented.
-#if defined(__SANITIZE_ADDRESS__)
-#define DORV_POOL_POISON 1
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define DORV_POOL_POISON 1
-#endif
-#endif
-
 #ifdef DORV_POOL_POISON
 #include <sanitizer/asan_interface.h>
 #define POOL_POISON(p, n) ASAN_POISON_MEMORY_REGION((p), (n))
@@ -25,11 +16,11 @@
 #else
 #define POOL_POISON(p, n) ((void)(p), (void)(n))
 #define POOL_UNPOISON(p, n) ((void)(p), (void)(n))
-#define POOL_HEADER_ACCESS
 #endif
 
 TMemPool::~TMemPool() { Release(); }
 
+#ifdef DORV_POOL_POISON
 // The header bytes are copied through a local: the little-endian helpers may
 // be compiled apart from these uninstrumented accessors (without inlining),
 // and must not touch the poisoned headers themselves.
@@ -44,19 +35,19 @@ POOL_HEADER_ACCESS int32_t TMemPool::HeaderField(int32_t header, int32_t field) 
 POOL_HEADER_ACCESS void TMemPool::SetHeaderField(int32_t header, int32_t field, int32_t value) {
   uint8_t* p = Base + header + field;
   unsigned char bytes[4];
-  if (field == HdrUsed) {
-    PutLe16(bytes, static_cast<int16_t>(value));
-  } else {
-    PutLe32(bytes, value);
-  }
-  for (int i = 0; i < (field == HdrUsed ? 2 : 4); ++i) p[i] = bytes[i];
+  // Used is written with the header's two zero bytes after it: the block is
+  // not zero-filled beforehand.
+  PutLe32(bytes, field == HdrUsed ? value & 0xFFFF : value);
+  for (int i = 0; i < 4; ++i) p[i] = bytes[i];
 }
+#endif
 
 int16_t TMemPool::Create(uint32_t size) {
   // A held block would be lost for good with its handle overwritten.
   Release();
   int64_t blockSize = static_cast<int64_t>(size) + 64 - size % 32;
-  Handle = blockSize <= INT32_MAX ? std::calloc(static_cast<size_t>(blockSize), 1) : nullptr;
+  // Not zeroed here: Alloc zeroes each piece it hands out.
+  Handle = blockSize <= INT32_MAX ? std::malloc(static_cast<size_t>(blockSize)) : nullptr;
   State = Handle != nullptr ? Allocated : Failed;
   Size = blockSize <= INT32_MAX ? static_cast<int32_t>(blockSize) : 0;
   Head = Tail = Cursor = FreeBlock = -1;
@@ -137,6 +128,7 @@ int32_t TMemPool::Alloc(uint32_t wanted) {
   SetHeaderField(freeHeader, HdrLastOffset, last - need);
   SetHeaderField(freeHeader, HdrBytes, HeaderField(freeHeader, HdrBytes) - need);
   POOL_UNPOISON(Base + header + kHeaderSize, static_cast<size_t>(n));
+  std::memset(Base + header + kHeaderSize, 0, static_cast<size_t>(n));
   return header + kHeaderSize;
 }
 

@@ -12,9 +12,25 @@
 //
 // The block is ordinary heap memory standing in for a movable global memory
 // block: Handle is the allocation, and locking it just hands out its address.
+// The block is as good as zero-filled: every piece is zeroed when it is
+// handed out, so that a load pays for the bytes it takes and not for the
+// whole block each time (what is not handed out is never read).
 #pragma once
 
 #include <cstdint>
+
+#include "LittleEndian.h"
+
+// Under AddressSanitizer the block is poisoned except for the pieces handed
+// out (see MemPool.cpp), and the headers are reached only through accessors
+// that the sanitizer leaves alone.
+#if defined(__SANITIZE_ADDRESS__)
+#define DORV_POOL_POISON 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define DORV_POOL_POISON 1
+#endif
+#endif
 
 class TMemPool {
  public:
@@ -37,8 +53,8 @@ class TMemPool {
   // there is no block or it is not in state Allocated.
   int32_t Lock();
   // Carves `wanted` bytes, padded to the next multiple of 4 strictly above,
-  // from the end of the free block: the offset of the piece's first byte, or
-  // -1 when the pool is not locked or has no room.
+  // from the end of the free block, zero-filled: the offset of the piece's
+  // first byte, or -1 when the pool is not locked or has no room.
   int32_t Alloc(uint32_t wanted);
   // Frees the block (if any); State becomes Empty.
   void Release();
@@ -60,3 +76,19 @@ class TMemPool {
   void LinkUsed(int32_t header);
   void SetHeaderField(int32_t header, int32_t field, int32_t value);
 };
+
+#ifndef DORV_POOL_POISON
+// Every allocation reads and writes a dozen header fields: inline, each is one
+// load or store.
+inline int32_t TMemPool::HeaderField(int32_t header, int32_t field) const {
+  const uint8_t* p = Base + header + field;
+  // Used is 16 bits wide and never negative.
+  return field == HdrUsed ? static_cast<uint16_t>(GetLe16(p)) : GetLe32(p);
+}
+
+inline void TMemPool::SetHeaderField(int32_t header, int32_t field, int32_t value) {
+  // Used is written with the header's two zero bytes after it: the block is
+  // not zero-filled beforehand.
+  PutLe32(Base + header + field, field == HdrUsed ? value & 0xFFFF : value);
+}
+#endif

@@ -2,9 +2,9 @@
 // with the weapon numbers, mount codes, the name table and the attribute
 // statistics.
 #include <algorithm>
-#include <cstdio>
 #include <cstddef>
 #include <cstring>
+#include <memory>
 
 #include "FileUtil.h"
 #include "LoaderState.h"
@@ -32,13 +32,10 @@ struct AttribCount {
 // The first blank within a text field becomes 0; returns the bytes before it
 // (the field's width when it holds no blank).
 int CutAtBlank(unsigned char* field, int width) {
-  for (int i = 0; i < width; ++i) {
-    if (field[i] == ' ') {
-      field[i] = 0;
-      return i;
-    }
-  }
-  return width;
+  auto* blank = static_cast<unsigned char*>(std::memchr(field, ' ', static_cast<size_t>(width)));
+  if (blank == nullptr) return width;
+  *blank = 0;
+  return static_cast<int>(blank - field);
 }
 
 // Mount code of the mount kanji (bytes 32 and 33); false for any other mark.
@@ -52,22 +49,50 @@ bool MountCodeOf(const unsigned char* rec, uint8_t& code) {
   }
 }
 
+// Where each attribute character seen so far stands in WpAttribChars: a
+// table keyed by the character's two bytes, open-addressed and twice as large
+// as the characters it ever holds, so that a look-up takes a step or two.
+class AttribIndex {
+ public:
+  // The entry of the character, or -1 when it has none yet.
+  int Find(uint16_t ch) const {
+    const size_t slot = SlotOf(ch);
+    return key_[slot] == ch ? entry_[slot] : -1;
+  }
+  void Add(uint16_t ch, int entry) {
+    const size_t slot = SlotOf(ch);
+    key_[slot] = ch;
+    entry_[slot] = static_cast<int8_t>(entry);
+  }
+
+ private:
+  static constexpr size_t kSlots = 128;
+  static_assert(kSlots >= 2 * kMaxAttribChars, "room for every character");
+
+  // The slot that holds the character, or the empty one where it would go.
+  // No character is 0: a 0 byte ends the attribute text.
+  size_t SlotOf(uint16_t ch) const {
+    size_t slot = (ch * 40503u >> 7) % kSlots;
+    while (key_[slot] != 0 && key_[slot] != ch) slot = (slot + 1) % kSlots;
+    return slot;
+  }
+
+  uint16_t key_[kSlots] = {};
+  int8_t entry_[kSlots] = {};
+};
+
 // Counts the two-byte attribute characters of one record. Characters beyond
 // the 63rd distinct one are not counted; the text ends at a 0 byte as well,
 // and a lone last byte (a text of odd length) is no character. `used` is
 // the length of WpAttribChars, kept up to date.
-void CountAttribs(const unsigned char* attrib, int len, AttribCount* counts, size_t& used) {
+void CountAttribs(const unsigned char* attrib, int len, AttribCount* counts, AttribIndex& index, size_t& used) {
   for (int j = 0; j + 1 < len && attrib[j] != 0 && attrib[j + 1] != 0; j += 2) {
-    size_t entry = used / 2;
-    for (size_t p = 0; p < used; p += 2) {
-      if (static_cast<unsigned char>(WpAttribChars[p]) == attrib[j] &&
-          static_cast<unsigned char>(WpAttribChars[p + 1]) == attrib[j + 1]) {
-        entry = p / 2;
-        break;
-      }
-    }
-    if (entry == used / 2) {
-      if (entry >= static_cast<size_t>(kMaxAttribChars)) continue;
+    const uint16_t ch = static_cast<uint16_t>(attrib[j] << 8 | attrib[j + 1]);
+    int entry = index.Find(ch);
+    if (entry < 0) {
+      entry = static_cast<int>(used / 2);
+      if (entry >= kMaxAttribChars) continue;
+      index.Add(ch, entry);
       WpAttribChars[used] = static_cast<char>(attrib[j]);
       WpAttribChars[used + 1] = static_cast<char>(attrib[j + 1]);
       WpAttribChars[used + 2] = '\0';
@@ -91,8 +116,7 @@ void SortAttribChars(AttribCount* counts) {
   }
 }
 
-int32_t FailLoad(FILE* file, int32_t id, const char* path) {
-  std::fclose(file);
+int32_t FailLoad(int32_t id, const char* path) {
   ShowLoaderMessage(id, path);
   return 1;
 }
@@ -102,31 +126,39 @@ int32_t FailLoad(FILE* file, int32_t id, const char* path) {
 int32_t LoadWpData(const char* path, TWpData** table) {
   WpTableRef = table;
   WpCount = 0;
-  FILE* file = OpenDataFile(path);
-  if (file == nullptr) {
+  // The file in one read, at most the records the table takes.
+  constexpr size_t kFileLimit = static_cast<size_t>(kMaxWeapons) * kWpRecordSize;
+  const std::unique_ptr<unsigned char[]> file(new unsigned char[kFileLimit]);
+  size_t fileBytes = 0;
+  const DataFileRead read = ReadDataFileHead(path, file.get(), kFileLimit, fileBytes);
+  if (read == DataFileRead::NotOpened) {
     ShowWpReadError(path);
     return 1;
   }
 
   ReleaseRecordPool();
   RecordPool.Create(RecordPoolRequest);
-  if (RecordPool.Lock() == 0) return FailLoad(file, kMsgNoMemory, nullptr);
+  if (RecordPool.Lock() == 0) return FailLoad(kMsgNoMemory, nullptr);
   int32_t names = RecordPool.Alloc(sizeof(TWpNameTable));
-  if (names < 0) return FailLoad(file, kMsgNoMemory, nullptr);
+  if (names < 0) return FailLoad(kMsgNoMemory, nullptr);
   WpNames = reinterpret_cast<TWpNameTable*>(RecordPool.Base + names);
+  // A read error is no end of the file: what came before it is not the data.
+  if (read == DataFileRead::ReadFailed) return FailLoad(kMsgWpOpenFailed, path);
 
   WpAttribChars[0] = '\0';
   AttribCount counts[kMaxAttribChars + 1] = {};
+  AttribIndex attribIndex;
   size_t attribBytes = 0;  // length of WpAttribChars
 
-  unsigned char rec[kWpRecordSize];
-  int32_t i = 0;
-  while (i < kMaxWeapons && std::fread(rec, 1, sizeof rec, file) == sizeof rec) {
+  // A short piece after the last whole record is ignored.
+  const int32_t records = static_cast<int32_t>(fileBytes / kWpRecordSize);
+  for (int32_t i = 0; i < records; ++i) {
+    unsigned char* rec = file.get() + static_cast<size_t>(i) * kWpRecordSize;
     rec[kOffNo] = static_cast<uint8_t>((i + 1) & 0xFF);
     rec[kOffNo + 1] = static_cast<uint8_t>((i + 1) >> 8);
 
     uint8_t code;
-    if (!MountCodeOf(rec, code)) return FailLoad(file, kMsgWpBadFormat, path);
+    if (!MountCodeOf(rec, code)) return FailLoad(kMsgWpBadFormat, path);
     rec[kOffMount] = code;
     rec[kOffMount + 1] = 0;
 
@@ -136,21 +168,17 @@ int32_t LoadWpData(const char* path, TWpData** table) {
     name[nameLen] = '\0';
 
     int attribLen = CutAtBlank(rec + kOffAttrib, kAttribLen);
-    CountAttribs(rec + kOffAttrib, attribLen, counts, attribBytes);
+    CountAttribs(rec + kOffAttrib, attribLen, counts, attribIndex, attribBytes);
 
     CutAtBlank(rec + kOffComment, kCommentLen);
 
     int32_t at = RecordPool.Alloc(kWpRecordSize);
-    if (at < 0) return FailLoad(file, kMsgNoMemory, nullptr);
-    std::memcpy(RecordPool.Base + at, rec, sizeof rec);
+    if (at < 0) return FailLoad(kMsgNoMemory, nullptr);
+    std::memcpy(RecordPool.Base + at, rec, kWpRecordSize);
     table[i] = reinterpret_cast<TWpData*>(RecordPool.Base + at);
-    ++i;
   }
-  // A read error is no end of the file: what came before it is not the data.
-  if (std::ferror(file)) return FailLoad(file, kMsgWpOpenFailed, path);
-  WpCount = i;
+  WpCount = records;
   SortAttribChars(counts);
-  std::fclose(file);
   return 0;
 }
 

@@ -60,11 +60,15 @@ void SyncFolderOf(const std::string& path) {
 // A regular file of at most maxBytes opened for reading, or -1. Anything
 // else is not even opened (opening a device can act on it); O_NONBLOCK keeps
 // the open from waiting when the name is swapped for a FIFO in between, and
-// the kind and size are checked again on what was opened.
-int OpenRegularFd(const char* path, uint64_t maxBytes) {
+// the kind and size are checked again on what was opened. `missing` (when
+// given) tells whether nothing could be found under the path at all; `opened`
+// (when given) receives the status of the file opened.
+int OpenRegularFd(const char* path, uint64_t maxBytes, bool* missing = nullptr, struct stat* opened = nullptr) {
   struct stat named;
+  if (missing != nullptr) *missing = false;
   if (path == nullptr || stat(path, &named) != 0) {
     if (path == nullptr) errno = ENOENT;
+    if (missing != nullptr) *missing = path != nullptr;
     return -1;
   }
   if (!S_ISREG(named.st_mode)) {
@@ -91,7 +95,49 @@ int OpenRegularFd(const char* path, uint64_t maxBytes) {
     errno = refusal;
     return -1;
   }
+  if (opened != nullptr) *opened = st;
   return fd;
+}
+
+// Reads an open file to its end and closes it: false, bytes emptied, when a
+// read fails or the file holds more than maxBytes. One read takes the size
+// the file states; a small one after it finds the end, or what a file that
+// has grown since (or one of /proc, which states 0) holds beyond it.
+bool ReadToEnd(int fd, const struct stat& st, uint64_t maxBytes, std::string& bytes) {
+  bytes.resize(static_cast<size_t>(st.st_size));
+  size_t got = 0;
+  bool ok = true;
+  for (;;) {
+    ssize_t n;
+    if (got < bytes.size()) {
+      n = read(fd, &bytes[got], bytes.size() - got);
+    } else {
+      char more[4096];
+      n = read(fd, more, sizeof more);
+      if (n > 0 && got + static_cast<uint64_t>(n) > maxBytes) {
+        ok = false;
+        break;
+      }
+      if (n > 0) bytes.append(more, static_cast<size_t>(n));
+    }
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) ok = false;
+    if (n <= 0) break;
+    got += static_cast<size_t>(n);
+  }
+  close(fd);
+  bytes.resize(ok ? got : 0);
+  return ok;
+}
+
+FileStamp StampOf(const struct stat& st) {
+  FileStamp stamp;
+  stamp.device = static_cast<uint64_t>(st.st_dev);
+  stamp.inode = static_cast<uint64_t>(st.st_ino);
+  stamp.size = static_cast<uint64_t>(st.st_size);
+  stamp.modified = static_cast<int64_t>(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
+  stamp.changed = static_cast<int64_t>(st.st_ctim.tv_sec) * 1000000000 + st.st_ctim.tv_nsec;
+  return stamp;
 }
 
 // The owner may not write the file, or this process may not.
@@ -109,6 +155,49 @@ void KeepOwner(int fd, const struct stat& old) {
 
 // A new file without a name in the folder of target, when the file system
 // makes one and it can be named later through /proc; -1 otherwise.
+// A file in the folder of path whose name matches path's ignoring ASCII
+// case; empty when there is none.
+std::string MatchIgnoringCase(const std::string& p) {
+  const size_t slash = p.rfind('/');
+  const std::string dir = slash == std::string::npos ? "." : (slash == 0 ? "/" : p.substr(0, slash));
+  const std::string name = slash == std::string::npos ? p : p.substr(slash + 1);
+  if (name.empty()) return std::string();
+  DIR* d = opendir(dir.c_str());
+  if (d == nullptr) return std::string();
+  std::string found;
+  while (dirent* e = readdir(d)) {
+    if (strcasecmp(e->d_name, name.c_str()) == 0) {
+      found = (slash == std::string::npos ? std::string() : p.substr(0, slash + 1)) + e->d_name;
+      break;
+    }
+  }
+  closedir(d);
+  return found;
+}
+
+// OpenRegularFd on the data file that ResolveDataPath names.
+int OpenDataFd(const char* path, uint64_t maxBytes, struct stat* opened = nullptr) {
+  bool missing = false;
+  const int fd = OpenRegularFd(path, maxBytes, &missing, opened);
+  if (!missing) return fd;
+  const int notFound = errno;
+  const std::string match = MatchIgnoringCase(path);
+  if (match.empty()) {
+    errno = notFound;
+    return -1;
+  }
+  return OpenRegularFd(match.c_str(), maxBytes, nullptr, opened);
+}
+
+// A stream reading the open file, or null (the file closed) when none can be
+// had.
+FILE* StreamOf(int fd) {
+  if (fd < 0) return nullptr;
+  FILE* file = fdopen(fd, "rb");
+  if (file == nullptr) close(fd);
+  return file;
+}
+
 int OpenUnnamed(const std::string& target) {
   const int fd = open(FolderOf(target).c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600);
   if (fd < 0) return -1;
@@ -127,69 +216,78 @@ bool FileExists(const char* path) {
   return path != nullptr && stat(path, &st) == 0 && S_ISREG(st.st_mode);
 }
 
+bool DataFileExists(const char* path) {
+  struct stat st;
+  if (path == nullptr || *path == '\0') return false;
+  if (stat(path, &st) == 0) return S_ISREG(st.st_mode);
+  const std::string match = MatchIgnoringCase(path);
+  return !match.empty() && FileExists(match.c_str());
+}
+
 std::string ResolveDataPath(const char* path) {
   std::string p = path ? path : "";
   struct stat st;
   if (p.empty() || stat(p.c_str(), &st) == 0) return p;
-  size_t slash = p.rfind('/');
-  std::string dir = slash == std::string::npos ? "." : (slash == 0 ? "/" : p.substr(0, slash));
-  std::string name = slash == std::string::npos ? p : p.substr(slash + 1);
-  if (name.empty()) return p;
-  DIR* d = opendir(dir.c_str());
-  if (d == nullptr) return p;
-  std::string found;
-  while (dirent* e = readdir(d)) {
-    if (strcasecmp(e->d_name, name.c_str()) == 0) {
-      found = (slash == std::string::npos ? std::string() : p.substr(0, slash + 1)) + e->d_name;
-      break;
-    }
-  }
-  closedir(d);
+  const std::string found = MatchIgnoringCase(p);
   return found.empty() ? p : found;
 }
 
-FILE* OpenRegularFile(const char* path, uint64_t maxBytes) {
-  const int fd = OpenRegularFd(path, maxBytes);
-  if (fd < 0) return nullptr;
-  FILE* file = fdopen(fd, "rb");
-  if (file == nullptr) close(fd);
-  return file;
-}
+FILE* OpenRegularFile(const char* path, uint64_t maxBytes) { return StreamOf(OpenRegularFd(path, maxBytes)); }
 
 bool ReadWholeFile(const char* path, uint64_t maxBytes, std::string& bytes) {
   bytes.clear();
-  const int fd = OpenRegularFd(path, maxBytes);
-  if (fd < 0) return false;
   struct stat st;
-  const uint64_t size = fstat(fd, &st) == 0 ? static_cast<uint64_t>(st.st_size) : 0;
-  // One read of the size the file has; a file that has grown since is read
-  // on, up to one byte past the bound, which refuses it.
-  bytes.resize(static_cast<size_t>(size));
-  size_t got = 0;
-  bool ok = true;
-  for (;;) {
-    if (got == bytes.size()) {
-      if (got > maxBytes) {
-        ok = false;
-        break;
-      }
-      const uint64_t room = maxBytes - got;  // one byte past it tells a file that grew
-      bytes.resize(got + (room < 65536 ? static_cast<size_t>(room) + 1 : 65536));
-    }
-    const ssize_t n = read(fd, &bytes[got], bytes.size() - got);
+  const int fd = OpenRegularFd(path, maxBytes, nullptr, &st);
+  return fd >= 0 && ReadToEnd(fd, st, maxBytes, bytes);
+}
+
+bool FileStamp::operator==(const FileStamp& other) const {
+  return device == other.device && inode == other.inode && size == other.size && modified == other.modified &&
+         changed == other.changed;
+}
+
+DataFileRead ReadDataFile(const char* path, uint64_t maxBytes, std::string& bytes, FileStamp& stamp) {
+  bytes.clear();
+  stamp = FileStamp();
+  struct stat st;
+  const int fd = path != nullptr ? OpenDataFd(path, maxBytes, &st) : -1;
+  if (fd < 0) return DataFileRead::NotOpened;
+  stamp = StampOf(st);
+  return ReadToEnd(fd, st, maxBytes, bytes) ? DataFileRead::Read : DataFileRead::ReadFailed;
+}
+
+bool DataFileStamp(const char* path, FileStamp& stamp) {
+  struct stat st;
+  const int fd = path != nullptr ? OpenDataFd(path, kAnyFileSize, &st) : -1;
+  if (fd < 0) return false;
+  close(fd);
+  stamp = StampOf(st);
+  return true;
+}
+
+FILE* OpenDataFile(const char* path, uint64_t maxBytes) {
+  return path != nullptr ? StreamOf(OpenDataFd(path, maxBytes)) : nullptr;
+}
+
+DataFileRead ReadDataFileHead(const char* path, void* buffer, size_t limit, size_t& got) {
+  got = 0;
+  if (path == nullptr) return DataFileRead::NotOpened;
+  const int fd = OpenDataFd(path, kAnyFileSize);
+  if (fd < 0) return DataFileRead::NotOpened;
+  // Read on to the end of the file, not to the size it states: files of the
+  // proc file system say 0.
+  auto* bytes = static_cast<char*>(buffer);
+  bool failed = false;
+  while (got < limit) {
+    const ssize_t n = read(fd, bytes + got, limit - got);
     if (n < 0 && errno == EINTR) continue;
-    if (n < 0) ok = false;
+    if (n < 0) failed = true;
     if (n <= 0) break;
     got += static_cast<size_t>(n);
   }
   close(fd);
-  bytes.resize(ok ? got : 0);
-  return ok;
-}
-
-FILE* OpenDataFile(const char* path, uint64_t maxBytes) {
-  if (path == nullptr) return nullptr;
-  return OpenRegularFile(ResolveDataPath(path).c_str(), maxBytes);
+  if (failed) got = 0;
+  return failed ? DataFileRead::ReadFailed : DataFileRead::Read;
 }
 
 // A symbolic link stays a link: the file it names is the one replaced.

@@ -17,6 +17,10 @@ PLATFORM_API std::string ResolveDataPath(const char* path);
 
 PLATFORM_API bool FileExists(const char* path);
 
+// FileExists(ResolveDataPath(path)), with one look at the path when it names
+// the file as it is.
+PLATFORM_API bool DataFileExists(const char* path);
+
 // No bound on the size of a file.
 inline constexpr uint64_t kAnyFileSize = UINT64_MAX;
 
@@ -33,8 +37,39 @@ PLATFORM_API FILE* OpenRegularFile(const char* path, uint64_t maxBytes = kAnyFil
 // read in one go; false, bytes emptied, when it is refused or a read fails.
 PLATFORM_API bool ReadWholeFile(const char* path, uint64_t maxBytes, std::string& bytes);
 
-// OpenRegularFile(ResolveDataPath(path), maxBytes).
+// OpenRegularFile(ResolveDataPath(path), maxBytes); the look at the path that
+// the open makes first serves the look-up, which lists the folder only when
+// nothing is there.
 PLATFORM_API FILE* OpenDataFile(const char* path, uint64_t maxBytes = kAnyFileSize);
+
+enum class DataFileRead { Read, NotOpened, ReadFailed };
+
+// What tells one state of a file from another: the same file written,
+// replaced or given other permissions since has another stamp.
+struct PLATFORM_API FileStamp {
+  uint64_t device = 0, inode = 0, size = 0;
+  int64_t modified = 0, changed = 0;  // nanoseconds
+  bool operator==(const FileStamp& other) const;
+  bool operator!=(const FileStamp& other) const { return !(*this == other); }
+};
+
+// The whole of a data file, opened as OpenDataFile opens it and read in one
+// go, and the stamp of what was read. NotOpened when it cannot be opened or
+// holds more than maxBytes; ReadFailed (bytes empty) when it opened but a
+// read failed.
+PLATFORM_API DataFileRead ReadDataFile(const char* path, uint64_t maxBytes, std::string& bytes, FileStamp& stamp);
+
+// The stamp of the file that OpenDataFile would open now (opened to see it,
+// so that only a file that could be read has one); false when there is none.
+PLATFORM_API bool DataFileStamp(const char* path, FileStamp& stamp);
+
+// The first `limit` bytes of a data file (all of it when it is shorter),
+// opened as OpenDataFile opens it and read in one go into `buffer` (room for
+// `limit` bytes); `got` says how many there were. For a reader of fixed-size
+// records that takes so many at most: the rest of a longer file is never
+// read, so no file is too large for it. NotOpened when the file cannot be
+// opened, ReadFailed (got 0) when it opened but a read failed.
+PLATFORM_API DataFileRead ReadDataFileHead(const char* path, void* buffer, size_t limit, size_t& got);
 
 // Writes a new version of a file next to it and moves it over the old one
 // only when every byte has been written, flushed and synced; then syncs the

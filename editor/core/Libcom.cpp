@@ -97,7 +97,7 @@ void SaveWindowPos(const char* name, int32_t top, int32_t left, int32_t height) 
   SaveWindowPosTo(kDorvSettingsKey, name, top, left, height);
 }
 
-void RestoreWindowPos(const char* name, QWidget* form) { RestoreWindowPosFrom(kDorvSettingsKey, name, form); }
+bool RestoreWindowPos(const char* name, QWidget* form) { return RestoreWindowPosFrom(kDorvSettingsKey, name, form); }
 
 std::unique_ptr<TIniFile> OpenThemeIni() {
   TRegIniFile reg(kDorvSettingsKey);

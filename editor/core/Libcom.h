@@ -39,9 +39,10 @@ bool BrowseForFolder(QWidget* owner, const char* title, char* path);
 
 // Window positions under the editor's key (see platform/qt/WindowPos.h):
 // each window saves its place when it closes (height -1 where the height is
-// not kept) and restores it when it is created.
+// not kept) and restores it when it is created (true when a stored place
+// was taken, false when the window was centred).
 void SaveWindowPos(const char* name, int32_t top, int32_t left, int32_t height);
-void RestoreWindowPos(const char* name, QWidget* form);
+bool RestoreWindowPos(const char* name, QWidget* form);
 
 // The theme file: the settings value ThemeFile (default "def") when a file of
 // that name exists, else Themes/default.ini in the program's folder.

@@ -141,7 +141,7 @@ bool WriteSelectionFile(const std::string& path, const TWpSelectFile& image) {
 bool RegisteredFileExists(int32_t place) {
   if (place < 0 || place >= kQuickLoadPlaces || gData->WpFileNames[place][0] == '\0') return false;
   const std::string path = SelectionFileDir() + cp932::FieldText(gData->WpFileNames[place], kPathSize);
-  return FileExists(ResolveDataPath(path.c_str()).c_str());
+  return DataFileExists(path.c_str());
 }
 
 bool KeepRegisteredFile(int32_t place) {

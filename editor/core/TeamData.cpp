@@ -40,7 +40,7 @@ int32_t LoadWeaponTable(const std::string& dir) {
 
 int32_t LoadWeaponFile(const std::string& dir, const char* name) {
   const std::string path = dir + name;
-  if (!FileExists(ResolveDataPath(path.c_str()).c_str())) return kNoWeaponFile;
+  if (!DataFileExists(path.c_str())) return kNoWeaponFile;
   const int32_t result = VelaWp().LoadWpData(path.c_str(), gData->Weapons);
   VelaWp().InitWeaponBuffer(gData->Weapons, &gData->WpSelBuf, &gData->WpSelSettings);
   return result;

@@ -2,19 +2,16 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QScrollBar>
 #include <QTextBlock>
-#include <QTextDocument>
 #include <QTextBrowser>
+#include <QTextDocument>
 #include <QUrl>
 #include <utility>
 
-#include "ControlText.h"
 #include "ModulePath.h"
 
 namespace {
-
-constexpr int kWidth = 640;
-constexpr int kHeight = 520;
 
 // The window the help belongs to: the modal dialog that asked (a window
 // outside it could not be used while it shows), else the outermost window of
@@ -35,35 +32,44 @@ bool HasAnchor(const QTextDocument& page, const QString& name) {
   return false;
 }
 
+QUrl PageUrl(const std::string& path) { return QUrl::fromLocalFile(QFile::decodeName(path.c_str())); }
+
 }  // namespace
 
 std::string HelpViewer::DefaultPage() { return ProgramDir() + "/Doc/help.htm"; }
 
 HelpViewer::HelpViewer(std::string page) : page_(std::move(page)) {}
 
-void HelpViewer::Contents() { Show(QStringLiteral("contents")); }
+void HelpViewer::Contents() { Show(PageUrl(page_), QStringLiteral("contents")); }
 
-void HelpViewer::Search() { Show(QStringLiteral("contents")); }
+void HelpViewer::Search() { Contents(); }
 
-void HelpViewer::HelpOnHelp() { Show(QStringLiteral("helponhelp")); }
+void HelpViewer::HelpOnHelp() { Show(PageUrl(page_), QStringLiteral("helponhelp")); }
 
-void HelpViewer::Topic(int32_t context) { Show(QString::number(context)); }
+void HelpViewer::Topic(int32_t context) { Show(PageUrl(page_), QString::number(context)); }
 
-void HelpViewer::Show(const QString& anchor) {
+void HelpViewer::Page(const std::string& path) { Show(PageUrl(path), QString()); }
+
+void HelpViewer::Show(const QUrl& page, const QString& anchor) {
   QWidget* owner = HelpOwner();
   if (window_.isNull()) {
-    window_ = WithName(new QTextBrowser(owner), QStringLiteral("HelpViewer"));
-    window_->setWindowFlags(Qt::Window);
-    window_->setOpenExternalLinks(true);
-    window_->resize(kWidth, kHeight);
+    window_ = new THelpWindow(owner);
+    window_->PlaceFirst();
   } else if (window_->parentWidget() != owner) {
+    const QRect place = window_->geometry();
     window_->setParent(owner, Qt::Window);
+    window_->setGeometry(place);
   }
-  const QUrl page = QUrl::fromLocalFile(QFile::decodeName(page_.c_str()));
-  if (window_->source() != page) window_->setSource(page);
-  window_->setWindowTitle(window_->documentTitle());
-  // A topic the page has no section for opens its contents.
-  window_->scrollToAnchor(HasAnchor(*window_->document(), anchor) ? anchor : QStringLiteral("contents"));
+  QTextBrowser* browser = window_->Browser;
+  if (browser->source() != page) browser->setSource(page);
+  window_->setWindowTitle(browser->documentTitle());
+  // A topic the page has no section for opens its contents; another page
+  // opens at its start.
+  if (anchor.isEmpty()) {
+    browser->verticalScrollBar()->setValue(0);
+  } else {
+    browser->scrollToAnchor(HasAnchor(*browser->document(), anchor) ? anchor : QStringLiteral("contents"));
+  }
   window_->show();
   window_->raise();
   window_->activateWindow();

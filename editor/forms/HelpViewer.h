@@ -7,10 +7,12 @@
 
 #include <QPointer>
 #include <QString>
-#include <QTextBrowser>
 #include <string>
 
 #include "HelpService.h"
+#include "THelpWindow.h"
+
+class QUrl;
 
 class HelpViewer : public HelpService {
  public:
@@ -24,13 +26,14 @@ class HelpViewer : public HelpService {
   void Search() override;
   void HelpOnHelp() override;
   void Topic(int32_t context) override;
+  void Page(const std::string& path) override;
 
   // The window (null before the first request, or once its owner is gone).
-  QTextBrowser* Window() const { return window_.data(); }
+  THelpWindow* Window() const { return window_.data(); }
 
  private:
-  void Show(const QString& anchor);
+  void Show(const QUrl& page, const QString& anchor);
 
   std::string page_;
-  QPointer<QTextBrowser> window_;
+  QPointer<THelpWindow> window_;
 };

@@ -10,12 +10,16 @@
 #include <QStyle>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "ControlText.h"
+#include "DialogScaling.h"
+#include "HelpService.h"
 #include "ModulePath.h"
 #include "RcVersion.h"
 #include "SharedTables.h"
 #include "ShellOpener.h"
+#include "TgData.h"
 
 namespace {
 
@@ -30,6 +34,22 @@ struct TColumn {
 };
 const TColumn kColumns[] = {{u"ファイル", 70}, {u"バージョン", 70}, {u"会社/作者", 70}, {u"ファイル説明", 436},
                             {u"著作権表示", 300}};
+// Room between a column's longest text and the next column's line.
+constexpr int kColumnGap = 6;
+
+// The width a column needs to show its heading and each of its texts whole,
+// with the margins the style draws them in.
+int NeededWidth(const QTreeWidget* list, int column) {
+  const QStyle* style = list->style();
+  const int headerMargin = style->pixelMetric(QStyle::PM_HeaderMargin, nullptr, list->header());
+  int width = list->header()->fontMetrics().horizontalAdvance(list->headerItem()->text(column)) + 2 * headerMargin;
+  const int cellMargin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list) + 1;
+  const QFontMetrics cells = list->fontMetrics();
+  for (int i = 0; i < list->topLevelItemCount(); ++i) {
+    width = std::max(width, cells.horizontalAdvance(list->topLevelItem(i)->text(column)) + 2 * cellMargin);
+  }
+  return width + kColumnGap;
+}
 
 }  // namespace
 
@@ -39,6 +59,7 @@ TAboutBox::TAboutBox(QWidget* owner)
       FileNames(kFileNames),
       FileCount(kFileNameCount) {
   setObjectName(QStringLiteral("AboutBox"));
+  SetHelpContext(this, 1016);
   setWindowTitle(QStringLiteral("バージョン情報"));
   setFixedSize(kClientWidth, kClientHeight);
   setFont(ProportionalFont(12));
@@ -107,6 +128,13 @@ TAboutBox::TAboutBox(QWidget* owner)
 
   connect(ButtonSupport, &QPushButton::clicked, this, &TAboutBox::ButtonSupportClick);
   connect(ButtonCredit, &QPushButton::clicked, this, &TAboutBox::ButtonCreditClick);
+
+  // Scaled as the other dialogs, by the resolution row unless dialogs keep
+  // their size.
+  if (gData != nullptr && !gData->FixDialog) {
+    scale_ = ResolutionValue(gData->Resolution, rcScale);
+    ScaleWidget(this, scale_);
+  }
   OKButton->setFocus();
 }
 
@@ -142,16 +170,19 @@ void TAboutBox::FormShow() {
     }
     reader.FreeInfo();
   }
-  // The short columns widen to the names and makers they hold.
-  for (int column = 0; column < 3; ++column) {
-    const int width = ListViewVersion->columnWidth(column);
-    ListViewVersion->resizeColumnToContents(column);
-    if (ListViewVersion->columnWidth(column) < width) ListViewVersion->setColumnWidth(column, width);
+  // Each column at least as the form has it, wider where its texts need
+  // (the fonts follow the dialog's scale).
+  for (int column = 0; column < ListViewVersion->columnCount(); ++column) {
+    const int designed = kColumns[column].width * scale_ / 100;
+    ListViewVersion->setColumnWidth(column, std::max(designed, NeededWidth(ListViewVersion, column)));
   }
 }
 
 void TAboutBox::OpenDocument(const char* name) {
-  ShellOpener::Current().Open(this, QFile::decodeName((ProgramDir() + "/" + name).c_str()));
+  const std::string path = ProgramDir() + "/" + name;
+  // A desktop with no program for web pages opens nothing: the help window
+  // shows the page instead.
+  if (!ShellOpener::Current().Open(this, QFile::decodeName(path.c_str()))) HelpService::Current().Page(path);
 }
 
 void TAboutBox::ButtonSupportClick() { OpenDocument("Doc/support.htm"); }

@@ -1,8 +1,8 @@
 // The version window: the product, the program's version and legal notice,
 // a row of version data for each deliverable, and the installation's support
 // and credit pages (Doc/support.htm and Doc/credit.htm beside the program),
-// opened by the desktop through the shell opener. The creator runs it
-// through the dialog runner and ignores the result.
+// opened by the desktop through the shell opener, else in the help window.
+// The creator runs it through the dialog runner and ignores the result.
 #pragma once
 
 #include "DialogBase.h"
@@ -42,4 +42,6 @@ class TAboutBox : public DialogBase {
 
  private:
   void OpenDocument(const char* name);
+
+  int scale_ = 100;  // percent of the form's designed size
 };

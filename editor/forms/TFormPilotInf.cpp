@@ -13,6 +13,7 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 #include <cstring>
+#include <utility>
 
 #include "Captions.h"
 #include "ControlText.h"
@@ -21,6 +22,7 @@
 #include "DialogScaling.h"
 #include "FileUtil.h"
 #include "FormSupport.h"
+#include "HelpService.h"
 #include "Libcom.h"
 #include "Libraries.h"
 #include "MessageBox.h"
@@ -173,6 +175,14 @@ TFormPilotInf::TFormPilotInf(QWidget* owner) : DialogBase(owner, kClientWidth, k
 
   // No text control of the editor takes a double quote.
   RefuseQuotesIn(this);
+
+  // The help topics: the dialog, its first page and the text share one.
+  const std::pair<QWidget*, int32_t> topics[] = {
+      {this, 5051},           {TabSheet1, 5051},        {MemoPilot, 5051},         {CheckBoxProfile, 6010},
+      {CheckBoxComment, 6011}, {CheckBoxRanking, 6012}, {CheckBoxGame, 6013},      {GroupBoxGame, 6014},
+      {CheckBoxHead, 6015},    {GroupBoxHead, 6016},    {ButtonFileSelect, 6017},  {EditPilotFileName, 6017},
+      {ButtonOk, 6018},        {ButtonCancel, 6018}};
+  for (const auto& [control, topic] : topics) SetHelpContext(control, topic);
 
   const std::array<QCheckBox*, 5> boxes = {CheckBoxProfile, CheckBoxComment, CheckBoxRanking, CheckBoxGame,
                                           CheckBoxHead};

@@ -13,6 +13,7 @@
 #include "Arith32.h"
 #include "Colors.h"
 #include "ControlText.h"
+#include "HelpService.h"
 #include "PartMembers.h"
 #include "TColorListBox.h"
 #include "TStatusRow.h"
@@ -109,6 +110,15 @@ TFormSelectArmor::TFormSelectArmor(QWidget* owner)
   }
   PageControlArmor->addTab(TabSheetNumber, QStringLiteral("装甲枚数"));
   Content->addWidget(PageControlArmor);
+
+  SetHelpContext(ColorListBox1, 4010);
+  SetHelpContext(TabSheetNumber, 6028);
+  // The bottom panel: its buttons and the description line (the what-if
+  // figures keep the topic they have in every part dialog).
+  for (QWidget* control : {static_cast<QWidget*>(ButtonBuy), static_cast<QWidget*>(ButtonCancel),
+                           static_cast<QWidget*>(StatusBar2)}) {
+    SetHelpContext(control, 6027);
+  }
 
   FormCreate();
 }

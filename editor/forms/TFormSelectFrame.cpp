@@ -6,6 +6,7 @@
 #include <QKeyEvent>
 
 #include "ControlText.h"
+#include "HelpService.h"
 
 namespace {
 constexpr int kMinHeight = 360;
@@ -16,6 +17,7 @@ TFormSelectFrame::TFormSelectFrame(QWidget* owner) : TPartDialog(owner, pkFrame)
   CONTROL(CheckBoxMc, new QCheckBox(QStringLiteral("マグネットコーティングを行う"), this));
   CheckBoxMc->setToolTip(QStringLiteral("200Cr 支払い、反応性能を 5 向上させます。"));
   CheckBoxMc->setChecked(true);
+  SetHelpContext(CheckBoxMc, 4032);
   Extras->addWidget(CheckBoxMc);
   setMinimumHeight(kMinHeight);
   connect(CheckBoxMc, &QCheckBox::toggled, this, &TFormSelectFrame::CheckBoxMcClick);

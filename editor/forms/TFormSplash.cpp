@@ -6,6 +6,8 @@
 #include <QPixmap>
 #include <QScreen>
 #include <QTimer>
+#include <algorithm>
+#include <cstdint>
 
 #include "ControlText.h"
 #include "Libcom.h"
@@ -55,6 +57,25 @@ QString BrokenToFit(const QString& text, const QFontMetrics& metrics, int room) 
     rest = rest.mid(cut).trimmed();
   }
   return broken + rest;
+}
+
+// The largest pixel size, from the font's own down to kSmallestTitle, at which
+// the text fits the room (kSmallestTitle when none does). Each size measured
+// loads a font engine: the width at the font's own size gives the size in
+// proportion, and a step or two from there makes it exact.
+int FittingPixelSize(const QFont& font, const QString& text, int room) {
+  const int own = font.pixelSize();
+  const int wide = QFontMetrics(font).horizontalAdvance(text);
+  if (own <= kSmallestTitle || wide <= room) return own;
+  QFont sized = font;
+  const auto fits = [&](int pixels) {
+    sized.setPixelSize(pixels);
+    return QFontMetrics(sized).horizontalAdvance(text) <= room;
+  };
+  int pixels = std::clamp(static_cast<int>(static_cast<int64_t>(own) * std::max(room, 0) / wide), kSmallestTitle, own);
+  while (pixels < own && fits(pixels + 1)) ++pixels;
+  while (pixels > kSmallestTitle && !fits(pixels)) --pixels;
+  return pixels;
 }
 
 }  // namespace
@@ -116,10 +137,7 @@ void TFormSplash::PlaceTexts() {
   // window wraps, both still right-aligned in the corner.
   const int room = width() - 2 * kMargin;
   QFont title = Title->font();
-  while (title.pixelSize() > kSmallestTitle &&
-         QFontMetrics(title).horizontalAdvance(Title->text()) > width() - Title->x() - kMargin) {
-    title.setPixelSize(title.pixelSize() - 1);
-  }
+  title.setPixelSize(FittingPixelSize(title, Title->text(), width() - Title->x() - kMargin));
   Title->setFont(title);
   Title->adjustSize();
   Version->adjustSize();

@@ -100,6 +100,7 @@ QLabel* MakeNavyLabel(QWidget* owner, const QString& text) {
 TFormWpList::TFormWpList(QWidget* owner) : DialogBase(owner, kClientWidth, kClientHeight, true) {
   setObjectName(QStringLiteral("FormWpList"));
   setWindowTitle(QStringLiteral("武装選択ファイル"));
+  setWindowFlag(Qt::WindowContextHelpButtonHint, true);
   setFont(ProportionalFont(kFixedFontHeight));
 
   CONTROL(Notebook1, new QStackedWidget(this));

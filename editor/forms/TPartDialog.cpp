@@ -7,6 +7,7 @@
 #include <QVBoxLayout>
 
 #include "ControlText.h"
+#include "HelpService.h"
 #include "TColorListBox.h"
 #include "TStatusRow.h"
 #include "TgData.h"
@@ -15,6 +16,14 @@ namespace {
 
 constexpr int kFormWidth = 540;
 constexpr int kFormHeight = 360;
+
+// The topics of each dialog and of its list, by TPartKind.
+struct TPartHelp {
+  int32_t form;
+  int32_t list;
+};
+const TPartHelp kPartHelp[pkCount] = {{6020, 4002}, {6021, 4003}, {6022, 4004}, {6023, 4005},
+                                      {6024, 4006}, {6025, 4007}, {6026, 4008}, {6029, 4009}};
 
 TColor RowColour(TRowColour colour) {
   switch (colour) {
@@ -30,6 +39,8 @@ TPartDialog::TPartDialog(QWidget* owner, TPartKind kind)
     : TSelectDialog(owner, PartMember(kind).RegistryName, UiText(PartMember(kind).Header), kFormWidth,
                     kFormHeight),
       Kind(kind) {
+  SetHelpContext(this, kPartHelp[kind].form);
+  SetHelpContext(ColorListBox1, kPartHelp[kind].list);
   Content->addWidget(MakeListPane(this));
   if (PartMember(kind).CanSell) {
     CONTROL(ButtonSell, new QPushButton(QStringLiteral("売却"), this));

@@ -12,6 +12,7 @@
 #include "Colors.h"
 #include "ControlText.h"
 #include "DialogScaling.h"
+#include "HelpService.h"
 #include "Libcom.h"
 #include "SharedTables.h"
 #include "TColorListBox.h"
@@ -20,6 +21,8 @@
 namespace {
 
 constexpr int kDialogFontPixels = 12;
+// The what-if figures share their topic with the main window's status row.
+constexpr int32_t kWhatIfHelp = 5054;
 
 // The dialog's labels of the status row and the least width of each value,
 // so that the ten panels fit the dialog's width.
@@ -34,7 +37,8 @@ const TStatusPanel kStatusPanels[] = {
 
 TSelectDialog::TSelectDialog(QWidget* owner, const char* registryName, const QString& header, int width,
                              int height)
-    : DialogBase(owner, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
+    : DialogBase(owner, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
+                            Qt::WindowContextHelpButtonHint),
       registryName_(registryName) {
   setFont(ProportionalFont(kDialogFontPixels));
 
@@ -62,6 +66,7 @@ TSelectDialog::TSelectDialog(QWidget* owner, const char* registryName, const QSt
   SetColour(StatusBar2, QPalette::WindowText, clNavy);
 
   StatusBar1 = new TStatusRow(this);
+  SetHelpContext(StatusBar1, kWhatIfHelp);
   StatusBar1->layout()->setSpacing(1);
   for (int i = 0; i < TStatusRow::kPanelCount; ++i) {
     QLabel* panel = StatusBar1->Panel(i);

@@ -207,6 +207,32 @@ TEST(MemPool, CreateOverAHeldBlockStartsAFreshOne) {
   EXPECT_EQ(pool.Tail, 0);
 }
 
+// The block is zeroed piece by piece as it is handed out, not as a whole:
+// what an earlier block left in the same memory never shows through, neither
+// in a piece nor in the two spare bytes of a header.
+TEST(MemPool, EveryPieceAndHeaderIsZeroWhateverTheMemoryHeldBefore) {
+  for (int round = 0; round < 2; ++round) {
+    TMemPool pool;
+    pool.Create(4000);
+    ASSERT_EQ(pool.Lock(), 1);
+    EXPECT_EQ(pool.HeaderField(2, TMemPool::HdrUsed), 0);  // bytes 22 and 23 of the free header
+    const int32_t pieces[] = {pool.Alloc(1000), pool.Alloc(7), pool.Alloc(0), pool.Alloc(2000)};
+    for (int32_t at : pieces) {
+      ASSERT_GT(at, 0);
+      const int32_t bytes = pool.HeaderField(at - 24, TMemPool::HdrBytes);
+      for (int32_t i = 0; i < bytes; ++i) ASSERT_EQ(pool.Base[at + i], 0) << "round " << round << " at " << at + i;
+      EXPECT_EQ(pool.HeaderField(at - 24 + 2, TMemPool::HdrUsed), 0);
+      // What the next round's block may find in the same memory.
+      for (int32_t i = 0; i < bytes; ++i) pool.Base[at + i] = 0xA5;
+    }
+    // The spare bytes of every header too, as a stray write would leave them.
+    for (int32_t at : pieces) {
+      pool.Base[at - 2] = 0xA5;
+      pool.Base[at - 1] = 0xA5;
+    }
+  }
+}
+
 #if defined(__SANITIZE_ADDRESS__)
 // Under AddressSanitizer a write past a piece, into the header of the piece
 // allocated before it, is caught at once; the piece's padding stays usable.

@@ -4,6 +4,7 @@
 #include <QStringDecoder>
 #include <QStringEncoder>
 #include <cstring>
+#include <optional>
 
 #include "Cp932.h"
 #include "TextCodec.h"
@@ -19,6 +20,31 @@ constexpr char kCodecName[] = "windows-31j";
 bool IsAscii(char c) { return static_cast<unsigned char>(c) < 0x80; }
 bool IsSwappedControl(char16_t c) { return c == 0x1A || c == 0x1C || c == 0x7F; }
 
+// Runs `use` on this thread's converter of the kind, made at its first use:
+// making one loads the code page's tables (about a megabyte), too slow for
+// every text a list shows. One that met an error keeps reporting it (a reset
+// does not clear that), so it is replaced after one. It is made where it
+// stays, never moved: the code page's converter reports its errors to the
+// address it was made at.
+template <typename Converter, typename Use>
+auto WithConverter(Use use) {
+  thread_local std::optional<Converter> converter;
+  if (!converter) converter.emplace(kCodecName, QStringConverter::Flag::Stateless);
+  converter->resetState();
+  auto result = use(*converter);
+  if (converter->hasError()) converter.emplace(kCodecName, QStringConverter::Flag::Stateless);
+  return result;
+}
+
+// The converter's decoding, and whether it met an error.
+QString DecodeBytes(const char* text, size_t length, bool& error) {
+  return WithConverter<QStringDecoder>([&](QStringDecoder& decoder) {
+    QString s = decoder.decode(QByteArrayView(text, static_cast<qsizetype>(length)));
+    error = decoder.hasError();
+    return s;
+  });
+}
+
 // The converter shows bytes that form no character as a control character,
 // which would encode back as other bytes (0x1A, 0x7F) without an error. Each
 // such character (a single byte, a lead byte with the byte after it, or a lead
@@ -33,9 +59,9 @@ QString DecodeEach(const char* text, size_t length) {
       ++i;
       continue;
     }
-    QStringDecoder one(kCodecName, QStringConverter::Flag::Stateless);
-    QString c = one.decode(QByteArrayView(text + i, static_cast<qsizetype>(len)));
-    bool bad = one.hasError() || (len == 1 && IsLeadByte(text[i]));
+    bool error = false;
+    QString c = DecodeBytes(text + i, len, error);
+    bool bad = error || (len == 1 && IsLeadByte(text[i]));
     s += bad ? QString(QChar(QChar::ReplacementCharacter)) : c;
     i += len;
   }
@@ -60,9 +86,9 @@ bool HoldsSwappedControl(const char* text, size_t length) {
 }
 
 QString Decode(const char* text, size_t length, bool* ok) {
-  QStringDecoder decoder(kCodecName, QStringConverter::Flag::Stateless);
-  QString s = decoder.decode(QByteArrayView(text, static_cast<qsizetype>(length)));
-  bool valid = !decoder.hasError() && EndsWhole(text, length);
+  bool error = false;
+  QString s = DecodeBytes(text, length, error);
+  bool valid = !error && EndsWhole(text, length);
   if (ok) *ok = valid;
   return valid && !HoldsSwappedControl(text, length) ? s : DecodeEach(text, length);
 }
@@ -78,9 +104,13 @@ bool EncodeChecked(const QString& text, QByteArray& out) {
       return true;
     }
   }
-  QStringEncoder encoder(kCodecName, QStringConverter::Flag::Stateless);
-  out = encoder.encode(text);
-  if (encoder.hasError()) return false;
+  bool error = false;
+  out = WithConverter<QStringEncoder>([&](QStringEncoder& encoder) {
+    QByteArray bytes = encoder.encode(text);
+    error = encoder.hasError();
+    return bytes;
+  });
+  if (error) return false;
   bool valid = false;
   const QString back = Decode(out.constData(), static_cast<size_t>(out.size()), &valid);
   return valid && back == text;

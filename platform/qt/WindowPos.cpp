@@ -31,8 +31,8 @@ void SaveWindowPosTo(const char* key, const char* name, int32_t top, int32_t lef
   reg.WriteInteger(kSection, (n + "Height").c_str(), height);
 }
 
-void RestoreWindowPosFrom(const char* key, const char* name, QWidget* form) {
-  if (form == nullptr) return;
+bool RestoreWindowPosFrom(const char* key, const char* name, QWidget* form) {
+  if (form == nullptr) return false;
   std::string n = name ? name : "";
   TRegIniFile reg(key);
   int32_t top = reg.ReadInteger(kSection, (n + "Top").c_str(), -1);
@@ -40,8 +40,9 @@ void RestoreWindowPosFrom(const char* key, const char* name, QWidget* form) {
   int32_t height = reg.ReadInteger(kSection, (n + "Height").c_str(), -1);
   if (top == -1 || !OnSomeScreen(QPoint(left, top))) {
     CentreOnScreen(form);
-    return;
+    return false;
   }
   form->move(left, top);
   if (height != -1) form->resize(form->width(), height);
+  return true;
 }

@@ -15,5 +15,6 @@ PLATFORM_QT_API void SaveWindowPosTo(const char* key, const char* name, int32_t 
 // Each window calls it when it is created. A stored Top of -1 (or none)
 // centres the window on its screen; otherwise it moves to the stored place,
 // and takes the stored height unless that is -1. A place that lies on no
-// screen any more (a monitor removed) centres the window as well.
-PLATFORM_QT_API void RestoreWindowPosFrom(const char* key, const char* name, QWidget* form);
+// screen any more (a monitor removed) centres the window as well. True when
+// the stored place was taken.
+PLATFORM_QT_API bool RestoreWindowPosFrom(const char* key, const char* name, QWidget* form);

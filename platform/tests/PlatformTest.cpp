@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <cstdio>
 #include <cstring>
@@ -88,6 +89,55 @@ TEST(FileUtil, DataFilesAreFoundIgnoringCase) {
   ASSERT_NE(f, nullptr);
   std::fclose(f);
   EXPECT_EQ(OpenDataFile(dir.c_str()), nullptr);  // a folder is no data file
+  char byte = 0;
+  size_t got = 0;
+  EXPECT_EQ(ReadDataFileHead((dir + "/Wepon.Dat").c_str(), &byte, 1, got), DataFileRead::Read);
+  EXPECT_EQ(byte, 'x');
+
+  WriteBytes(dir + "/exact.dat", "y");
+  ASSERT_EQ(mkdir((dir + "/folder.dat").c_str(), 0700), 0);
+  const struct {
+    const char* name;
+    bool exists;
+  } cases[] = {{"/wepon.dat", true},   {"/WEPON.DAT", true},       {"/exact.dat", true},
+               {"/EXACT.DAT", true},   {"/none.dat", false},       {"/folder.dat", false},
+               {"/FOLDER.DAT", false}, {"/none/wepon.dat", false}, {"", false}};
+  for (const auto& c : cases) EXPECT_EQ(DataFileExists((dir + c.name).c_str()), c.exists) << c.name;
+  EXPECT_FALSE(DataFileExists(""));
+  EXPECT_FALSE(DataFileExists(nullptr));
+}
+
+// A reader of fixed-size records takes the head of a file in one read: at
+// most what it asks for, all of a shorter file, and it tells a file that
+// cannot be opened from one whose read fails.
+TEST(FileUtil, TheHeadOfADataFileIsReadInOneGo) {
+  testfiles::ScopedTempDir tmp("platform");
+  const std::string path = tmp.Path() + "/head.dat";
+  WriteBytes(path, "0123456789");
+  char buffer[16];
+  const struct {
+    size_t limit;
+    std::string read;
+  } cases[] = {{4, "0123"}, {10, "0123456789"}, {16, "0123456789"}, {0, ""}};
+  for (const auto& c : cases) {
+    size_t got = 99;
+    std::memset(buffer, '-', sizeof buffer);
+    EXPECT_EQ(ReadDataFileHead(path.c_str(), buffer, c.limit, got), DataFileRead::Read) << c.limit;
+    EXPECT_EQ(std::string(buffer, got), c.read) << c.limit;
+    EXPECT_EQ(buffer[got], '-') << c.limit << ": nothing written past what was read";
+  }
+  size_t got = 99;
+  EXPECT_EQ(ReadDataFileHead((tmp.Path() + "/none.dat").c_str(), buffer, 4, got), DataFileRead::NotOpened);
+  EXPECT_EQ(got, 0u);
+  EXPECT_EQ(ReadDataFileHead(tmp.Path().c_str(), buffer, 4, got), DataFileRead::NotOpened);
+  EXPECT_EQ(ReadDataFileHead(nullptr, buffer, 4, got), DataFileRead::NotOpened);
+  // A regular file whose read fails with an input/output error.
+  EXPECT_EQ(ReadDataFileHead("/proc/self/mem", buffer, 4, got), DataFileRead::ReadFailed);
+  EXPECT_EQ(got, 0u);
+  // The files of /proc state a size of 0 and hold more: the read goes to
+  // their end, not to the size they state.
+  EXPECT_EQ(ReadDataFileHead("/proc/self/status", buffer, 5, got), DataFileRead::Read);
+  EXPECT_EQ(std::string(buffer, got), "Name:");
 }
 
 TEST(AtomicFile, ReplacesOnlyWhenComplete) {

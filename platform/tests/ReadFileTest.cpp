@@ -46,6 +46,12 @@ const Opener kOpeners[] = {
        std::string bytes;
        return ReadWholeFile(p.c_str(), kAnyFileSize, bytes);
      }},
+    {"ReadDataFileHead",
+     [](const std::string& p) {
+       char buffer[64];
+       size_t got = 0;
+       return ReadDataFileHead(p.c_str(), buffer, sizeof buffer, got) == DataFileRead::Read;
+     }},
     {"TextReader",
      [](const std::string& p) {
        TextReader r;

@@ -1,5 +1,6 @@
 // A shell opener for tests: records every document it is asked to open and
-// opens nothing. Installed while it lives.
+// opens nothing; as a desktop with no program for the document (Refuse), it
+// answers that nothing could open it. Installed while it lives.
 #pragma once
 
 #include <QString>
@@ -14,11 +15,13 @@ class RecordingShellOpener : public ShellOpener {
   RecordingShellOpener(const RecordingShellOpener&) = delete;
   RecordingShellOpener& operator=(const RecordingShellOpener&) = delete;
 
+  bool Refuse = false;
+
   const std::vector<QString>& Opened() const { return opened_; }
 
   bool Open(QWidget*, const QString& path) override {
     opened_.push_back(path);
-    return true;
+    return !Refuse;
   }
 
  private:

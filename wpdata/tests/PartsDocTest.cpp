@@ -2,11 +2,14 @@
 #include <sys/stat.h>
 
 #include <cstring>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
 #include "LoaderFixture.h"
 #include "PackedField.h"
+#include "PartsDoc.h"
 #include "LoaderState.h"
 #include "SelectState.h"
 #include "VelaWp.h"
@@ -59,6 +62,39 @@ const char* DocOf(TCatalogKind kind, void* record) {
     case ckTurbo: return static_cast<TTurboData*>(record)->Doc;
     default: return nullptr;
   }
+}
+
+// The plain reading the lookups must agree with: the file's lines as text
+// mode gives them, each lookup a scan from the first line.
+std::vector<std::string> PlainLines(const std::string& bytes) {
+  std::vector<std::string> lines;
+  std::string line;
+  for (char c : bytes.substr(0, bytes.find('\x1A'))) {
+    if (c == '\r') continue;
+    if (c != '\n') {
+      line += c;
+      continue;
+    }
+    lines.push_back(line);
+    line.clear();
+  }
+  if (!line.empty()) lines.push_back(line);
+  return lines;
+}
+
+// The description a plain scan finds for the key, or null.
+const std::string* PlainFind(const std::vector<std::string>& lines, const std::string& key) {
+  for (const std::string& line : lines) {
+    if (!key.empty() && line.compare(0, key.size(), key) == 0) return &line;
+  }
+  return nullptr;
+}
+
+std::string PlainDoc(const std::string* line, size_t skip) { return line->substr(std::min(skip, line->size())); }
+
+std::string FileBytes(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
 // A database in a scratch folder, loaded as the editor loads it.
@@ -248,6 +284,81 @@ TEST_F(PartsDocTest, ATableOffItsAlignmentIsReadByteWise) {
   EXPECT_STREQ(DocOf(ckFrame, CatalogEntry(frames, 1)), "two");
 }
 
+// Lines that begin one another in both orders, repeated lines, CRs inside a
+// line, bytes of either half of the byte range, a 0 byte, empty lines and
+// the 0x1A that ends the text: every start of every line, and keys no line
+// begins with, find what a plain scan finds.
+TEST_F(PartsDocTest, EveryLookupFindsWhatAPlainScanFinds) {
+  LoadWeapons({});
+  const std::string doc = std::string("Plate   second\r\n"
+                                      "PlateX  first of X\r\n"
+                                      "Plate   repeated\n"
+                                      "\n"
+                                      "\x81\x9B\x8E\xCB\tshoot\r\n"
+                                      "\x81\x9B\x8E\xCB\tagain\n"
+                                      "\x81\x9B\x8E\xCBX\n"
+                                      "Ab\rc split by a CR\r\n"
+                                      "Zero") + std::string(1, '\0') + "byte\n"
+                                      "\xFC\xFC high\n"
+                                      "\x01 low\n"
+                                      "Pl\n"
+                                      "tail\x1A" "After the end\n";
+  PartsDocument document;
+  document.Parse(doc);
+  const std::vector<std::string> lines = PlainLines(doc);
+  ASSERT_EQ(document.Lines().size(), lines.size());
+
+  std::vector<std::string> keys = {"Plates", "Q", "\xFC\xFD", "After", "Zero byte", "Abc split", std::string(40, 'P')};
+  for (const std::string& line : lines) {
+    for (size_t n = 1; n <= line.size(); ++n) keys.push_back(line.substr(0, n));
+  }
+  int found = 0;
+  for (const std::string& key : keys) {
+    if (key.find('\0') != std::string::npos) continue;  // a key ends at its first 0
+    for (size_t skip : {0, 3, 8, 60}) {
+      SCOPED_TRACE(testing::Message() << "key \"" << key << "\", skip " << skip);
+      const std::string* plain = PlainFind(lines, key);
+      const char* stored = FindPartsDocLine(document, key.c_str(), skip);
+      ASSERT_EQ(stored != nullptr, plain != nullptr);
+      if (plain == nullptr) continue;
+      ++found;
+      const size_t length = plain->size() - std::min(skip, plain->size());
+      EXPECT_EQ(std::string(stored, length), PlainDoc(plain, skip));
+      EXPECT_EQ(stored[length], '\0');
+    }
+  }
+  EXPECT_GT(found, 100);
+}
+
+// The attribute and part lines are one read of the document: a document
+// written again (or removed) between the two calls is read anew.
+TEST_F(PartsDocTest, ADocumentChangedBetweenTheTwoCallsIsReadAnew) {
+  LoadWeapons({"射"});
+  LoadCatalog(ckComp, {"CP"});
+  const std::string path = dir_.Write("partsdoc.dat", "○射 old\nCP            old brain\n");
+  ASSERT_EQ(LoadWpAttribInfo(path.c_str(), &info_), 1);
+  EXPECT_STREQ(info_.Docs[0], "old");
+  dir_.Write("partsdoc.dat", "○射 new\nCP            new brain\n");  // the same size
+  ReadDoc(path);
+  EXPECT_STREQ(Doc(ckComp, 0), "new brain");
+
+  ASSERT_EQ(LoadWpAttribInfo(path.c_str(), &info_), 1);
+  EXPECT_STREQ(info_.Docs[0], "new");
+  ASSERT_EQ(std::remove(path.c_str()), 0);
+  UnloadWpData();
+  LoadWeapons({"射"});
+  LoadCatalog(ckComp, {"CP"});
+  EXPECT_EQ(ReadDoc(path), 0);
+  EXPECT_EQ(Doc(ckComp, 0), nullptr);
+
+  // And the same path read twice in a row, unchanged, gives the same lines.
+  dir_.Write("partsdoc.dat", "○射 again\nCP            brain again\n");
+  ASSERT_EQ(LoadWpAttribInfo(path.c_str(), &info_), 1);
+  ReadDoc(path);
+  EXPECT_STREQ(info_.Docs[0], "again");
+  EXPECT_STREQ(Doc(ckComp, 0), "brain again");
+}
+
 TEST_F(PartsDocTest, DescriptionsLiveInThePoolAndAFullPoolGivesNone) {
   // Room for the name table (25,628 bytes with its header) and two frames
   // (108 each); 52 bytes are left after them.
@@ -360,16 +471,23 @@ TEST_F(PartsDocTest, TheFullSizeDatabaseGetsEveryDescription) {
   std::string doc = dir + "partsdoc.dat";
   ASSERT_EQ(LoadWpAttribInfo(doc.c_str(), &info_), kMaxAttribChars);
   ASSERT_EQ(ReadDoc(doc), 0);
+  const std::vector<std::string> lines = PlainLines(FileBytes(doc));
   for (int i = 0; i < kMaxAttribChars; ++i) {
     const char* d = Field(info_.Docs[i]);
     ASSERT_NE(d, nullptr) << i;
     EXPECT_EQ(std::strlen(d), 249u) << i;
+    const std::string* plain = PlainFind(lines, std::string("\x81\x9B") + info_.Chars[i]);
+    ASSERT_NE(plain, nullptr) << i;
+    EXPECT_EQ(d, PlainDoc(plain, 5)) << i;
   }
   for (int k = 0; k < ckCount; ++k) {
     for (int i = 0; i < kMaxCatalogRecords; ++i) {
       const char* d = Doc(static_cast<TCatalogKind>(k), i);
       ASSERT_NE(d, nullptr) << kCatalogs[k].file << " " << i;
       EXPECT_EQ(std::strlen(d), 254 - kCatalogs[k].nameWidth) << kCatalogs[k].file << " " << i;
+      const std::string* plain = PlainFind(lines, static_cast<const char*>(catalogs_[k].Entry[i]));
+      ASSERT_NE(plain, nullptr) << kCatalogs[k].file << " " << i;
+      EXPECT_EQ(d, PlainDoc(plain, kCatalogs[k].nameWidth)) << kCatalogs[k].file << " " << i;
     }
   }
   EXPECT_TRUE(boxes_.Boxes().empty());

@@ -558,11 +558,11 @@ TEST_F(FileCommands, TheHelpPageOpensAtTheTopicAskedFor) {
   ASSERT_NE(viewer, nullptr) << "the help page's viewer is the service when no other is installed";
   // F1 on the main window: topic 1000, the overview.
   Press(Qt::Key_F1);
-  QTextBrowser* window = viewer->Window();
-  ASSERT_NE(window, nullptr);
-  EXPECT_TRUE(window->isVisible());
+  ASSERT_NE(viewer->Window(), nullptr);
+  QTextBrowser* window = viewer->Window()->Browser;
+  EXPECT_TRUE(viewer->Window()->isVisible());
   EXPECT_TRUE(window->source().toLocalFile().endsWith(QStringLiteral("/Doc/help.htm")));
-  EXPECT_EQ(window->windowTitle(), QStringLiteral("ＤＯＲＶ ヘルプ"));
+  EXPECT_EQ(viewer->Window()->windowTitle(), QStringLiteral("ＤＯＲＶ ヘルプ"));
   const auto topLine = [window] { return window->cursorForPosition(QPoint(4, 4)).block().text().trimmed(); };
   // Whether the heading shows in the window (a section near the end of the
   // page cannot come to its top).
@@ -579,7 +579,7 @@ TEST_F(FileCommands, TheHelpPageOpensAtTheTopicAskedFor) {
   EXPECT_EQ(topLine(), QStringLiteral("コンピュータ（C）"));
   // A topic without a section, and the contents: the start of the page.
   const QString title = QStringLiteral("ＤＯＲＶ ― ＡＫ設計エディタ");
-  viewer->Topic(4021);
+  viewer->Topic(9999);
   EXPECT_EQ(topLine(), title);
   viewer->Topic(3004);
   form->MenuContentsClick();

@@ -6,7 +6,9 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QHeaderView>
 #include <QPushButton>
+#include <QStyle>
 #include <QTreeWidget>
 
 #include "../SampleFixture.h"
@@ -14,9 +16,11 @@
 #include "QtText.h"
 #include "RcVersion.h"
 #include "RecordingShellOpener.h"
+#include "Screenshot.h"
 #include "SharedTables.h"
 #include "TAboutBox.h"
 #include "TFormInput.h"
+#include "TgData.h"
 
 namespace {
 
@@ -148,6 +152,51 @@ TEST_F(AboutBoxTest, TheButtonsOpenTheInstallationsPagesBesideTheProgram) {
   EXPECT_EQ(opener.Opened()[0], dir + QStringLiteral("/Doc/support.htm"));
   EXPECT_EQ(opener.Opened()[1], dir + QStringLiteral("/Doc/credit.htm"));
   for (const QString& page : opener.Opened()) EXPECT_TRUE(QFile::exists(page)) << page.toStdString();
+}
+
+TEST_F(AboutBoxTest, ColumnsAndFieldsShowWholeAtEachScale) {
+  // The resolution rows of 85 %, 100 % and 125 %.
+  for (const int32_t row : {0, 3, 8}) {
+    const int32_t scale = ResolutionValue(row, rcScale);
+    const std::string at = std::to_string(scale) + " %";
+    gData->Resolution = row;
+    TAboutBox form;
+    dialogs.On<TAboutBox>([&](TAboutBox& shown) {
+      QTreeWidget* list = shown.ListViewVersion;
+      const QStyle* style = list->style();
+      // Qt cuts a text whose width and margins pass its column's width.
+      const int headerMargin = style->pixelMetric(QStyle::PM_HeaderMargin, nullptr, list->header());
+      const int cellMargin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list) + 1;
+      for (int c = 0; c < list->columnCount(); ++c) {
+        const QString heading = list->headerItem()->text(c);
+        EXPECT_LT(list->header()->fontMetrics().horizontalAdvance(heading) + 2 * headerMargin, list->columnWidth(c))
+            << at << ": heading " << heading.toStdString();
+        for (int i = 0; i < list->topLevelItemCount(); ++i) {
+          const QString text = list->topLevelItem(i)->text(c);
+          EXPECT_LT(list->fontMetrics().horizontalAdvance(text) + 2 * cellMargin, list->columnWidth(c))
+              << at << ": " << text.toStdString();
+        }
+      }
+      // Every field stands clear of the window's edge, its text whole.
+      const QRect inner = shown.rect().adjusted(3, 3, -3, -3);
+      for (QWidget* field : std::initializer_list<QWidget*>{shown.ProgramIcon, shown.ProductName, shown.Version,
+                                                            shown.Copyright, shown.Comments, list, shown.OKButton,
+                                                            shown.ButtonSupport, shown.ButtonCredit}) {
+        const QRect place(field->mapTo(&shown, QPoint(0, 0)), field->size());
+        EXPECT_TRUE(inner.contains(place)) << at << ": " << field->objectName().toStdString();
+        if (auto* label = qobject_cast<QLabel*>(field); label != nullptr && !label->text().isEmpty()) {
+          EXPECT_LE(label->fontMetrics().horizontalAdvance(label->text()), label->contentsRect().width())
+              << at << ": " << label->objectName().toStdString();
+        }
+        if (auto* button = qobject_cast<QPushButton*>(field)) {
+          EXPECT_LE(button->sizeHint().width(), button->width()) << at << ": " << button->objectName().toStdString();
+        }
+      }
+      EXPECT_FALSE(SaveScreenshot(shown, "about-" + std::to_string(scale)).empty());
+      return DialogBase::mrOk;
+    });
+    RunDialog(form);
+  }
 }
 
 }  // namespace

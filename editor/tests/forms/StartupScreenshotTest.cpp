@@ -93,6 +93,10 @@ TEST_F(StartupScreens, StartTextAndHelpPage) {
   help.Topic(1000);
   ASSERT_NE(help.Window(), nullptr);
   EXPECT_FALSE(SaveScreenshot(*help.Window(), "help-page").empty());
+  help.Topic(6020);
+  EXPECT_FALSE(SaveScreenshot(*help.Window(), "help-part-dialogs").empty());
+  help.Topic(5051);
+  EXPECT_FALSE(SaveScreenshot(*help.Window(), "help-pilot-information").empty());
   delete help.Window();
 }
 

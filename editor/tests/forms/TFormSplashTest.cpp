@@ -1,3 +1,4 @@
+#include <QFontMetrics>
 #include <QLabel>
 #include <QPixmap>
 #include <QTimer>
@@ -59,6 +60,33 @@ TEST_F(SplashTest, ThePictureComesByPathOrByNameFromTheImagesFolder) {
   EXPECT_EQ(splash->size(), QSize(108, 58));  // the picture and a 4-pixel frame
   EXPECT_EQ(splash->Image1->pos(), QPoint(4, 4));
   splash->close();
+}
+
+// The title takes the largest size, from its own 32 pixels down to 16, at
+// which it fits between its place and the window's margin, whatever the
+// picture makes the window's width; 16 when none fits.
+TEST_F(SplashTest, TheTitleTakesTheLargestSizeThatFits) {
+  const std::string own = registry.Dir() + "/own.png";
+  int shrunk = 0, smallest = 0;
+  for (int pictureWidth : {40, 150, 231, 262, 300, 339, 400, 700}) {
+    SCOPED_TRACE(pictureWidth);
+    QPixmap(pictureWidth, 50).save(QString::fromStdString(own), "PNG");
+    Theme("[Images]\nSplash=" + own + "\n");
+    auto* splash = new TFormSplash;
+    const int room = splash->width() - splash->Title->x() - 12;
+    QFont font = splash->Title->font();
+    int expected = 32;
+    for (; expected > 16; --expected) {
+      font.setPixelSize(expected);
+      if (QFontMetrics(font).horizontalAdvance(splash->Title->text()) <= room) break;
+    }
+    EXPECT_EQ(splash->Title->font().pixelSize(), expected);
+    shrunk += expected < 32 && expected > 16;
+    smallest += expected == 16;
+    splash->close();
+  }
+  EXPECT_GT(shrunk, 2);  // the widths reach every kind of case
+  EXPECT_GT(smallest, 0);
 }
 
 TEST_F(SplashTest, WithoutItsPictureTheWindowKeepsItsDesignedSize) {

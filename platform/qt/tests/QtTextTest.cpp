@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "QtTestHarness.h"
@@ -83,6 +84,39 @@ TEST(QtText, BytesThatAreNoCharacterShowAsReplacement) {
     EXPECT_FALSE(cp932::FromQString(cp932::ToQString(c.bytes), back)) << c.bytes;
     EXPECT_EQ(back, "untouched");
   }
+}
+
+// The converters are made once and reused: a text that met an error must not
+// spoil the next, whatever order they come in and whichever thread asks.
+TEST(QtText, TextsInAnyOrderOnAnyThreadConvertAsEachAlone) {
+  const std::vector<std::string> texts = {"ＡＫデータ", "a\x80" "b", "ascii", "ab\x82", "表\x81\x7F", "～－∥", "\xA0",
+                                          "梶@", "x\x1A" "y"};
+  std::vector<QString> shown;
+  std::vector<bool> valid;
+  for (const std::string& t : texts) {
+    shown.push_back(cp932::ToQString(t));
+    valid.push_back(cp932::IsValidText(t));
+  }
+  const QString good = QStringLiteral("ＡＫデータ～");
+  const QString bad = QStringLiteral("ok \U0001F600");
+  std::vector<int> mismatches(4, 0);
+  std::vector<std::thread> threads;
+  for (size_t t = 0; t < mismatches.size(); ++t) {
+    threads.emplace_back([&, t] {
+      for (int round = 0; round < 200; ++round) {
+        for (size_t j = 0; j < texts.size(); ++j) {
+          const size_t i = (j * (t + 1) + static_cast<size_t>(round)) % texts.size();  // another order each time
+          if (cp932::ToQString(texts[i]) != shown[i] || cp932::IsValidText(texts[i]) != valid[i]) ++mismatches[t];
+          std::string out;
+          if (!cp932::FromQString(good, out) || out != "ＡＫデータ～" || cp932::FromQString(bad, out)) ++mismatches[t];
+        }
+      }
+    });
+  }
+  for (std::thread& th : threads) th.join();
+  EXPECT_EQ(mismatches, std::vector<int>(4, 0));
+  EXPECT_EQ(shown[1], QStringLiteral("a\uFFFDb"));
+  EXPECT_EQ(shown[0], QStringLiteral("ＡＫデータ"));
 }
 
 using MessageBoxTest = WidgetTest;

@@ -1,0 +1,106 @@
+#include "THelpWindow.h"
+
+#include <QApplication>
+#include <QHBoxLayout>
+#include <QHideEvent>
+#include <QKeyEvent>
+#include <QMainWindow>
+#include <QPushButton>
+#include <QScreen>
+#include <QTextBrowser>
+#include <QVBoxLayout>
+#include <algorithm>
+
+#include "ControlText.h"
+#include "Libcom.h"
+
+namespace {
+
+constexpr char kRegistryName[] = "DlgHelp";
+// Narrower than this the page reads badly; the window then rather covers a
+// part of the main window.
+constexpr int kLeastWidth = 400;
+
+// The main window the help should leave visible: the outermost window above
+// the help's owner, else the program's main window among its windows.
+const QWidget* MainWindowOf(const QWidget* help) {
+  const QWidget* top = help->parentWidget();
+  while (top != nullptr && top->parentWidget() != nullptr) top = top->parentWidget();
+  if (top != nullptr && qobject_cast<const QMainWindow*>(top) != nullptr) return top;
+  for (const QWidget* window : QApplication::topLevelWidgets()) {
+    if (window->isVisible() && qobject_cast<const QMainWindow*>(window) != nullptr) return window;
+  }
+  return top != nullptr && top->isVisible() ? top : nullptr;
+}
+
+}  // namespace
+
+THelpWindow::THelpWindow(QWidget* owner) : QWidget(owner, Qt::Window) {
+  setObjectName(QStringLiteral("HelpViewer"));
+  CONTROL(Browser, new QTextBrowser(this));
+  Browser->setOpenExternalLinks(true);
+  CONTROL(ButtonClose, new QPushButton(QStringLiteral("閉じる"), this));
+  ButtonClose->setAutoDefault(false);
+
+  auto* buttons = new QHBoxLayout;
+  buttons->addStretch();
+  buttons->addWidget(ButtonClose);
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(4, 4, 4, 6);
+  layout->setSpacing(6);
+  layout->addWidget(Browser, 1);
+  layout->addLayout(buttons);
+  resize(kWidth, kHeight);
+
+  connect(ButtonClose, &QPushButton::clicked, this, &QWidget::close);
+}
+
+THelpWindow::~THelpWindow() {
+  // Its owner went (a dialog closed) while the help was showing.
+  if (isVisible()) SavePlace();
+}
+
+void THelpWindow::PlaceFirst() {
+  if (RestoreWindowPos(kRegistryName, this)) return;
+  const QWidget* main = MainWindowOf(this);
+  if (main == nullptr) return;  // centred
+  QScreen* screen = main->screen() != nullptr ? main->screen() : QGuiApplication::primaryScreen();
+  if (screen == nullptr) return;
+  const QRect area = screen->availableGeometry();
+  const QRect beside = main->frameGeometry();
+  // The window's frame is not known before it shows: the main window's
+  // tells what the desktop adds.
+  const QSize frame = beside.size() - main->size();
+  const int roomRight = area.right() - beside.right();
+  const int roomLeft = beside.left() - area.left();
+  const int room = std::max(roomRight, roomLeft) - frame.width();
+  if (room < width() && room >= kLeastWidth) resize(room, height());
+  const int outerWidth = width() + frame.width();
+  const int outerHeight = height() + frame.height();
+  int x;
+  if (roomRight >= outerWidth) {
+    x = beside.right() + 1;
+  } else if (roomLeft >= outerWidth) {
+    x = beside.left() - outerWidth;
+  } else {
+    // No side holds it: it covers as little of the main window as it can.
+    x = roomRight >= roomLeft ? area.right() + 1 - outerWidth : area.left();
+  }
+  const int y = std::clamp(beside.top(), area.top(), std::max(area.top(), area.bottom() + 1 - outerHeight));
+  move(x, y);
+}
+
+void THelpWindow::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+    close();
+    return;
+  }
+  QWidget::keyPressEvent(event);
+}
+
+void THelpWindow::hideEvent(QHideEvent* event) {
+  QWidget::hideEvent(event);
+  if (!event->spontaneous()) SavePlace();
+}
+
+void THelpWindow::SavePlace() { SaveWindowPos(kRegistryName, pos().y(), pos().x(), height()); }

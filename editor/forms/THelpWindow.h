@@ -1,0 +1,35 @@
+// The help window: the help page (or a page of the installation) and a
+// 閉じる button. It opens beside the main window, where it does not hide the
+// design, until the player has put it somewhere: from then on it opens where
+// it was last closed (its place is kept as the other windows keep theirs).
+// Escape or 閉じる closes it. HelpViewer fills and shows it.
+#pragma once
+
+#include <QWidget>
+
+class QPushButton;
+class QTextBrowser;
+
+class THelpWindow : public QWidget {
+  Q_OBJECT
+
+ public:
+  static constexpr int kWidth = 640;
+  static constexpr int kHeight = 520;
+
+  explicit THelpWindow(QWidget* owner);
+  ~THelpWindow() override;
+
+  QTextBrowser* Browser;
+  QPushButton* ButtonClose;  // "閉じる"
+
+  // The first show's place: the stored one, else beside the main window.
+  void PlaceFirst();
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override;
+  void hideEvent(QHideEvent* event) override;
+
+ private:
+  void SavePlace();
+};
