@@ -4,7 +4,6 @@
 // highlight and its keys, the books after Buy and after the creator's
 // cancel, and a stored count above the frame's level.
 #include <QLabel>
-#include <QListWidget>
 #include <QPushButton>
 #include <QSlider>
 #include <QTabWidget>
