@@ -290,7 +290,11 @@ TFormSelectWeapon::TFormSelectWeapon(QWidget* owner)
   FormCreate();
 }
 
-TFormSelectWeapon::~TFormSelectWeapon() = default;
+TFormSelectWeapon::~TFormSelectWeapon() {
+  // The rows read shownList_, which goes before the list does.
+  const QSignalBlocker block(ColorListBox1);
+  ColorListBox1->clear();
+}
 
 void TFormSelectWeapon::BuildMenus() {
   QMenu* edit = MainMenu->addMenu(QStringLiteral("編集(&E)"));
