@@ -17,6 +17,7 @@
 #include <QVBoxLayout>
 #include <cstdio>
 #include <cstring>
+#include <iterator>
 #include <utility>
 
 #include "Captions.h"
@@ -100,6 +101,20 @@ TFormConfigure::TFormConfigure(QWidget* owner, const ConfSettings& settings)
   ListTeams->setCurrentRow(0);
   FillTeam(0);
   FillRegist();
+
+  // Tab walks the fields of the shown page in reading order (the hidden
+  // pages' fields are passed over), then OK, Cancel and the page tabs; the
+  // first field has the focus when the window opens, so that what is typed
+  // at once goes where the player reads first.
+  MemoProfile->setTabChangesFocus(true);  // a profile is one line
+  QWidget* const order[] = {
+      PageControl,    EditCrInitial,   EditCrMax,       ComboResolution,  EditMsgColumns,   CheckFixDialog,
+      CheckDispSplash, CheckChrConvert, CheckWpOriginal, CheckWpOutRange,  ComboExtIndex,    ListTeams,
+      EditComment,    EditOwner,       EditID,          EditName,         MemoProfile,      EditAkDir,
+      ButtonAkDir,    EditWpDir,       ButtonWpDir,     ListRegist,       ComboRegistTeam,  ButtonRegistFile,
+      ButtonRegistClear, ButtonRegistUp, ButtonRegistDown, ButtonOk,       ButtonCancel};
+  for (size_t i = 1; i < std::size(order); ++i) setTabOrder(order[i - 1], order[i]);
+  EditCrInitial->setFocus();
 
   connect(PageControl, &QTabWidget::currentChanged, this, &TFormConfigure::PageChange);
   connect(ListTeams, &QListWidget::currentRowChanged, this, &TFormConfigure::ListTeamsChange);

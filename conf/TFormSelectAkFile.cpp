@@ -16,6 +16,7 @@
 #include "ConfText.h"
 #include "FolderBrowser.h"
 #include "QtText.h"
+#include "ReadOnlyLook.h"
 
 namespace {
 
@@ -39,7 +40,9 @@ TFormSelectAkFile::TFormSelectAkFile(QWidget* owner, const ConfVelaAkImports* ve
   auto* folderLabel = new QLabel(QStringLiteral("フォルダ："), this);
   EditFolder = new QLineEdit(this);
   EditFolder->setObjectName(QStringLiteral("EditFolder"));
-  EditFolder->setReadOnly(true);
+  ShowAsReadOnly(EditFolder, QStringLiteral("フォルダは［参照...］で選びます"));
+  // Not a stop on the way to the list: the folder is chosen with the button.
+  EditFolder->setFocusPolicy(Qt::ClickFocus);
   ButtonFolder = new QPushButton(QStringLiteral("参照..."), this);
   ButtonFolder->setObjectName(QStringLiteral("ButtonFolder"));
   ButtonFolder->setAutoDefault(false);
@@ -80,16 +83,27 @@ TFormSelectAkFile::TFormSelectAkFile(QWidget* owner, const ConfVelaAkImports* ve
   layout->addLayout(folderRow);
   layout->addLayout(middle, 1);
   layout->addLayout(bottom);
+  setTabOrder(ListFiles, ComboFilter);
+  // The list has the focus when the window opens, so that the arrow keys move
+  // in it and Enter opens the file they highlight.
+  ListFiles->setFocus();
 
   connect(ButtonFolder, &QPushButton::clicked, this, &TFormSelectAkFile::ButtonFolderClick);
+  // The highlight moves before the current row does: both are followed.
   connect(ListFiles, &QListWidget::currentRowChanged, this, [this] { ShowDigest(); });
+  connect(ListFiles, &QListWidget::itemSelectionChanged, this, [this] { ShowDigest(); });
   connect(ListFiles, &QListWidget::itemDoubleClicked, this, [this] { ButtonOk->click(); });
   connect(ComboFilter, &QComboBox::activated, this, &TFormSelectAkFile::ComboFilterChange);
 }
 
+int32_t TFormSelectAkFile::Filter() const {
+  return (ExtIndex >= 0 && ExtIndex < kExtensionChoices) ? ExtIndex : 0;
+}
+
 void TFormSelectAkFile::FormInitial() {
-  if (ExtIndex < 0 || ExtIndex >= kExtensionChoices) ExtIndex = 0;
-  ComboFilter->setCurrentIndex(ExtIndex);
+  // A stored choice this window does not know lists the design files and
+  // stays stored until the player picks a type.
+  ComboFilter->setCurrentIndex(Filter());
   FillList(FileName);
 }
 
@@ -100,7 +114,7 @@ void TFormSelectAkFile::FillList(const QString& select) {
   if (!Folder.isEmpty()) {
     // Names match as on Windows, without regard to case (design files copied
     // from there may be called "AK.DAT").
-    names = QDir(Folder).entryList({QString::fromUtf16(kExtensions[ExtIndex].pattern)}, QDir::Files,
+    names = QDir(Folder).entryList({QString::fromUtf16(kExtensions[Filter()].pattern)}, QDir::Files,
                                    QDir::Name | QDir::IgnoreCase);
   }
   ListFiles->addItems(names);
@@ -109,9 +123,16 @@ void TFormSelectAkFile::FillList(const QString& select) {
   ShowDigest();
 }
 
+QListWidgetItem* TFormSelectAkFile::Chosen() const {
+  // Only a highlighted file counts: the list's current item may be one that
+  // the user has taken the highlight off.
+  QListWidgetItem* item = ListFiles->currentItem();
+  return item != nullptr && item->isSelected() ? item : nullptr;
+}
+
 void TFormSelectAkFile::ShowDigest() {
   for (QLabel* label : {LabelValue, LabelOwner, LabelOwnerId, LabelPilot, LabelNote}) label->clear();
-  QListWidgetItem* item = ListFiles->currentItem();
+  QListWidgetItem* item = Chosen();
   ButtonOk->setEnabled(item != nullptr);
   if (item == nullptr) {
     LabelNote->setText(QStringLiteral("このフォルダには該当するファイルがありません。"));
@@ -148,12 +169,12 @@ void TFormSelectAkFile::ButtonFolderClick() {
 void TFormSelectAkFile::ComboFilterChange(int index) {
   if (index < 0 || index >= kExtensionChoices) return;
   ExtIndex = index;
-  QListWidgetItem* item = ListFiles->currentItem();
+  QListWidgetItem* item = Chosen();
   FillList(item != nullptr ? item->text() : QString());
 }
 
 bool TFormSelectAkFile::InputAcceptable() {
-  QListWidgetItem* item = ListFiles->currentItem();
+  QListWidgetItem* item = Chosen();
   if (item == nullptr) return false;
   if (!PathFits(ListFiles, Folder) || !PathFits(ListFiles, item->text())) return false;
   FileName = item->text();

@@ -12,6 +12,7 @@ class QComboBox;
 class QLabel;
 class QLineEdit;
 class QListWidget;
+class QListWidgetItem;
 class QPushButton;
 
 class TFormSelectAkFile : public DialogBase {
@@ -45,6 +46,8 @@ class TFormSelectAkFile : public DialogBase {
   bool InputAcceptable() override;
 
  private:
+  QListWidgetItem* Chosen() const;  // the highlighted file, if any
+  int32_t Filter() const;  // ExtIndex, or the first type for one unknown
   void FillList(const QString& select);
   void ShowDigest();
   void ButtonFolderClick();

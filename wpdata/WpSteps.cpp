@@ -13,6 +13,8 @@
 #include "Cp932.h"
 #include "KanaConv.h"
 #include "LoaderState.h"
+#include "MessageBox.h"
+#include "VelaWpStrings.h"
 #include "VelaWp.h"
 #include "WeaponValues.h"
 #include "WpPrompter.h"
@@ -52,6 +54,42 @@ WpRangeRequest RangeRequest(std::string lowLabel, std::string highLabel, std::st
   request.highText = std::move(highText);
   request.maxBytes = kBoundBytes;
   return request;
+}
+
+// Whether a narrowed bound is a number as a whole: blanks around an optional
+// sign and decimal digits. An empty bound counts, as each step gives it a
+// meaning of its own.
+bool IsTypedNumber(const std::string& text) {
+  const size_t first = text.find_first_not_of(" \t");
+  if (first == std::string::npos) return true;
+  const size_t last = text.find_last_not_of(" \t");
+  size_t i = first;
+  if (text[i] == '+' || text[i] == '-') ++i;
+  if (i > last) return false;
+  for (; i <= last; ++i) {
+    if (text[i] < '0' || text[i] > '9') return false;
+  }
+  return true;
+}
+
+// Asks for two numeric bounds until both are numbers: text that is none is
+// answered with a message and the dialog comes back holding it, so that a
+// typing slip never filters by a number the user did not mean. The answer
+// comes back narrowed to half-width characters.
+int32_t AskNumbers(WpRangeRequest request, WpRangeAnswer& answer) {
+  for (;;) {
+    const int32_t result = CurrentPrompter().AskRange(DialogOwner, request, answer);
+    if (result != kDialogOk) return result;
+    const std::string low = Narrow(answer.lowText, kNarrowSize);
+    const std::string high = Narrow(answer.highText, kNarrowSize);
+    if (IsTypedNumber(low) && IsTypedNumber(high)) {
+      answer = WpRangeAnswer{low, high};
+      return result;
+    }
+    DorvMessageBox(DialogOwner, kVelaWpStrings.Get(WPS_NOT_A_NUMBER), kRangeCaption, MB_OK | MB_ICONEXCLAMATION);
+    request.lowText = answer.lowText;
+    request.highText = answer.highText;
+  }
 }
 
 }  // namespace
@@ -96,9 +134,9 @@ int32_t AskRange(TWpSelectBuffer* buffer, const char* label, TWpPredicate test) 
   WpPredicate = test;
   WpRangeAnswer answer;
   WpRangeRequest request = RangeRequest(std::string("下限の") + label, std::string("上限の") + label, "0", "32767");
-  if (CurrentPrompter().AskRange(DialogOwner, request, answer) != kDialogOk) return 1;
-  std::string low = Narrow(answer.lowText, kNarrowSize);
-  std::string high = Narrow(answer.highText, kNarrowSize);
+  if (AskNumbers(request, answer) != kDialogOk) return 1;
+  const std::string& low = answer.lowText;
+  const std::string& high = answer.highText;
   // The bounds are 16-bit values of the records: a typed number beyond them
   // means "as far as it goes", never a wrapped number of the other sign.
   int32_t lo = low.empty() ? 0 : Clamp16(ReadTypedNumber(low.c_str()));
@@ -114,10 +152,10 @@ int32_t AskDistance() {
   if (WpSettingsRef == nullptr) return kDialogCancel;
   TWpSelectSettings& s = *WpSettingsRef;
   WpRangeAnswer answer;
-  int32_t result = CurrentPrompter().AskRange(DialogOwner, RangeRequest("距離(下限)", "距離(上限)", "1", "9"), answer);
+  int32_t result = AskNumbers(RangeRequest("距離(下限)", "距離(上限)", "1", "9"), answer);
   if (result != kDialogOk) return result;
-  ZenToHan(answer.lowText.c_str(), s.Bounds.LowText, sizeof s.Bounds.LowText);
-  ZenToHan(answer.highText.c_str(), s.Bounds.HighText, sizeof s.Bounds.HighText);
+  cp932::StoreText(s.Bounds.LowText, answer.lowText);
+  cp932::StoreText(s.Bounds.HighText, answer.highText);
   int32_t lo = ReadTypedNumber(s.Bounds.LowText);
   int32_t hi = ReadTypedNumber(s.Bounds.HighText);
   if (hi < lo) std::swap(lo, hi);

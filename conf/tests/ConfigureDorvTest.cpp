@@ -9,6 +9,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTest>
 #include <QTreeWidget>
 #include <functional>
 
@@ -191,6 +192,58 @@ TEST_F(ConfigureDorvTest, OkWritesEachListedFieldAndNothingElse) {
   }
   EXPECT_EQ(dialogs.PendingScripts(), 0u);
   EXPECT_TRUE(boxes.Boxes().empty());
+}
+
+// The keyboard from the moment the window opens: what is typed goes into the
+// first field, and Tab walks the shown page's fields in reading order.
+TEST_F(ConfigureDorvTest, TheFirstFieldHasTheFocusAndTabWalksThePage) {
+  const std::vector<uint8_t> before = Bytes();
+  auto walk = [](TFormConfigure& form, int steps) {
+    QStringList names;
+    for (int i = 0; i < steps; ++i) {
+      QTest::keyClick(form.focusWidget(), Qt::Key_Tab);
+      names << form.focusWidget()->objectName();
+    }
+    return names;
+  };
+  dialogs.On<TFormConfigure>([&](TFormConfigure& form) {
+    form.activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(&form));
+    EXPECT_EQ(form.focusWidget(), form.EditCrInitial);
+    QTest::keyClicks(form.focusWidget(), QStringLiteral("3000"));
+    EXPECT_EQ(walk(form, 11),
+              QStringList({QStringLiteral("EditCrMax"), QStringLiteral("ComboResolution"),
+                           QStringLiteral("EditMsgColumns"), QStringLiteral("CheckFixDialog"),
+                           QStringLiteral("CheckDispSplash"), QStringLiteral("CheckChrConvert"),
+                           QStringLiteral("CheckWpOriginal"), QStringLiteral("CheckWpOutRange"),
+                           QStringLiteral("ComboExtIndex"), QStringLiteral("ButtonOk"),
+                           QStringLiteral("ButtonCancel")}));
+    QTest::keyClick(form.focusWidget(), Qt::Key_Tab);  // the page tabs
+    EXPECT_EQ(walk(form, 1), QStringList{QStringLiteral("EditCrInitial")});
+
+    SelectTeam(form, 1);  // the built-in team 0 has no texts to type
+    form.ListTeams->setFocus();
+    EXPECT_EQ(walk(form, 10),
+              QStringList({QStringLiteral("EditComment"), QStringLiteral("EditOwner"), QStringLiteral("EditID"),
+                           QStringLiteral("EditName"), QStringLiteral("MemoProfile"), QStringLiteral("EditAkDir"),
+                           QStringLiteral("ButtonAkDir"), QStringLiteral("EditWpDir"),
+                           QStringLiteral("ButtonWpDir"), QStringLiteral("ButtonOk")}));
+
+    form.PageControl->setCurrentIndex(2);
+    form.ListRegist->setFocus();
+    QStringList files;  // those that wait for a registered file or a row are passed over
+    for (QWidget* field : std::initializer_list<QWidget*>{form.ComboRegistTeam, form.ButtonRegistFile,
+                                                          form.ButtonRegistClear, form.ButtonRegistUp,
+                                                          form.ButtonRegistDown, form.ButtonOk}) {
+      if (field->isEnabled()) files << field->objectName();
+    }
+    EXPECT_EQ(walk(form, static_cast<int>(files.size())), files);
+    form.ButtonOk->click();
+    return ScriptedDialogRunner::kClosedWith;
+  });
+  EXPECT_EQ(ConfigureDorv(nullptr, Handle()), 1);
+  EXPECT_EQ(Data().CrInitial, 3000);
+  EXPECT_TRUE(SameOutside(before, {RegionOf(Data(), Data().CrInitial)}));
 }
 
 TEST_F(ConfigureDorvTest, CancelOrNoChangeReturnsZeroAndLeavesEveryByte) {

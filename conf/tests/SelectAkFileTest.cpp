@@ -8,6 +8,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include "ConfFixture.h"
 #include "DorvConf.h"
@@ -97,6 +98,70 @@ TEST_F(SelectAkFileTest, OkKeepsTheFolderFileAndFilterAndNothingElse) {
   });
   EXPECT_EQ(SelectAkFile(nullptr, Handle()), 0);
   EXPECT_TRUE(SameOutside(kept, {}));
+}
+
+// The keys a player uses: the list has the focus, the arrows move in it and
+// Enter opens the file highlighted, never one that is not.
+TEST_F(SelectAkFileTest, TheKeysWorkOnTheListFromTheStart) {
+  QTemporaryDir dir;
+  for (const char* name : {"a.dat", "b.dat", "c.dat"}) {
+    QFile file(dir.path() + QLatin1Char('/') + QString::fromLatin1(name));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  }
+  PutFolder(dir.path());
+  PutText(Data().AkFileName, "a.dat");
+  dialogs.On<TFormSelectAkFile>([](TFormSelectAkFile& form) {
+    form.activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(&form));
+    EXPECT_EQ(form.focusWidget(), form.ListFiles);
+    QTest::keyClick(form.focusWidget(), Qt::Key_Down);
+    QTest::keyClick(form.focusWidget(), Qt::Key_Down);
+    QTest::keyClick(form.focusWidget(), Qt::Key_Up);
+    EXPECT_EQ(form.ListFiles->currentItem()->text(), QStringLiteral("b.dat"));
+    EXPECT_TRUE(form.ListFiles->currentItem()->isSelected());
+    QTest::keyClick(form.focusWidget(), Qt::Key_Return);
+    return ScriptedDialogRunner::kClosedWith;
+  });
+  EXPECT_EQ(SelectAkFile(nullptr, Handle()), 1);
+  EXPECT_STREQ(Data().AkFileName, "b.dat");
+
+  // The highlight taken off the current file: Enter opens nothing.
+  dialogs.On<TFormSelectAkFile>([](TFormSelectAkFile& form) {
+    form.activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(&form));
+    EXPECT_EQ(form.ListFiles->currentItem()->text(), QStringLiteral("b.dat"));
+    QTest::keyClick(form.ListFiles, Qt::Key_Space, Qt::ControlModifier);
+    EXPECT_FALSE(form.ListFiles->currentItem()->isSelected());
+    EXPECT_FALSE(form.ButtonOk->isEnabled());
+    QTest::keyClick(form.ListFiles, Qt::Key_Return);
+    EXPECT_TRUE(form.isVisible());
+    QTest::keyClick(form.ListFiles, Qt::Key_Space, Qt::ControlModifier);  // back on
+    EXPECT_TRUE(form.ButtonOk->isEnabled());
+    form.ButtonCancel->click();
+    return ScriptedDialogRunner::kClosedWith;
+  });
+  EXPECT_EQ(SelectAkFile(nullptr, Handle()), 0);
+  EXPECT_STREQ(Data().AkFileName, "b.dat");
+
+  // The folder cannot be typed into, looks it, and says what sets it.
+  TFormSelectAkFile form(nullptr, nullptr);
+  EXPECT_TRUE(form.EditFolder->isReadOnly());
+  EXPECT_EQ(form.EditFolder->palette().color(QPalette::Base), form.palette().color(QPalette::Window));
+  EXPECT_TRUE(form.EditFolder->toolTip().contains(form.ButtonFolder->text()));
+}
+
+// A file type the window does not know is shown as the first and kept until
+// the player picks one.
+TEST_F(SelectAkFileTest, AnUnknownFileTypeStaysStored) {
+  PutFolder(SampleDesignFolder());
+  Data().ExtIndex = 7;
+  dialogs.On<TFormSelectAkFile>([](TFormSelectAkFile& form) {
+    EXPECT_EQ(form.ComboFilter->currentIndex(), 0);
+    form.ButtonOk->click();
+    return ScriptedDialogRunner::kClosedWith;
+  });
+  EXPECT_EQ(SelectAkFile(nullptr, Handle()), 1);
+  EXPECT_EQ(Data().ExtIndex, 7);
 }
 
 TEST_F(SelectAkFileTest, TheFiltersListTheirFilesWithoutRegardToCase) {

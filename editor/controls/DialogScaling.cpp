@@ -7,6 +7,7 @@
 
 #include "SharedTables.h"
 #include "TColorListBox.h"
+#include "TStatusRow.h"
 #include "TgData.h"
 
 namespace {
@@ -87,6 +88,9 @@ void ScaleDialog(QWidget* form, TColorListBox* list, int32_t column, int32_t fix
   const int32_t scale = ResolutionValue(gData->Resolution, rcScale);
   const QSize base = form->size();
   ScaleWidget(form, scale);
+  // A status row's panels fit the scaled font, not the scaled pixels: the
+  // font's sizes are whole pixels and its texts do not scale evenly.
+  for (TStatusRow* row : form->findChildren<TStatusRow*>()) row->FitPanels();
   if (list != nullptr) list->SetItemHeight(ResolutionValue(gData->Resolution, column));
   const int width = base.width() * scale / 100;
   form->setMinimumWidth(width);

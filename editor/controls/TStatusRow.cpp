@@ -2,6 +2,8 @@
 
 #include <QHBoxLayout>
 #include <QLabel>
+#include <algorithm>
+#include <string>
 
 #include "Colors.h"
 #include "ControlBuild.h"
@@ -58,6 +60,52 @@ void TStatusRow::Show(const TStatusTexts& texts) {
   Panel(7)->setText(UiText(texts.ReactionMove));
   Panel(7)->setToolTip(UiText(texts.ReactionMoveHint));
   Panel(9)->setText(UiText(texts.Mods));
+}
+
+void TStatusRow::UseDialogLabels() {
+  Panel(6)->setText(QStringLiteral("反応/移動"));
+  Panel(8)->setText(QStringLiteral("修正"));
+}
+
+void TStatusRow::SetWidest(const TStatusWidest& widest) {
+  widest_ = widest;
+  fitted_ = true;
+  // A dialog is narrower than the main window: a label stands against its
+  // value, a pixel parts the pairs and one keeps each text off its frame.
+  auto* row = static_cast<QHBoxLayout*>(layout());
+  row->setSpacing(0);
+  for (int pair = kPanelCount / 2 - 1; pair > 0; --pair) row->insertSpacing(2 * pair, 1);
+  for (QLabel* panel : panels_) {
+    panel->setMargin(1);
+    // Labels as wide as FitPanels makes them, not as their size hint, which
+    // counts a glyph's overhang as well.
+    panel->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+  }
+  FitPanels();
+}
+
+void TStatusRow::FitPanels() {
+  if (!fitted_) return;
+  for (int i = 0; i < kPanelCount; ++i) {
+    QLabel* panel = Panel(i);
+    // No indent beside the frame: the margin alone keeps the text off it.
+    panel->setIndent(0);
+    const QFontMetrics metrics = panel->fontMetrics();
+    int text = 0;
+    if (i % 2 == 0) {
+      text = metrics.horizontalAdvance(panel->text());
+    } else {
+      for (const std::string& value : widest_.Values[i / 2]) {
+        text = std::max(text, metrics.horizontalAdvance(UiText(value)));
+      }
+    }
+    panel->setMinimumWidth(text + 2 * (panel->frameWidth() + panel->margin()));
+  }
+}
+
+int TStatusRow::TextRoom(int i) const {
+  const QLabel* panel = Panel(i);
+  return panel->contentsRect().width() - 2 * panel->margin() - std::max(0, panel->indent());
 }
 
 void ShowAkStatus(TStatusRow* row) { row->Show(AkStatusTexts()); }

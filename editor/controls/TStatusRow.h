@@ -29,8 +29,21 @@ class TStatusRow : public QFrame {
   // Writes the five value panels, the money's colour and the hint.
   void Show(const TStatusTexts& texts);
 
+  // The dialogs' labels ("反応/移動", "修正") in place of the main window's.
+  void UseDialogLabels();
+  // Makes every panel wide enough for its label and for the widest value it
+  // has to hold, and refits whenever the row is scaled (FitPanels).
+  void SetWidest(const TStatusWidest& widest);
+  // Fits the panels to the font the row has now; nothing before SetWidest.
+  void FitPanels();
+  // The width panel i leaves its text: the inside of its frame less its
+  // margins.
+  int TextRoom(int i) const;
+
  private:
   std::array<QLabel*, kPanelCount> panels_{};
+  TStatusWidest widest_;
+  bool fitted_ = false;
 };
 
 // The design's figures (TgData::Ak).

@@ -102,6 +102,17 @@ TStatusTexts WhatIfWeaponTexts(int32_t price, int32_t weight, TAkWeapon* slot, i
   return texts;
 }
 
+TStatusWidest WidestStatusTexts(bool withSpent) {
+  TStatusWidest widest;
+  widest.Values[0] = {"999999", "-99999"};
+  widest.Values[1] = {"999999"};
+  widest.Values[2] = {"9999/9999"};
+  widest.Values[3] = withSpent ? std::vector<std::string>{"999(999)/99(99)", "-99(-99)/99(99)"}
+                               : std::vector<std::string>{"999/99", "-99/99"};
+  widest.Values[4] = {"999/999/99", "-99/-99/-9"};
+  return widest;
+}
+
 bool HasRangeData(const TAkWeapon* slot) {
   for (int k = 0; k < 9; ++k) {
     if (slot->HitRate[k] != 0 || slot->Power[k] != 0) return true;

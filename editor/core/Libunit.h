@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "Records.h"
 
@@ -42,6 +43,20 @@ TStatusTexts WhatIfTexts(int32_t price, int32_t weight, int32_t power);
 // weighs less with its ammunition spent, the reaction and move with it in
 // brackets. slot is the candidate weapon as it would be fitted.
 TStatusTexts WhatIfWeaponTexts(int32_t price, int32_t weight, TAkWeapon* slot, int32_t power);
+
+// The widest texts each value panel of a dialog's status row has to hold,
+// for sizing the panels: money and value up to 999,999 Cr (ten times the
+// default ceiling), money short by up to a catalogue price; a weight and an
+// engine power of four digits, as the catalogues hold them; a reaction of
+// three digits, down to -99 for a design twice as heavy as its frame and
+// engine carry (the dialogs sell nothing heavier than the engine's power),
+// and a move of two; attack and defence of three digits and escape of two.
+// A text with a sign is a candidate of its own. withSpent: the reaction and
+// move also with the ammunition spent, in brackets (the weapon shop's row).
+struct TStatusWidest {
+  std::vector<std::string> Values[5];
+};
+TStatusWidest WidestStatusTexts(bool withSpent);
 
 // True when any hit rate or power of the slot is not 0.
 bool HasRangeData(const TAkWeapon* slot);

@@ -20,8 +20,8 @@
 
 namespace {
 
-// Registry values that index something are brought into range: a value
-// outside falls back to the default (MsgColumns alone is clamped).
+// Registry values that the editor indexes with are brought into range: a
+// value outside falls back to the default (MsgColumns alone is clamped).
 enum TRangeRule { rrNone, rrClamp, rrFallback };
 
 // One integer or boolean setting under the editor's key, in the order the
@@ -37,10 +37,6 @@ struct TScalarSetting {
   int32_t high;
 };
 
-// Choices of the extension index kept for the settings library: the AK data
-// file, the returned data files and all files.
-constexpr int32_t kExtensionChoices = 3;
-
 const TScalarSetting kScalarSettings[] = {
     {"Cr", "Initial", &TgData::CrInitial, nullptr, 2000, rrNone, 0, 0},
     {"Cr", "Max", &TgData::CrMax, nullptr, 99999, rrNone, 0, 0},
@@ -54,7 +50,8 @@ const TScalarSetting kScalarSettings[] = {
     {"Weapon", "OutRange", nullptr, &TgData::WpOutRange, 0, rrNone, 0, 0},
     {"Misc", "ChrConvert", nullptr, &TgData::ChrConvert, 0, rrNone, 0, 0},
     {"Misc", "TeamInfIdx", &TgData::TeamInfIdx, nullptr, 0, rrFallback, 0, kTeamCount - 1},
-    {"Misc", "ExtIndex", &TgData::ExtIndex, nullptr, 0, rrFallback, 0, kExtensionChoices - 1},
+    // Only the settings library reads it: kept as stored.
+    {"Misc", "ExtIndex", &TgData::ExtIndex, nullptr, 0, rrNone, 0, 0},
     {"Screen", "Resolution", &TgData::Resolution, nullptr, kDefaultResolution, rrFallback, 0, kResolutionRows - 1},
     {"Screen", "FixDialog", nullptr, &TgData::FixDialog, 0, rrNone, 0, 0},
     {"Screen", "DispSplash", nullptr, &TgData::DispSplash, 1, rrNone, 0, 0},
@@ -87,8 +84,6 @@ int32_t InRange(int32_t value, const TScalarSetting& s) {
       return value;
   }
 }
-
-int32_t TeamIndexInRange(int32_t team) { return (team >= 0 && team < kTeamCount) ? team : 0; }
 
 std::string Number4(const char* prefix, int32_t n) {
   char buf[32];
@@ -128,6 +123,21 @@ bool KeepsRefused(TRegIniFile& reg, const char* section, const char* ident, cons
 }
 
 using cp932::FieldText;
+
+// A stored number is written again only when it would no longer load as
+// the field's value: one the load took its own way (not a number, out of
+// range, "2" for true) stays as the user or the settings library wrote it.
+bool LoadsAs(TRegIniFile& reg, const TScalarSetting& s, int32_t value) {
+  if (!reg.ValueExists(s.section, s.ident)) return false;
+  if (s.boolField) return reg.ReadBool(s.section, s.ident, s.def != 0) == (value != 0);
+  return InRange(reg.ReadInteger(s.section, s.ident, s.def), s) == value;
+}
+
+void WriteScalar(TRegIniFile& reg, const TScalarSetting& s, int32_t value) {
+  if (LoadsAs(reg, s, value)) return;
+  if (s.boolField) reg.WriteBool(s.section, s.ident, value != 0);
+  else reg.WriteInteger(s.section, s.ident, value);
+}
 
 void WriteText(TRegIniFile& reg, const char* section, const char* ident, const char* field, size_t size) {
   std::string value = FieldText(field, size);
@@ -186,8 +196,10 @@ void TgData::LoadSettings() {
       std::string index = Number4("Index", i);
       StorePath(reg, "File List\\Regist", file.c_str(), RegistFiles[i], "");
       StorePath(reg, "File List\\Recent", file.c_str(), RecentFiles[i], "");
-      FileTeamIdx[i] = TeamIndexInRange(reg.ReadInteger("File List\\Regist", index.c_str(), 0));
-      FileTeamIdx[kFileListSize + i] = TeamIndexInRange(reg.ReadInteger("File List\\Recent", index.c_str(), 0));
+      // Kept as stored, whatever the team: those who use it take a team
+      // that does not exist for team 0.
+      FileTeamIdx[i] = reg.ReadInteger("File List\\Regist", index.c_str(), 0);
+      FileTeamIdx[kFileListSize + i] = reg.ReadInteger("File List\\Recent", index.c_str(), 0);
     }
     Append(refused, reg.Refused());
   }
@@ -227,10 +239,7 @@ bool TgData::SaveSettings() {
   bool written = true;
   {
     TRegIniFile reg(kDorvSettingsKey);
-    for (const auto& s : kScalarSettings) {
-      if (s.intField) reg.WriteInteger(s.section, s.ident, this->*s.intField);
-      else reg.WriteBool(s.section, s.ident, this->*s.boolField);
-    }
+    for (const auto& s : kScalarSettings) WriteScalar(reg, s, s.intField ? this->*s.intField : this->*s.boolField);
     for (int32_t team = 1; team < kTeamCount; ++team) {
       std::string section = Number4("Team\\", team);
       const char* record = reinterpret_cast<const char*>(&Teams[team]);
@@ -241,8 +250,9 @@ bool TgData::SaveSettings() {
       std::string index = Number4("Index", i);
       WritePath(reg, "File List\\Regist", file.c_str(), RegistFiles[i]);
       WritePath(reg, "File List\\Recent", file.c_str(), RecentFiles[i]);
-      reg.WriteInteger("File List\\Regist", index.c_str(), FileTeamIdx[i]);
-      reg.WriteInteger("File List\\Recent", index.c_str(), FileTeamIdx[kFileListSize + i]);
+      WriteScalar(reg, {"File List\\Regist", index.c_str(), nullptr, nullptr, 0, rrNone, 0, 0}, FileTeamIdx[i]);
+      WriteScalar(reg, {"File List\\Recent", index.c_str(), nullptr, nullptr, 0, rrNone, 0, 0},
+                  FileTeamIdx[kFileListSize + i]);
     }
     written = reg.Flush() && written;
     Append(refused, reg.Refused());

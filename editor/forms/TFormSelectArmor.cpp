@@ -15,6 +15,7 @@
 #include "ControlText.h"
 #include "HelpService.h"
 #include "PartMembers.h"
+#include "ReadOnlyLook.h"
 #include "TColorListBox.h"
 #include "TStatusRow.h"
 #include "TgData.h"
@@ -98,7 +99,8 @@ TFormSelectArmor::TFormSelectArmor(QWidget* owner)
     value->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     value->setFixedWidth(48);
     value->setAutoFillBackground(true);
-    SetColour(value, QPalette::Window, clWhite);
+    // Set by the bar beside it, never typed into.
+    ShowAsReadOnly(value, QStringLiteral("枚数は左のつまみ（←→キー）で決め、［装甲値決定］で確定します"));
     grid->addWidget(panel, r, 0);
     grid->addWidget(bar, r, 1);
     grid->addWidget(value, r, 2);

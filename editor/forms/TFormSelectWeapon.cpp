@@ -256,12 +256,8 @@ TFormSelectWeapon::TFormSelectWeapon(QWidget* owner)
   ButtonBuy->setEnabled(false);
   MakeButtonCancel();
   StatusBar1 = new TStatusRow(this);
-  StatusBar1->Panel(6)->setText(QStringLiteral("反応/移動"));
-  StatusBar1->Panel(8)->setText(QStringLiteral("修正"));
-  // The shop is narrower than the main window: its five pairs share 572
-  // pixels.
-  const int widths[TStatusRow::kPanelCount] = {34, 50, 58, 50, 64, 66, 62, 82, 34, 40};
-  for (int i = 0; i < TStatusRow::kPanelCount; ++i) StatusBar1->Panel(i)->setMinimumWidth(widths[i]);
+  StatusBar1->UseDialogLabels();
+  StatusBar1->SetWidest(WidestStatusTexts(true));
 
   auto* bottom = new QHBoxLayout;
   bottom->addWidget(CheckBoxValidWeapon);
@@ -272,7 +268,8 @@ TFormSelectWeapon::TFormSelectWeapon(QWidget* owner)
 
   auto* layout = new QVBoxLayout(this);
   layout->setMenuBar(MainMenu);
-  layout->setContentsMargins(4, 2, 4, 2);
+  // Narrow sides: the status row needs all but two pixels a side.
+  layout->setContentsMargins(2, 2, 2, 2);
   layout->setSpacing(2);
   layout->addWidget(PanelWpNum);
   layout->addWidget(Panel2);

@@ -24,15 +24,6 @@ constexpr int kDialogFontPixels = 12;
 // The what-if figures share their topic with the main window's status row.
 constexpr int32_t kWhatIfHelp = 5054;
 
-// The dialog's labels of the status row and the least width of each value,
-// so that the ten panels fit the dialog's width.
-struct TStatusPanel {
-  const char16_t* label;
-  int valueWidth;  // 0: takes the rest
-};
-const TStatusPanel kStatusPanels[] = {
-    {u"資金", 50}, {u"機体価値", 52}, {u"重量/出力", 76}, {u"反応/移動", 54}, {u"修正", 0}};
-
 }  // namespace
 
 TSelectDialog::TSelectDialog(QWidget* owner, const char* registryName, const QString& header, int width,
@@ -67,17 +58,8 @@ TSelectDialog::TSelectDialog(QWidget* owner, const char* registryName, const QSt
 
   StatusBar1 = new TStatusRow(this);
   SetHelpContext(StatusBar1, kWhatIfHelp);
-  StatusBar1->layout()->setSpacing(1);
-  for (int i = 0; i < TStatusRow::kPanelCount; ++i) {
-    QLabel* panel = StatusBar1->Panel(i);
-    const TStatusPanel& spec = kStatusPanels[i / 2];
-    if (i % 2 == 0) {
-      panel->setText(UiText(spec.label));
-      panel->setMinimumWidth(panel->fontMetrics().horizontalAdvance(panel->text()) + 4);
-    } else {
-      panel->setMinimumWidth(spec.valueWidth);
-    }
-  }
+  StatusBar1->UseDialogLabels();
+  StatusBar1->SetWidest(WidestStatusTexts(false));
 
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(4, 4, 4, 2);

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "ScriptedPresenter.h"
 #include "StandardWeapons.h"
 #include "WpSteps.h"
 
@@ -105,10 +106,9 @@ TEST_F(DialogStepTest, TypedBoundsAreReadWithin16Bits) {
       {"", "", 0, 32767},
       {"５０", "１００", 50, 100},
       {"200", "100", 100, 200},
-      {"  -7", "+8x", -7, 8},
+      {"  -7", "+8 ", -7, 8},
       {"40000", "99999999999999999999", 32767, 32767},
       {"-40000", "-1", -32768, -1},
-      {"abc", "", 0, 32767},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.low << " .. " << c.high);
@@ -117,6 +117,59 @@ TEST_F(DialogStepTest, TypedBoundsAreReadWithin16Bits) {
     EXPECT_EQ(Field(settings_.RangeLow), c.rangeLow);
     EXPECT_EQ(Field(settings_.RangeHigh), c.rangeHigh);
   }
+}
+
+// A bound that is no number is not read as the number it starts with (or 0):
+// the user is told, and the dialog comes back with what was typed.
+TEST_F(DialogStepTest, BoundsThatAreNoNumberAreAskedForAgain) {
+  ScriptedPresenter boxes;
+  struct Case {
+    int32_t tag;  // a range filter, or -1 for the distance dialog
+    const char* low;
+    const char* high;
+  } cases[] = {
+      {wfArmor, "abc", ""}, {wfArmor, "+8x", "9"}, {wfPrice, "1", "２００円"}, {wfPrice, "-", "5"},
+      {wfWeight, "1 2", "5"}, {-1, "3", "九"}, {-1, "x", "4"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.low << " .. " << c.high);
+    boxes.Clear();
+    prompter_.Clear();
+    settings_.RangeLow = 11;
+    settings_.RangeHigh = 22;
+    settings_.DistLow = 6;
+    settings_.DistHigh = 7;
+    // The slip, then the numbers meant.
+    prompter_.Range(c.low, c.high).Range("２", "8");
+    if (c.tag < 0) {
+      EXPECT_EQ(DispRangeSelect(), 1);
+      EXPECT_EQ(Field(settings_.DistLow), 1);
+      EXPECT_EQ(Field(settings_.DistHigh), 7);
+    } else {
+      EXPECT_EQ(SelectWpData(c.tag, &buf_), 0);
+      EXPECT_EQ(Field(settings_.RangeLow), 2);
+      EXPECT_EQ(Field(settings_.RangeHigh), 8);
+    }
+    ASSERT_EQ(boxes.Boxes().size(), 1u);
+    EXPECT_EQ(boxes.Boxes()[0].text, "範囲は数で入力してください（例: 100）");
+    EXPECT_EQ(boxes.Boxes()[0].caption, "範囲を入力してください");
+    EXPECT_EQ(boxes.Boxes()[0].style, MB_OK | MB_ICONEXCLAMATION);
+    const auto& asked = prompter_.Requests();
+    ASSERT_EQ(asked.size(), 2u);
+    EXPECT_EQ(asked[1].defaults, (std::vector<std::string>{c.low, c.high}));
+    EXPECT_EQ(asked[1].labels, asked[0].labels);
+  }
+  // Cancel on the second asking leaves everything as it was.
+  boxes.Clear();
+  prompter_.Range("abc", "1");
+  settings_.RangeLow = 11;
+  EXPECT_EQ(SelectWpData(wfArmor, &buf_), 1);
+  EXPECT_EQ(Field(settings_.RangeLow), 11);
+  EXPECT_EQ(boxes.Boxes().size(), 1u);
+  // Characters are no numbers to check.
+  prompter_.Range("ア", "オ");
+  EXPECT_EQ(SelectWpData(wfNameFirstChar, &buf_), 0);
+  EXPECT_EQ(boxes.Boxes().size(), 1u);
 }
 
 TEST_F(DialogStepTest, NumbersAreReadWithin32Bits) {

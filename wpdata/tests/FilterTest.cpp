@@ -303,7 +303,8 @@ TEST_F(FilterTest, RefusedInputMakesNoList) {
       {"negative divisor", wfPriceNotDivisible, Typed("-5"), 1},
       {"distance 0", wfDamage, [](ScriptedPrompter& p) { p.Range("0", "3"); }, 1},
       {"distance 10", wfExpectedHit, [](ScriptedPrompter& p) { p.Range("1", "10"); }, 1},
-      {"distance without digits", wfHitRate, [](ScriptedPrompter& p) { p.Range("x", "3"); }, 1},
+      // Asked again (BoundsThatAreNoNumberAreAskedForAgain); cancelled there.
+      {"distance without digits", wfHitRate, [](ScriptedPrompter& p) { p.Range("x", "3"); }, 2},
   };
   for (const Refusal& r : refusals) {
     SCOPED_TRACE(r.what);
@@ -313,7 +314,7 @@ TEST_F(FilterTest, RefusedInputMakesNoList) {
     TWpSelectBuffer before = buf_;
     r.script(prompter_);
     EXPECT_EQ(SelectWpData(r.tag, &buf_), 1);
-    EXPECT_EQ(prompter_.Requests().size(), r.requests) << "no range asked after a refused distance";
+    EXPECT_EQ(prompter_.Requests().size(), r.requests) << "no bounds asked after a refused distance";
     EXPECT_EQ(std::memcmp(&before, &buf_, sizeof buf_), 0);
     EXPECT_EQ(Field(settings_.DistLow), 4);
     EXPECT_EQ(Field(settings_.DistHigh), 5);

@@ -107,7 +107,8 @@ TEST_F(SettingsTest, StoredValuesAreCheckedAsTheyAreRead) {
       {"Screen", "Resolution", "8", resolution, 8},
       {"Misc", "TeamInfIdx", "21", team, 0},
       {"Misc", "TeamInfIdx", "20", team, 20},
-      {"Misc", "ExtIndex", "3", ext, 0},
+      {"Misc", "ExtIndex", "3", ext, 3},
+      {"Misc", "ExtIndex", "-4", ext, -4},
       {"Misc", "ExtIndex", "2", ext, 2},
       {"Cr", "Initial", "1e3", crInitial, 2000},
       {"Cr", "Initial", "-500", crInitial, -500},
@@ -121,16 +122,51 @@ TEST_F(SettingsTest, StoredValuesAreCheckedAsTheyAreRead) {
   }
 }
 
-TEST_F(SettingsTest, TeamIndexesOfTheFileListsOutsideTheTeamsReadAsTeamZero) {
-  Store(kP, "File List\\Regist", "Index0003", "25");
+// What the editor does not use, or takes its own way, goes back to the file
+// as it was: a file list's team outside the teams (read as team 0 where it
+// is used), the settings library's file type, a number that is no number.
+TEST_F(SettingsTest, StoredValuesTheEditorDoesNotUseSurviveARoundTrip) {
+  struct Case {
+    const char* section;
+    const char* ident;
+    const char* stored;
+  };
+  const Case cases[] = {
+      {"File List\\Regist", "Index0003", "25"},  {"File List\\Recent", "Index0019", "-2"},
+      {"File List\\Regist", "Index0005", "abc"}, {"Misc", "ExtIndex", "7"},
+      {"Misc", "ExtIndex", "-1"},                 {"Misc", "TeamInfIdx", "x"},
+      {"Screen", "MsgColumns", "100"},            {"Screen", "Resolution", "12"},
+      {"Screen", "DispSplash", "2"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.section) + "\\" + c.ident + " = " + c.stored);
+    Store(kP, c.section, c.ident, c.stored);
+    auto d = Loaded();
+    ASSERT_TRUE(d->SaveSettings());
+    TRegIniFile reg(kP);
+    EXPECT_EQ(reg.ReadString(c.section, c.ident, ""), c.stored);
+  }
+
   Store(kP, "File List\\Regist", "Index0004", "7");
-  Store(kP, "File List\\Recent", "Index0019", "-2");
   Store(kP, "File List\\Recent", "Index0000", "20");
   auto d = Loaded();
-  EXPECT_EQ(d->FileTeamIdx[3], 0);
+  EXPECT_EQ(d->FileTeamIdx[3], 25);
   EXPECT_EQ(d->FileTeamIdx[4], 7);
-  EXPECT_EQ(d->FileTeamIdx[39], 0);
+  EXPECT_EQ(d->FileTeamIdx[39], -2);
   EXPECT_EQ(d->FileTeamIdx[20], 20);
+  EXPECT_EQ(d->ExtIndex, -1);
+
+  // A value changed in the program is written.
+  d->FileTeamIdx[3] = 2;
+  d->ExtIndex = 1;
+  d->MsgColumns = 33;
+  ASSERT_TRUE(d->SaveSettings());
+  auto back = Loaded();
+  EXPECT_EQ(back->FileTeamIdx[3], 2);
+  EXPECT_EQ(back->FileTeamIdx[39], -2);
+  EXPECT_EQ(back->ExtIndex, 1);
+  EXPECT_EQ(back->MsgColumns, 33);
+  EXPECT_EQ(back->Resolution, 3);
 }
 
 // Fills every setting with a value of its own.

@@ -98,6 +98,13 @@ TEST_F(ArmorDialogTest, TheModesShowOnePageEachWithTheirOwnBuyCaption) {
     EXPECT_TRUE(form.PageControlArmor->isTabVisible(1));
     EXPECT_EQ(form.ButtonBuy->text(), u"装甲値決定");
     EXPECT_TRUE(form.ButtonBuy->isEnabled());
+    // The counts cannot be typed into and look it; their tip names what
+    // sets them.
+    for (QLabel* count : form.ValuePanels) {
+      EXPECT_EQ(count->palette().color(QPalette::Window), form.palette().color(QPalette::Window));
+      EXPECT_NE(count->palette().color(QPalette::Window), QColor(Qt::white));
+      EXPECT_TRUE(count->toolTip().contains(form.ButtonBuy->text())) << count->toolTip().toStdString();
+    }
     form.move(50, 60);
   });
   EXPECT_EQ(TRegIniFile(kDorvSettingsKey).ReadInteger("Window", "DlgArmorTop", -1), 60);
