@@ -62,10 +62,12 @@ int main(int argc, char* argv[]) {
     splash->ShowNow();
   }
 
+  // The sample is in place before the settings are loaded: every team
+  // without folders of its own takes team 0's as they are loaded.
+  if (!ProvideSampleDatabase(error)) DorvMessageBox(nullptr, error.c_str(), kCaptionWarning, MB_OK | MB_ICONEXCLAMATION);
   auto data = std::make_unique<TgData>();
   gData = data.get();
   gData->LoadSettings();
-  if (!ProvideSampleDatabase(error)) DorvMessageBox(nullptr, error.c_str(), kCaptionWarning, MB_OK | MB_ICONEXCLAMATION);
 
   auto form = std::make_unique<TMainForm>();
   form->FormCreate();

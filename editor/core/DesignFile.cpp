@@ -78,16 +78,19 @@ std::string NamePart(const std::string& path) {
 }
 
 bool SetCurrentDesignPath(const std::string& path) {
-  std::string full = path;
-  if (!full.empty() && full[0] != '/') {
-    std::error_code ec;
-    const std::filesystem::path absolute = std::filesystem::absolute(full, ec);
-    if (ec) return false;
-    full = absolute.string();
-  }
-  const std::string folder = FolderPart(full), name = NamePart(full);
-  if (name.empty() || !Fits(folder) || !Fits(name)) return false;
-  SetPathField(gData->AkDir, folder);
+  const std::string name = NamePart(path);
+  if (name.empty() || name == "." || name == "..") return false;
+  std::error_code ec;
+  std::filesystem::path folder = std::filesystem::absolute(FolderPart(path).empty() ? "." : FolderPart(path), ec);
+  if (ec) return false;
+  bool climbs = false;
+  for (const auto& part : folder) climbs = climbs || part == "..";
+  // Dropping "x/.." by text alone would name another folder when x is a link.
+  folder = climbs ? std::filesystem::weakly_canonical(folder, ec) : folder.lexically_normal();
+  if (ec) return false;
+  const std::string full = AddBackslash(folder.string());
+  if (!Fits(full) || !Fits(name)) return false;
+  SetPathField(gData->AkDir, full);
   SetPathField(gData->AkFileName, name);
   return true;
 }
@@ -117,7 +120,7 @@ QString NewDesignCaption() {
 
 QString DesignCaption() {
   return QStringLiteral("DORV [") + cp932::ToQString(Field(gData->Ak.PilotName)) + QStringLiteral(" / ") +
-         PathText(Field(gData->AkFileName)) + QStringLiteral(" (") + PathText(Field(gData->AkDir)) +
+         PathText(Field(gData->AkFileName)) + QStringLiteral(" (") + PathText(FolderPart(CurrentDesignPath())) +
          QStringLiteral(")]");
 }
 

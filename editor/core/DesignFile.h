@@ -19,10 +19,12 @@ std::string CurrentDesignPath();
 std::string FolderPart(const std::string& path);
 std::string NamePart(const std::string& path);
 
-// Makes path the current design file: AkDir its folder (with a trailing
-// "/"), AkFileName its name. A relative path is taken from the working
-// folder. False, changing nothing, when it names no file or a part does not
-// fit its field.
+// Makes path the current design file: AkDir its folder, AkFileName its name.
+// Whichever command names the file, the folder takes one form: absolute,
+// without "." or empty parts, with one trailing "/" (a relative path is
+// taken from the working folder; a ".." is resolved on the disk, through
+// links, as opening the file resolves it). False, changing nothing, when it
+// names no file or a part does not fit its field.
 bool SetCurrentDesignPath(const std::string& path);
 
 // The warnings that a design file cannot be read or written (as vela_ak

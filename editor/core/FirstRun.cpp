@@ -6,6 +6,8 @@
 #include <system_error>
 
 #include "ModulePath.h"
+#include "RegistryKeys.h"
+#include "TRegIniFile.h"
 #include "TextCodec.h"
 #include "TgData.h"
 
@@ -15,14 +17,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
-bool Empty(const char* field) { return field[0] == '\0'; }
-
-bool SetPath(char* field, const std::string& path) {
-  if (path.size() >= static_cast<size_t>(kPathSize)) return false;
-  std::memset(field, 0, kPathSize);
-  std::memcpy(field, path.data(), path.size());
-  return true;
-}
+// Team 0's folders, as the settings name them.
+constexpr char kTeamZero[] = "0000";
 
 // Copies every file of from into to, keeping the tree; a file already in to
 // stays as it is.
@@ -70,25 +66,27 @@ std::string UserSampleDir() {
 }
 
 bool ProvideSampleDatabase(std::string& error) {
-  TTeamInf& team = gData->Teams[0];
-  if (!Empty(team.WpDir)) return true;
+  TRegIniFile reg(kDataKey);
+  if (!reg.ReadPath("Weapon", kTeamZero, "").empty()) return true;
   std::error_code ec;
   const fs::path bundled = fs::weakly_canonical(BundledSampleDir(), ec);
   if (ec || !fs::is_directory(bundled, ec)) return true;
 
   const std::string copy = UserSampleDir();
   const std::string designs = copy + "/designs";
-  if (copy.size() >= static_cast<size_t>(kPathSize) || designs.size() >= static_cast<size_t>(kPathSize)) {
+  if (designs.size() >= static_cast<size_t>(kPathSize)) {
     error = "データフォルダのパスが長すぎます: " + PathForMessage(copy.c_str());
     return false;
   }
   if (!CopyWithoutOverwriting(bundled, copy, error)) return false;
 
-  SetPath(team.WpDir, copy);
-  SetPath(gData->WpDir, copy);
-  if (Empty(team.AkDir)) {
-    SetPath(team.AkDir, designs);
-    if (Empty(gData->AkDir)) SetPath(gData->AkDir, designs);
+  // Stored before the settings are loaded, so that every team without
+  // folders of its own takes these, as it takes team 0's at every start.
+  reg.WritePath("Weapon", kTeamZero, copy);
+  if (reg.ReadPath("AK", kTeamZero, "").empty()) reg.WritePath("AK", kTeamZero, designs);
+  if (!reg.Flush()) {
+    error = "設定を保存できません: " + PathForMessage(TRegIniFile::FileName().c_str());
+    return false;
   }
   return true;
 }

@@ -13,11 +13,13 @@ std::string BundledSampleDir();
 // ~/.local/share/dorv/sample when XDG_DATA_HOME is unset or empty.
 std::string UserSampleDir();
 
-// When team 0 has no data folder: copies the bundled sample (files already
-// in the copy are never overwritten) and makes the copy team 0's data folder,
-// and its designs/ folder team 0's design folder when that is empty too
-// (gData->WpDir and AkDir follow, as the settings loaded them from team 0).
-// Nothing when a data folder is configured or no sample comes with the
-// program. False, with error (code page 932) telling why, when the copy
-// failed; the settings are then left as they were.
+// Runs before the settings are loaded. When the settings name no data folder
+// for team 0: copies the bundled sample (files already in the copy are never
+// overwritten) and stores the copy as team 0's data folder, and its designs/
+// folder as team 0's design folder when that is empty too. Loading the
+// settings then hands them to team 0 and, as to every team without folders
+// of its own, to the other teams. Nothing when a data folder is stored or no
+// sample comes with the program. False, with error (code page 932) telling
+// why, when the copy failed or could not be stored; the settings are then
+// left as they were.
 bool ProvideSampleDatabase(std::string& error);

@@ -73,22 +73,40 @@ TMainSummary MainSummary() {
 
 std::string MainPanelText(const char* field, size_t size) { return " " + Field(field, size); }
 
+namespace {
+
+// Row order on the page and the body part each row shows.
+const struct {
+  const char* format;
+  int32_t part;
+} kArmorRowFormats[kArmorRows] = {
+    {"　頭部　　 %3d　　 %2d", bpHead},     {"　胴部　　 %3d　　 %2d", bpTorso},
+    {"　右腕　　 %3d　　 %2d", bpRightArm}, {"　左腕　　 %3d　　 %2d", bpLeftArm},
+    {"　右脚　　 %3d　　 %2d", bpRightLeg}, {"　左脚　　 %3d　　 %2d", bpLeftLeg},
+};
+
+}  // namespace
+
 std::string ArmorRowText(int32_t row) {
-  // Row order on the page and the body part each row shows.
-  static const struct {
-    const char* format;
-    int32_t part;
-  } kRows[kArmorRows] = {
-      {"　頭部　　 %3d　　 %2d", bpHead},     {"　胴部　　 %3d　　 %2d", bpTorso},
-      {"　右腕　　 %3d　　 %2d", bpRightArm}, {"　左腕　　 %3d　　 %2d", bpLeftArm},
-      {"　右脚　　 %3d　　 %2d", bpRightLeg}, {"　左脚　　 %3d　　 %2d", bpLeftLeg},
-  };
   if (row < 0 || row >= kArmorRows) return std::string();
   const TAkData& ak = gData->Ak;
   char text[64];
-  std::snprintf(text, sizeof text, kRows[row].format, ak.FrameMaxDurability[kRows[row].part],
-                ak.ArmorPlates[kRows[row].part]);
+  std::snprintf(text, sizeof text, kArmorRowFormats[row].format, ak.FrameMaxDurability[kArmorRowFormats[row].part],
+                ak.ArmorPlates[kArmorRowFormats[row].part]);
   return text;
+}
+
+TTextColumn ArmorRowColumn(int32_t column) {
+  // "%3d" fills exactly its own three bytes, so both figures start where
+  // their conversions stand in the format; the part's name follows the
+  // leading full-width blank.
+  const std::string format = kArmorRowFormats[0].format;
+  switch (column) {
+    case 0: return {std::strlen("　"), std::strlen("頭部")};
+    case 1: return {format.find("%3d"), 3};
+    case 2: return {format.find("%2d"), 2};
+    default: return {0, 0};
+  }
 }
 
 std::string ArmorPriceText() {

@@ -46,6 +46,15 @@ inline bool NeedsHint(const std::string& text, size_t width) { return text.size(
 // arm, left arm, right leg, left leg): maximum durability and plates.
 constexpr int32_t kArmorRows = 6;
 std::string ArmorRowText(int32_t row);
+// Where the rows' columns stand, in bytes of a row's text (the same in every
+// row): the body part, its durability, its plates. The headings stand over
+// them.
+struct TTextColumn {
+  size_t start;
+  size_t length;
+};
+constexpr int32_t kArmorColumns = 3;
+TTextColumn ArmorRowColumn(int32_t column);
 // " 価格/重量　　　　　<unit price>/<unit weight>".
 std::string ArmorPriceText();
 // The mechanic panels: level, and the modifier with "+" in front of 0 or more.

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QEvent>
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -22,6 +23,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <QVariant>
+#include <vector>
 
 #include "ControlText.h"
 #include "HelpService.h"
@@ -63,6 +65,54 @@ QLabel* Label(const char16_t* text, QWidget* parent) {
   label->setTextFormat(Qt::PlainText);
   return label;
 }
+
+// The armour table's headings. The rows are texts formatted by byte columns
+// in a fixed-pitch font; each heading stands centred over its column, placed
+// from the row's own font and text position, so that it stays there at every
+// scale.
+class ArmourHeadings : public QWidget {
+ public:
+  explicit ArmourHeadings(QWidget* parent) : QWidget(parent) {}
+
+  void Add(QLabel* heading, TTextColumn column) { headings_.push_back({heading, column}); }
+  void FollowRow(QLabel* row) { row_ = row; }
+
+ protected:
+  void showEvent(QShowEvent* event) override {
+    Place();
+    QWidget::showEvent(event);
+  }
+  void resizeEvent(QResizeEvent* event) override {
+    Place();
+    QWidget::resizeEvent(event);
+  }
+
+ private:
+  struct THeading {
+    QLabel* label;
+    TTextColumn column;
+  };
+
+  void Place() {
+    if (row_ == nullptr) return;
+    const QFontMetrics metrics(row_->font());
+    // Where a framed label starts its text (its indent, by default half an "x").
+    const int indent = row_->indent() >= 0 ? row_->indent()
+                                           : (row_->frameWidth() > 0 ? metrics.horizontalAdvance(QLatin1Char('x')) / 2 : 0);
+    const int textLeft = row_->x() - x() + row_->contentsRect().left() + row_->margin() + indent;
+    // Every byte of the row is half a full-width character wide.
+    const double halfWidth = metrics.horizontalAdvance(QStringLiteral("　")) / 2.0;
+    for (const THeading& h : headings_) {
+      const double centre = textLeft + halfWidth * (static_cast<double>(h.column.start) + h.column.length / 2.0);
+      const QSize size = h.label->sizeHint();
+      h.label->setGeometry(static_cast<int>(centre - size.width() / 2.0 + 0.5), (height() - size.height()) / 2,
+                           size.width(), size.height());
+    }
+  }
+
+  std::vector<THeading> headings_;
+  QLabel* row_ = nullptr;
+};
 
 // A push button of the pages, made with its caption.
 QPushButton* Button(QPushButton* button) {
@@ -469,13 +519,17 @@ void TMainForm::BuildFramePage() {
   armour->addWidget(Button(CONTROL(ButtonFrameArmor3, new QPushButton(QStringLiteral("装甲の初期化"), s))));
   grid->addLayout(armour, 3, 1, 1, 2);
 
-  // The armour table is laid out by byte columns: a fixed-pitch font.
+  // The armour rows are laid out by byte columns: a fixed-pitch font, and
+  // the headings placed over the columns.
   constexpr int kArmourTableWidth = 210;
+  auto* headings = new ArmourHeadings(s);
+  headings->setFixedSize(kArmourTableWidth, kRowHeight);
+  const char16_t* headingTexts[kArmorColumns] = {u"部位", u"耐久力", u"装甲値"};
+  QLabel** headingLabels[kArmorColumns] = {&LabelArmorPart, &LabelArmorDurability, &LabelArmorPlates};
+  const char* headingNames[kArmorColumns] = {"LabelArmorPart", "LabelArmorDurability", "LabelArmorPlates"};
   auto* table = new QVBoxLayout;
   table->setSpacing(0);
-  QLabel* header = Label(u"　　部位　　　耐久力　　装甲値", s);
-  header->setFont(FixedPitchFont(kWindowFontPixels));
-  table->addWidget(header);
+  table->addWidget(headings);
   for (QLabel* panel : {CONTROL(PanelArmorHead, new QLabel(s)), CONTROL(PanelArmorBody, new QLabel(s)),
                         CONTROL(PanelArmorArmR, new QLabel(s)), CONTROL(PanelArmorArmL, new QLabel(s)),
                         CONTROL(PanelArmorLegR, new QLabel(s)), CONTROL(PanelArmorLegL, new QLabel(s))}) {
@@ -484,6 +538,12 @@ void TMainForm::BuildFramePage() {
     panel->setFixedWidth(kArmourTableWidth);
     table->addWidget(panel);
   }
+  for (int32_t i = 0; i < kArmorColumns; ++i) {
+    QLabel* heading = *headingLabels[i] = WithName(Label(headingTexts[i], headings), QString::fromLatin1(headingNames[i]));
+    heading->setFont(FixedPitchFont(kWindowFontPixels));
+    headings->Add(heading, ArmorRowColumn(i));
+  }
+  headings->FollowRow(PanelArmorHead);
   table->addStretch(1);
 
   auto* ak = new QGridLayout;
@@ -640,6 +700,10 @@ void TMainForm::BuildTeamPage() {
 
   grid->addWidget(Label(u"メカニックチーム名", s), 4, 0);
   grid->addWidget(Panel(CONTROL(PanelMechaName, new QLabel(s))), 4, 1);
+  // It stands among fields that are typed into, but only the button below
+  // names the team: it looks as the system shows a field that is read only.
+  PanelMechaName->setBackgroundRole(QPalette::Window);
+  PanelMechaName->setToolTip(QStringLiteral("チーム名は「メカニック新規結成」ボタンで設定します。"));
   grid->addWidget(CONTROL(ShapeTeamName, new TShape(s)), 4, 2, Qt::AlignCenter);
   auto* level = new QHBoxLayout;
   level->addWidget(Panel(CONTROL(PanelMechaLevel, new QLabel(s))));

@@ -505,6 +505,11 @@ class TMainForm : public QMainWindow {
   QLabel* PanelFrameArmor2;
   QPushButton* ButtonFrameArmor2;
   QPushButton* ButtonFrameArmor3;
+  // The armour table's headings "部位", "耐久力", "装甲値", each over its
+  // column of the rows.
+  QLabel* LabelArmorPart;
+  QLabel* LabelArmorDurability;
+  QLabel* LabelArmorPlates;
   QLabel* PanelArmorHead;
   QLabel* PanelArmorBody;
   QLabel* PanelArmorArmR;

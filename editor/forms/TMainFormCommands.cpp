@@ -300,7 +300,17 @@ void TMainForm::PageControlAKChanging(int32_t leaving) {
 
 void TMainForm::PageControlAKChange() {
   PageControlAK->setFocus();
-  ShowPage(ActivePage());
+  // The highlight follows to the command of the page's name (the equipment
+  // page, which has none, to its first part), so that Enter runs what the
+  // panel shows for the page the player picked.
+  static const int32_t kPageCommands[kPageCount] = {cmMain,   cmFrame, cmComputer, cmSensor, cmWeapon,
+                                                    cmPilot,  cmTeam,  cmMsg1,     cmMsg2,   cmMsg3};
+  const int32_t page = ActivePage();
+  if (page >= 0 && page < kPageCount) {
+    MoveCommandHighlight(kPageCommands[page], CurrentCommand);
+    CurrentCommand = kPageCommands[page];
+  }
+  ShowPage(page);
 }
 
 // The press comes after the change of page: a click on the weapon page's

@@ -183,6 +183,12 @@ void TMainForm::MenuOpenClick() {
     before.Restore();
     return;
   }
+  // The chooser names the folder as it was browsed or typed.
+  if (!SetCurrentDesignPath(CurrentDesignPath())) {
+    WarnCannotRead(CurrentDesignPath());
+    before.Restore();
+    return;
+  }
   const std::string path = CurrentDesignPath();
   if (OpenFile(path) != 0) {
     before.Restore();

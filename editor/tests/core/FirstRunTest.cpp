@@ -6,6 +6,8 @@
 #include "CoreFixture.h"
 #include "FirstRun.h"
 #include "QtTestHarness.h"
+#include "RegistryKeys.h"
+#include "TRegIniFile.h"
 
 namespace {
 
@@ -20,6 +22,18 @@ std::string ReadAll(const fs::path& path) {
 
 class FirstRun : public CoreTest {
  protected:
+  // The start's order: the sample, then the settings.
+  void Start() {
+    std::string error;
+    ASSERT_TRUE(ProvideSampleDatabase(error)) << error;
+    gData->LoadSettings();
+  }
+
+  static void StoreFolder(const char* section, const char* team, const std::string& folder) {
+    TRegIniFile(kDataKey).WritePath(section, team, folder);
+  }
+
+  TempRegistry registry;
   QTemporaryDir home;
   ScopedEnv data{"XDG_DATA_HOME", home.path().toUtf8().constData()};
   const fs::path copy = home.path().toStdString() + "/dorv/sample";
@@ -27,8 +41,7 @@ class FirstRun : public CoreTest {
 
 TEST_F(FirstRun, TheBundledSampleIsCopiedOnceAndBecomesTeamZerosData) {
   ASSERT_TRUE(fs::exists(fs::path(BundledSampleDir()) / "wepon.dat")) << BundledSampleDir();
-  std::string error;
-  ASSERT_TRUE(ProvideSampleDatabase(error)) << error;
+  Start();
   EXPECT_EQ(UserSampleDir(), copy.string());
   EXPECT_EQ(std::string(gData->Teams[0].WpDir), copy.string());
   EXPECT_EQ(std::string(gData->Teams[0].AkDir), copy.string() + "/designs");
@@ -41,24 +54,37 @@ TEST_F(FirstRun, TheBundledSampleIsCopiedOnceAndBecomesTeamZerosData) {
   // user changed, and brings back what was deleted.
   std::ofstream(copy / "designs" / "ok.dat", std::ios::binary) << "mine";
   fs::remove(copy / "mf.cat");
-  std::memset(gData->Teams[0].WpDir, 0, kPathSize);
-  ASSERT_TRUE(ProvideSampleDatabase(error)) << error;
+  StoreFolder("Weapon", "0000", "");
+  Start();
   EXPECT_EQ(ReadAll(copy / "designs" / "ok.dat"), "mine");
   EXPECT_TRUE(fs::exists(copy / "mf.cat"));
 }
 
+// A team named after the first run starts on the sample, not on the folder
+// browser: the teams took team 0's folders once the copy was in place, and
+// the settings keep them so.
+TEST_F(FirstRun, EveryTeamWithoutFoldersOfItsOwnStartsOnTheSample) {
+  StoreFolder("Weapon", "0007", "/data/team7");
+  Start();
+  gData->SaveSettings();
+  gData->LoadSettings();
+  for (int32_t team = 1; team < kTeamCount; ++team) {
+    SCOPED_TRACE(team);
+    EXPECT_EQ(std::string(gData->Teams[team].WpDir), team == 7 ? "/data/team7" : copy.string());
+    EXPECT_EQ(std::string(gData->Teams[team].AkDir), copy.string() + "/designs");
+  }
+}
+
 TEST_F(FirstRun, AConfiguredTeamKeepsItsFolders) {
-  std::strcpy(gData->Teams[0].WpDir, "/data/game");
-  std::string error;
-  ASSERT_TRUE(ProvideSampleDatabase(error));
+  StoreFolder("Weapon", "0000", "/data/game");
+  Start();
   EXPECT_STREQ(gData->Teams[0].WpDir, "/data/game");
   EXPECT_FALSE(fs::exists(copy));
 
   // A design folder of its own stays when only the data folder was empty.
-  std::memset(gData->Teams[0].WpDir, 0, kPathSize);
-  std::strcpy(gData->Teams[0].AkDir, "/home/me/designs");
-  std::strcpy(gData->AkDir, "/home/me/designs");
-  ASSERT_TRUE(ProvideSampleDatabase(error));
+  StoreFolder("Weapon", "0000", "");
+  StoreFolder("AK", "0000", "/home/me/designs");
+  Start();
   EXPECT_EQ(std::string(gData->Teams[0].WpDir), copy.string());
   EXPECT_STREQ(gData->Teams[0].AkDir, "/home/me/designs");
   EXPECT_STREQ(gData->AkDir, "/home/me/designs");
@@ -72,6 +98,7 @@ TEST_F(FirstRun, ACopyThatCannotBeMadeIsReportedAndChangesNoSetting) {
   std::string error;
   EXPECT_FALSE(ProvideSampleDatabase(error));
   EXPECT_FALSE(error.empty());
+  gData->LoadSettings();
   EXPECT_STREQ(gData->Teams[0].WpDir, "");
   EXPECT_STREQ(gData->AkDir, "");
 }

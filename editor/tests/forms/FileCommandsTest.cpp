@@ -5,6 +5,7 @@
 #include <QAction>
 #include <QComboBox>
 #include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QMenuBar>
 #include <QMenu>
@@ -17,6 +18,7 @@
 #include <QToolButton>
 #include <cstring>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -47,13 +49,15 @@ int32_t CountingLoadWpData(const char* path, TWpData** table) {
   return realLoadWpData(path, table);
 }
 
-// What the settings library's file chooser answers: the file the test names.
+// What the settings library's file chooser answers: the file the test names,
+// in the folder as the chooser spells it when the test says so.
 std::string chosenFile;
+std::string chosenFolder;
 int32_t selectCalls = 0;
 int32_t FakeSelectAkFile(QWidget*, TgData** data) {
   ++selectCalls;
   if (chosenFile.empty()) return 0;
-  SetPathField((*data)->AkDir, FolderPart(chosenFile));
+  SetPathField((*data)->AkDir, chosenFolder.empty() ? FolderPart(chosenFile) : chosenFolder);
   SetPathField((*data)->AkFileName, NamePart(chosenFile));
   return 1;
 }
@@ -71,6 +75,7 @@ class FileCommands : public MainFormTest {
     saved_ = DorvConf();
     DorvConf().SelectAkFile = &FakeSelectAkFile;
     chosenFile.clear();
+    chosenFolder.clear();
     selectCalls = 0;
   }
   void TearDown() override {
@@ -227,6 +232,62 @@ TEST_F(FileCommands, AnExtensionOtherThanDatIsQuestioned) {
     EXPECT_EQ(form->windowTitle(), DesignCaption());
   }
   EXPECT_FALSE(fs::exists(temp.File("b.txt")));
+}
+
+// Whichever command names the design's file, and however its folder was
+// spelled, the caption shows the folder in one form: absolute, with one
+// trailing "/".
+TEST_F(FileCommands, TheCaptionShowsTheDesignsFolderInOneForm) {
+  const std::string design = Copy("ok.dat", "c.dat");
+  const std::string folder = FolderPart(design);
+  const std::string bare = folder.substr(0, folder.size() - 1);
+  fs::create_directories(folder + "sub");
+  const fs::path working = fs::current_path();
+  const struct {
+    const char* command;
+    std::function<void()> run;
+  } cases[] = {
+      {"open, the folder as browsed",
+       [&] {
+         chosenFolder = bare;
+         OpenThroughChooser(design);
+       }},
+      {"open, the folder as typed",
+       [&] {
+         chosenFolder = bare + "/.//";
+         OpenThroughChooser(design);
+       }},
+      {"command line, a relative path",
+       [&] {
+         fs::current_path(folder + "sub");
+         form->OpenDesignAt("../c.dat");
+         fs::current_path(working);
+       }},
+      {"command line, through another folder", [&] { form->OpenDesignAt(folder + "sub/../c.dat"); }},
+      {"re-open",
+       [&] {
+         SetPathField(gData->RecentFiles[0], bare + "//c.dat");
+         gData->FileTeamIdx[20] = 0;
+         form->ReopenItemClick(20);
+       }},
+      {"save as",
+       [&] {
+         saveFiles.Choose(QFile::decodeName((bare + "/./c.dat").c_str()));
+         form->SpeedButtonFileNameClick();
+       }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.command);
+    SetPathField(gData->AkDir, "");
+    form->setWindowTitle(QString());
+    c.run();
+    EXPECT_EQ(PathField(gData->AkDir), folder);
+    EXPECT_EQ(form->windowTitle().toStdString(),
+              (QStringLiteral("DORV [") + cp932::ToQString(gData->Ak.PilotName) + QStringLiteral(" / c.dat (") +
+               QFile::decodeName(folder.c_str()) + QStringLiteral(")]"))
+                  .toStdString());
+    EXPECT_TRUE(boxes.Boxes().empty()) << Shown();
+  }
 }
 
 TEST_F(FileCommands, TheSaveCommandAsksRefusesAndKeepsModifiedUntilTheFileIsWritten) {

@@ -152,6 +152,43 @@ TEST_F(MainFormCommands, CommandsShowTheirPagesAndF1AsksForTopic1000) {
 
 // --- Page cache -----------------------------------------------------------------
 
+// A page picked by its tab takes the panel's highlight to its command, so
+// that Enter runs what the panel shows for that page.
+TEST_F(MainFormCommands, APageTabMovesTheHighlightToThatPagesCommand) {
+  ASSERT_TRUE(OpenSampleDesign("ok.dat"));
+  BuildForm();
+  Show();
+  const struct {
+    int page;
+    int command;
+  } cases[] = {
+      {TMainForm::pgPilot, TMainForm::cmPilot}, {TMainForm::pgFrame, TMainForm::cmFrame},
+      {TMainForm::pgComp, TMainForm::cmComputer}, {TMainForm::pgOpt, TMainForm::cmSensor},
+      {TMainForm::pgTeam, TMainForm::cmTeam},   {TMainForm::pgMsg1, TMainForm::cmMsg1},
+      {TMainForm::pgMsg2, TMainForm::cmMsg2},   {TMainForm::pgMsg3, TMainForm::cmMsg3},
+      {TMainForm::pgWeapon, TMainForm::cmWeapon}, {TMainForm::pgMain, TMainForm::cmMain},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.page);
+    ClickTab(c.page);
+    ASSERT_EQ(Page(), c.page);
+    EXPECT_EQ(form->CurrentCommand, c.command);
+    if (c.page == TMainForm::pgWeapon) {
+      // The tab's click enters weapon mode, where the panel shows no highlight.
+      EXPECT_EQ(form->WeaponMode, 1);
+      EXPECT_TRUE(Highlighted().empty());
+    } else {
+      EXPECT_EQ(Highlighted(), std::vector<int>{c.command});
+    }
+  }
+  // Enter runs the command the tab highlighted: the frame dialog.
+  ClickTab(TMainForm::pgFrame);
+  dialogs.On("TFormSelectFrame", [](QDialog&) { return DialogBase::mrCancel; });
+  Press(Qt::Key_Return);
+  ASSERT_EQ(dialogs.Runs().size(), 1u);
+  EXPECT_EQ(dialogs.Runs()[0].className, "TFormSelectFrame");
+}
+
 TEST_F(MainFormCommands, LeavingAPageByItsTabStoresItAndValuesSetByCodeMarkNothing) {
   ClickTab(TMainForm::pgFrame);
   EXPECT_EQ(form->Modified, 0);

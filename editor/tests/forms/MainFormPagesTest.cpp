@@ -9,6 +9,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QSpinBox>
 #include <cstring>
 #include <string>
@@ -451,6 +452,67 @@ TEST_F(MainFormPages, TypedTextIsWidenedWithinItsLimitWhenTheConversionIsOn) {
   // Lists and the age are never widened.
   Type(form->ComboBoxPilotTalk->lineEdit(), QStringLiteral("abc"));
   EXPECT_EQ(form->ComboBoxPilotTalk->currentText(), u"abc");
+}
+
+}  // namespace
+
+namespace {
+
+// Where a framed label draws its text, in the window's coordinates: its
+// contents, margin and indent (by default half an "x").
+int TextLeft(const QLabel* label, const QWidget* window) {
+  const int indent =
+      label->indent() >= 0 ? label->indent()
+                           : (label->frameWidth() > 0 ? label->fontMetrics().horizontalAdvance(QLatin1Char('x')) / 2 : 0);
+  return label->mapTo(window, QPoint(label->contentsRect().left() + label->margin() + indent, 0)).x();
+}
+
+// Every figure of the armour table stands under its own heading, the
+// plates under "装甲値", on the sample design as a player sees it.
+TEST_F(MainFormPages, TheArmourFiguresStandUnderTheirHeadings) {
+  ASSERT_TRUE(OpenSampleDesign("ok.dat"));
+  BuildForm();
+  Show();
+  ClickTab(TMainForm::pgFrame);
+  const struct {
+    QLabel* row;
+    int32_t part;
+  } rows[] = {{form->PanelArmorHead, bpHead},     {form->PanelArmorBody, bpTorso},  {form->PanelArmorArmR, bpRightArm},
+              {form->PanelArmorArmL, bpLeftArm}, {form->PanelArmorLegR, bpRightLeg}, {form->PanelArmorLegL, bpLeftLeg}};
+  QLabel* headings[] = {form->LabelArmorPart, form->LabelArmorDurability, form->LabelArmorPlates};
+  EXPECT_EQ(form->LabelArmorPart->text(), QStringLiteral("部位"));
+  EXPECT_EQ(form->LabelArmorDurability->text(), QStringLiteral("耐久力"));
+  EXPECT_EQ(form->LabelArmorPlates->text(), QStringLiteral("装甲値"));
+  // The body part's name, its durability, its plates.
+  const QRegularExpression columns(QStringLiteral("^　(\\S+)　　 +(\\d+)　　 +(\\d+)$"));
+  for (const auto& r : rows) {
+    const QString text = r.row->text();
+    SCOPED_TRACE(text.toStdString());
+    const QRegularExpressionMatch match = columns.match(text);
+    ASSERT_TRUE(match.hasMatch());
+    EXPECT_EQ(match.captured(2), QString::number(ak().FrameMaxDurability[r.part]));
+    EXPECT_EQ(match.captured(3), QString::number(ak().ArmorPlates[r.part]));
+    const QFontMetrics metrics(r.row->font());
+    for (int c = 0; c < 3; ++c) {
+      const int left = TextLeft(r.row, form.get()) + metrics.horizontalAdvance(text.left(match.capturedStart(c + 1)));
+      const int right = left + metrics.horizontalAdvance(match.captured(c + 1));
+      const QRect heading(headings[c]->mapTo(form.get(), QPoint(0, 0)), headings[c]->size());
+      EXPECT_GE(left, heading.left()) << headings[c]->text().toStdString();
+      EXPECT_LE(right, heading.right() + 1) << headings[c]->text().toStdString();
+      EXPECT_LT(heading.bottom(), r.row->mapTo(form.get(), QPoint(0, 0)).y());
+    }
+  }
+}
+
+// The team's name is set by a button, never typed: its field looks read
+// only and says which button sets it.
+TEST_F(MainFormPages, TheTeamNameLooksReadOnlyAndNamesItsButton) {
+  Show();
+  ClickTab(TMainForm::pgTeam);
+  QLabel* name = form->PanelMechaName;
+  EXPECT_EQ(name->backgroundRole(), QPalette::Window);
+  EXPECT_NE(name->palette().color(QPalette::Window), form->EditOwnerName->palette().color(QPalette::Base));
+  EXPECT_TRUE(name->toolTip().contains(form->ButtonMechaNew->text())) << name->toolTip().toStdString();
 }
 
 }  // namespace

@@ -79,6 +79,7 @@ class Startup : public DataModuleTest {
 TEST_F(Startup, AFirstStartComesUpOnTheUsersCopyOfTheSampleDatabase) {
   std::string error;
   ASSERT_TRUE(ProvideSampleDatabase(error)) << error;
+  gData->LoadSettings();
   form->FormCreate();
   form->show();
   form->FormShow();

@@ -3,7 +3,8 @@
 # the data folder, a sample design on the command line. It must come up on
 # the copy of the sample database it makes for the user, open the design and
 # end by itself (DORV_QUIT_AFTER_START) with exit code 0; its settings then
-# name the copy as the built-in team's data folder. A second start copies
+# name the copy as the data folder of the built-in team and of every team
+# without folders of its own. A second start copies
 # nothing over the user's files.
 # Usage: dorv_smoke.sh <dorv program> <design file>
 set -euo pipefail
@@ -39,6 +40,9 @@ grep -qxF "Tessarine\\Weapon\\0000=$copy" "$DORV_REGISTRY" ||
   fail "the settings do not name $copy as the built-in team's data folder"
 grep -qxF "Tessarine\\AK\\0000=$copy/designs" "$DORV_REGISTRY" ||
   fail "the settings do not name $copy/designs as the built-in team's design folder"
+# A team without folders of its own (one named later) starts on the copy.
+grep -qxF "Tessarine\\Weapon\\0005=$copy" "$DORV_REGISTRY" ||
+  fail "the settings do not name $copy as the data folder of a team without folders of its own"
 
 # A design the user saved into the copy survives the next start.
 printf 'a design of the user\r\n' > "$copy/designs/ok.dat"
