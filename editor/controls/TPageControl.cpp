@@ -28,6 +28,7 @@ TPageControl::TPageControl(QWidget* owner) : QWidget(owner), stack_(new QStacked
 int TPageControl::AddPage(QWidget* page, const QString& caption) {
   const int index = stack_->addWidget(page);
   captions_.append(caption);
+  widths_.append(NaturalWidth(caption));
   LayoutTabs();
   update();
   return index;
@@ -56,11 +57,17 @@ void TPageControl::setCurrentIndex(int index) {
   emit currentChanged(index);
 }
 
+// Shaping a caption is the dear part of the layout (a font lookup for the
+// Japanese text), so each caption is measured once, when added or when the
+// font changes, not at every page added or every resize.
+int TPageControl::NaturalWidth(const QString& caption) const {
+  return fontMetrics().horizontalAdvance(caption) + 2 * kTabPadding;
+}
+
 void TPageControl::LayoutTabs() {
-  const QFontMetrics fm = fontMetrics();
-  rowHeight_ = fm.height() + kTabExtraHeight;
+  rowHeight_ = fontMetrics().height() + kTabExtraHeight;
   const int width = std::max(1, this->width());
-  auto natural = [&](int i) { return fm.horizontalAdvance(captions_[i]) + 2 * kTabPadding; };
+  auto natural = [&](int i) { return widths_[i]; };
   // Greedy rows; with several rows each is stretched to the width.
   rows_ = QVector<QVector<int>>(1);
   int used = 0;
@@ -214,7 +221,10 @@ void TPageControl::resizeEvent(QResizeEvent* event) {
 
 void TPageControl::changeEvent(QEvent* event) {
   QWidget::changeEvent(event);
-  if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange) LayoutTabs();
+  if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange) {
+    for (int i = 0; i < captions_.size(); ++i) widths_[i] = NaturalWidth(captions_[i]);
+    LayoutTabs();
+  }
 }
 
 void TPageControl::focusInEvent(QFocusEvent* event) {

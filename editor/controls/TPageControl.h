@@ -63,6 +63,7 @@ class TPageControl : public QWidget {
   void focusOutEvent(QFocusEvent* event) override;
 
  private:
+  int NaturalWidth(const QString& caption) const;
   void LayoutTabs();
   void PlaceRows();
   QRect FrameRect() const;
@@ -71,6 +72,7 @@ class TPageControl : public QWidget {
 
   QStackedWidget* stack_;
   QStringList captions_;
+  QVector<int> widths_;  // each caption's width before rows are stretched
   QVector<QVector<int>> rows_;  // tab indexes of each row, left to right
   QVector<QRect> rects_;
   int rowHeight_ = 0;

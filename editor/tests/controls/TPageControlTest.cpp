@@ -54,6 +54,18 @@ TEST_F(PageControlTest, EveryTabShowsWholeOnRowsThatFillTheWidthTheCurrentRowNex
   EXPECT_EQ(pages.tabRect(9).right(), pages.width() - 1);
 }
 
+// Captions are measured once and kept; a later, larger font must still
+// give every tab room for its whole caption.
+TEST_F(PageControlTest, ALargerFontAfterThePagesWidensEveryTabToItsCaption) {
+  QFont larger = pages.font();
+  larger.setPixelSize(20);
+  pages.setFont(larger);
+  for (int i = 0; i < pages.count(); ++i) {
+    EXPECT_GE(pages.tabRect(i).width(), QFontMetrics(larger).horizontalAdvance(pages.tabText(i))) << i;
+    EXPECT_TRUE(pages.rect().contains(pages.tabRect(i))) << i;
+  }
+}
+
 TEST_F(PageControlTest, APickedPageIsLeftShownAndPressedInThatOrder) {
   pages.activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(&pages));
