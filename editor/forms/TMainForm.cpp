@@ -9,6 +9,7 @@
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QImageReader>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -23,6 +24,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <QVariant>
+#include <QtMath>
 #include <vector>
 
 #include "ControlText.h"
@@ -172,10 +174,39 @@ void PartRow(QGridLayout* grid, int row, QPushButton* button, QLabel* panel, TSh
 
 void SetTag(QWidget* widget, int32_t tag) { widget->setProperty("Tag", tag); }
 
-QToolButton* SpeedButton(QToolButton* button, const char16_t* hint, QStyle::StandardPixmap icon) {
+// The style's own picture for a tool button, but only the one size the
+// button draws: the style's icon decodes every size it has (up to 128 px)
+// at once, a large share of the start and of its memory. The pictures are
+// the style's own files, so the bar looks the same; where they are missing
+// the style's icon stands in.
+QIcon ToolIcon(const QToolButton* button, QStyle::StandardPixmap standard, const char* picture) {
+  const int need = qCeil(button->iconSize().width() * button->devicePixelRatioF());
+  QString best;
+  for (int size : {16, 24, 32, 48, 128}) {
+    const QString file = QStringLiteral(":/qt-project.org/styles/commonstyle/images/%1-%2.png")
+                             .arg(QLatin1String(picture))
+                             .arg(size);
+    const QSize actual = QImageReader(file, "png").size();
+    if (!actual.isValid()) continue;
+    // The smallest picture whose area covers the button's, else the largest
+    // there is, as the style's icon chooses (a 15 x 16 picture does not
+    // cover 16 x 16).
+    best = file;
+    if (actual.width() * actual.height() >= need * need) break;
+  }
+  QImageReader reader(best, "png");
+  const QImage image = best.isEmpty() ? QImage() : reader.read();
+  if (image.isNull()) return button->style()->standardIcon(standard, nullptr, button);
+  QIcon icon;
+  icon.addPixmap(QPixmap::fromImage(image));
+  return icon;
+}
+
+QToolButton* SpeedButton(QToolButton* button, const char16_t* hint, QStyle::StandardPixmap standard,
+                         const char* picture) {
   button->setAutoRaise(true);
   button->setFixedSize(kSpeedButtonSize, kSpeedButtonSize);
-  button->setIcon(button->style()->standardIcon(icon, nullptr, button));
+  button->setIcon(ToolIcon(button, standard, picture));
   button->setToolTip(UiText(hint));
   button->setFocusPolicy(Qt::NoFocus);
   return button;
@@ -305,27 +336,27 @@ void TMainForm::BuildToolBar(QWidget* client) {
   row->setSpacing(0);
   QWidget* p = PanelToolBar;
   row->addWidget(SpeedButton(CONTROL(SpeedButtonFileOpen, new QToolButton(p)), u"ファイルを読み込む",
-                             QStyle::SP_DialogOpenButton));
+                             QStyle::SP_DialogOpenButton, "standardbutton-open"));
   row->addWidget(
-      SpeedButton(CONTROL(SpeedButtonReOpen, new QToolButton(p)), u"ファイルを開き直す", QStyle::SP_BrowserReload));
+      SpeedButton(CONTROL(SpeedButtonReOpen, new QToolButton(p)), u"ファイルを開き直す", QStyle::SP_BrowserReload, "refresh"));
   row->addWidget(SpeedButton(CONTROL(SpeedButtonFileSave, new QToolButton(p)), u"ファイルを上書き保存する",
-                             QStyle::SP_DialogSaveButton));
+                             QStyle::SP_DialogSaveButton, "standardbutton-save"));
   row->addWidget(
-      SpeedButton(CONTROL(SpeedButtonFileName, new QToolButton(p)), u"名前をつけて保存する", QStyle::SP_DriveFDIcon));
+      SpeedButton(CONTROL(SpeedButtonFileName, new QToolButton(p)), u"名前をつけて保存する", QStyle::SP_DriveFDIcon, "floppy"));
   row->addWidget(
-      SpeedButton(CONTROL(SpeedButtonFileNew, new QToolButton(p)), u"データを新規に作成する", QStyle::SP_FileIcon));
+      SpeedButton(CONTROL(SpeedButtonFileNew, new QToolButton(p)), u"データを新規に作成する", QStyle::SP_FileIcon, "file"));
   row->addWidget(Separator(p));
   row->addWidget(SpeedButton(CONTROL(SpeedButtonSwitchDetail, new QToolButton(p)), u"ＡＫデータの詳細表示を行う",
-                             QStyle::SP_FileDialogDetailedView));
+                             QStyle::SP_FileDialogDetailedView, "viewdetailed"));
   row->addWidget(
-      SpeedButton(CONTROL(SpeedButtonScrSwitch, new QToolButton(p)), u"環境設定を行う", QStyle::SP_ComputerIcon));
+      SpeedButton(CONTROL(SpeedButtonScrSwitch, new QToolButton(p)), u"環境設定を行う", QStyle::SP_ComputerIcon, "computer"));
   row->addWidget(SpeedButton(CONTROL(SpeedButtonAkTest, new QToolButton(p)), u"ＡＫのデータチェック",
-                             QStyle::SP_DialogApplyButton));
+                             QStyle::SP_DialogApplyButton, "standardbutton-apply"));
   row->addWidget(
-      SpeedButton(CONTROL(SpeedButtonPilot, new QToolButton(p)), u"パイロット情報出力", QStyle::SP_FileDialogInfoView));
+      SpeedButton(CONTROL(SpeedButtonPilot, new QToolButton(p)), u"パイロット情報出力", QStyle::SP_FileDialogInfoView, "fileinfo"));
   row->addWidget(
-      SpeedButton(CONTROL(SpeedButtonSellWeapon, new QToolButton(p)), u"武装の全売却", QStyle::SP_DialogDiscardButton));
-  row->addWidget(SpeedButton(CONTROL(SpeedButtonSellAll, new QToolButton(p)), u"パーツの全売却", QStyle::SP_TrashIcon));
+      SpeedButton(CONTROL(SpeedButtonSellWeapon, new QToolButton(p)), u"武装の全売却", QStyle::SP_DialogDiscardButton, "standardbutton-delete"));
+  row->addWidget(SpeedButton(CONTROL(SpeedButtonSellAll, new QToolButton(p)), u"パーツの全売却", QStyle::SP_TrashIcon, "trash"));
   row->addWidget(Separator(p));
   CONTROL(ComboBoxMecha, new QComboBox(p));
   ComboBoxMecha->setToolTip(QStringLiteral("登録したネットの設定を選択します。"));
@@ -335,8 +366,8 @@ void TMainForm::BuildToolBar(QWidget* client) {
   row->addWidget(ComboBoxMecha);
   row->addSpacing(4);
   row->addWidget(
-      SpeedButton(CONTROL(SpeedButtonHelp2, new QToolButton(p)), u"ヘルプ表示", QStyle::SP_TitleBarContextHelpButton));
-  row->addWidget(SpeedButton(CONTROL(SpeedButtonHelp, new QToolButton(p)), u"ヘルプ表示", QStyle::SP_DialogHelpButton));
+      SpeedButton(CONTROL(SpeedButtonHelp2, new QToolButton(p)), u"ヘルプ表示", QStyle::SP_TitleBarContextHelpButton, "titlebar-contexthelp"));
+  row->addWidget(SpeedButton(CONTROL(SpeedButtonHelp, new QToolButton(p)), u"ヘルプ表示", QStyle::SP_DialogHelpButton, "standardbutton-help"));
   row->addStretch(1);
   SpeedButtonFileSave->setEnabled(false);
 }
