@@ -12,6 +12,7 @@
 #include "ControlText.h"
 #include "Libcom.h"
 #include "ModulePath.h"
+#include "PictureFile.h"
 #include "RcVersion.h"
 #include "RegistryKeys.h"
 #include "SharedTables.h"
@@ -103,7 +104,7 @@ TFormSplash::TFormSplash(QWidget* owner) : QWidget(owner, Qt::SplashScreen | Qt:
   connect(Timer1, &QTimer::timeout, this, &TFormSplash::Timer1Timer);
 
   const std::unique_ptr<TIniFile> theme = OpenThemeIni();
-  const QPixmap picture(QString::fromStdString(PicturePath(*theme)));
+  const QPixmap picture = QPixmap::fromImage(ReadPicture(QString::fromStdString(PicturePath(*theme))));
   if (!picture.isNull()) {
     Image1->setPixmap(picture);
     Image1->resize(picture.size());

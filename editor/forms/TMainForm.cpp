@@ -31,6 +31,7 @@
 #include "HelpService.h"
 #include "KeyPreview.h"
 #include "PageTexts.h"
+#include "PictureFile.h"
 #include "ReadOnlyLook.h"
 #include "TPageControl.h"
 #include "TPanelButton.h"
@@ -186,7 +187,9 @@ QIcon ToolIcon(const QToolButton* button, QStyle::StandardPixmap standard, const
     const QString file = QStringLiteral(":/qt-project.org/styles/commonstyle/images/%1-%2.png")
                              .arg(QLatin1String(picture))
                              .arg(size);
-    const QSize actual = QImageReader(file, "png").size();
+    QImageReader header(file, "png");
+    header.setAutoDetectImageFormat(false);  // no search through the image plugins
+    const QSize actual = header.size();
     if (!actual.isValid()) continue;
     // The smallest picture whose area covers the button's, else the largest
     // there is, as the style's icon chooses (a 15 x 16 picture does not
@@ -194,8 +197,7 @@ QIcon ToolIcon(const QToolButton* button, QStyle::StandardPixmap standard, const
     best = file;
     if (actual.width() * actual.height() >= need * need) break;
   }
-  QImageReader reader(best, "png");
-  const QImage image = best.isEmpty() ? QImage() : reader.read();
+  const QImage image = best.isEmpty() ? QImage() : ReadPicture(best);
   if (image.isNull()) return button->style()->standardIcon(standard, nullptr, button);
   QIcon icon;
   icon.addPixmap(QPixmap::fromImage(image));
