@@ -98,7 +98,10 @@ int main(int argc, char** argv) {
     QPainter painter(&image);
     Paint(painter);
   }
-  if (!image.save(QString::fromLocal8Bit(argv[1]), "PNG")) {
+  // Stored without compression: the editor reads it at every start, and
+  // inflating it took as long as reading the pixels; the file stays small.
+  constexpr int kUncompressed = 100;
+  if (!image.save(QString::fromLocal8Bit(argv[1]), "PNG", kUncompressed)) {
     std::fprintf(stderr, "mksplash: cannot write %s\n", argv[1]);
     return 1;
   }
