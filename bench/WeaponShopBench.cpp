@@ -5,8 +5,11 @@
 // the shown window has handled its events (its list laid out and painted on
 // the offscreen platform). Each filter and sort starts from all 800 weapons in
 // price order, with every mode on and the library's dialogs answered at once.
-// The slowest of each group is printed at the end; the aim is one display
-// frame (16 ms) for each.
+// The slowest of each group is printed at the end, then each command with its
+// floor and the ratio: for a filter or sort the redraw of the 800 rows alone,
+// measured in the same run, for the opening one display frame (16 ms); and
+// whether the goals hold (every filter and sort, redraw included, within
+// 4 ms; the opening within one frame).
 //
 // vela_wp is linked in here (its import table filled from it) so that its
 // dialogs can be answered at once; vela_ak is bound from the build as the
@@ -146,6 +149,45 @@ void BM_Sort(benchmark::State& state, int32_t tag) {
   state.counters["rows"] = shop->ColorListBox1->count();
 }
 
+const char* const kOpen = "Open/shop";
+const char* const kRedraw = "Redraw/800 rows";
+constexpr double kFrameMs = 16;
+constexpr double kCommandMs = 4;
+
+// Every command against its floor, and the goals.
+void PrintFloors(const SlowestReporter& report) {
+  const SlowestReporter::Timing* redraw = report.Find(kRedraw);
+  std::printf("\n%-28s %10s %10s %7s  floor\n", "benchmark (ms)", "time", "floor", "ratio");
+  struct Goal {
+    const char* what;
+    const char* group;
+    double limit;
+    const SlowestReporter::Timing* slowest;
+  };
+  Goal goals[] = {{"the opening of the shop", "Open/", kFrameMs, nullptr},
+                  {"every filter with its redraw", "Filter/", kCommandMs, nullptr},
+                  {"every sort with its redraw", "Sort/", kCommandMs, nullptr}};
+  for (const SlowestReporter::Timing& t : report.Times()) {
+    if (t.name == kRedraw) continue;
+    if (t.name == kOpen) {
+      std::printf("%-28s %10.2f %10.2f %7.2f  one frame\n", t.name.c_str(), t.time, kFrameMs, t.time / kFrameMs);
+    } else if (redraw != nullptr) {
+      std::printf("%-28s %10.2f %10.2f %7.2f  %s\n", t.name.c_str(), t.time, redraw->time, t.time / redraw->time,
+                  redraw->name.c_str());
+    } else {
+      std::printf("%-28s %10.2f %10s %7s  (redraw filtered out)\n", t.name.c_str(), t.time, "-", "-");
+    }
+    for (Goal& g : goals) {
+      if (t.name.rfind(g.group, 0) == 0 && (g.slowest == nullptr || t.time > g.slowest->time)) g.slowest = &t;
+    }
+  }
+  for (const Goal& g : goals) {
+    if (g.slowest == nullptr) continue;
+    std::printf("goal: %s within %.0f ms: %s (slowest %s %.2f ms)\n", g.what, g.limit,
+                g.slowest->time <= g.limit ? "met" : "NOT MET", g.slowest->name.c_str(), g.slowest->time);
+  }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -166,10 +208,10 @@ int main(int argc, char** argv) {
   shop = new TFormSelectWeapon;
   shop->show();
   Settle();
-  benchmark::RegisterBenchmark("Open/shop", BM_Open)->Unit(benchmark::kMillisecond);
-  benchmark::RegisterBenchmark("Redraw/800 rows", BM_Redraw)->Unit(benchmark::kMillisecond);
+  benchmark::RegisterBenchmark(kOpen, BM_Open)->Unit(benchmark::kMillisecond);
+  benchmark::RegisterBenchmark(kRedraw, BM_Redraw)->Unit(benchmark::kMillisecond);
   RegisterCodeBenchmarks(BM_Filter, BM_Sort, benchmark::kMillisecond);
-  const int result = RunBenchmarks(argc, argv);
+  const int result = RunBenchmarks(argc, argv, PrintFloors);
   InstallPrompter(nullptr);
   delete shop;
   return result;

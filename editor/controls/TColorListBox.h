@@ -1,16 +1,24 @@
 // A list box whose rows are drawn in colours of their own: the part lists
 // colour what cannot be bought red and special classes blue, the weapon shop
 // colours what cannot be fitted red.
+//
+// The rows either live in the list (addItem, for the short part lists) or
+// are read from the caller's data when they are shown (SetRows, for the
+// weapon shop's 800 rows): a redraw then formats only the rows on screen.
 #pragma once
 
-#include <QListWidget>
+#include <QItemSelectionModel>
+#include <QListView>
+#include <QStringList>
 #include <cstdint>
+#include <functional>
 
 #include "Colors.h"
 
 class QPainter;
+class TColorListModel;
 
-class TColorListBox : public QListWidget {
+class TColorListBox : public QListView {
   Q_OBJECT
 
  public:
@@ -36,9 +44,33 @@ class TColorListBox : public QListWidget {
   // A row is two pixels taller than the font.
   virtual void MeasureItem(int32_t index, int32_t& height);
 
- private:
-  void MeasureInserted(int first, int last);
+  // Rows kept by the list.
+  int count() const;
+  void clear();
+  void addItem(const QString& text);
+  void addItems(const QStringList& texts);
+  // Replaces every row by `rows` rows whose texts `text(row)` gives each
+  // time a row is shown. The rows are taken as alike in size (uniform item
+  // sizes on), so the list measures one of them, now. No row is current or
+  // selected afterwards. The caller's data must outlive the rows or be
+  // replaced before it goes.
+  void SetRows(int rows, std::function<QString(int)> text);
+  QString ItemText(int row) const;
 
+  // The current row (-1 for none) and the selected one (-1 for none).
+  int currentRow() const;
+  void setCurrentRow(int row);
+  void setCurrentRow(int row, QItemSelectionModel::SelectionFlags command);
+  int SelectedRow() const;
+  QRect RowRect(int row) const;
+
+ signals:
+  void currentRowChanged(int row);
+  void itemSelectionChanged();
+  void rowDoubleClicked(int row);
+
+ private:
+  TColorListModel* rows_;
   TColor itemColors_[kMaxColoredRow + 1];
   int32_t itemHeightValue_ = 12;
 };

@@ -240,9 +240,6 @@ TFormSelectWeapon::TFormSelectWeapon(QWidget* owner)
   }
 
   CONTROL(ColorListBox1, new TColorListBox(this));
-  // Every row has the same height and, in the fixed-pitch font, the same
-  // width: the list need not measure 800 rows one by one.
-  ColorListBox1->setUniformItemSizes(true);
 
   CONTROL(MemoWp, new QPlainTextEdit(this));
   MemoWp->setReadOnly(true);
@@ -281,8 +278,8 @@ TFormSelectWeapon::TFormSelectWeapon(QWidget* owner)
   layout->addLayout(bottom);
   layout->addWidget(StatusBar1);
 
-  connect(ColorListBox1, &QListWidget::itemSelectionChanged, this, &TFormSelectWeapon::ColorListBox1Click);
-  connect(ColorListBox1, &QListWidget::itemDoubleClicked, this, &TFormSelectWeapon::ColorListBox1DblClick);
+  connect(ColorListBox1, &TColorListBox::itemSelectionChanged, this, &TFormSelectWeapon::ColorListBox1Click);
+  connect(ColorListBox1, &TColorListBox::rowDoubleClicked, this, &TFormSelectWeapon::ColorListBox1DblClick);
   connect(CheckBoxValidWeapon, &QCheckBox::clicked, this, &TFormSelectWeapon::CheckBoxValidWeaponClick);
   connect(ButtonBuy, &QPushButton::clicked, this, &TFormSelectWeapon::ButtonBuyClick);
 
@@ -290,7 +287,11 @@ TFormSelectWeapon::TFormSelectWeapon(QWidget* owner)
   FormCreate();
 }
 
-TFormSelectWeapon::~TFormSelectWeapon() = default;
+TFormSelectWeapon::~TFormSelectWeapon() {
+  // The rows read shownList_, which goes before the list does.
+  const QSignalBlocker block(ColorListBox1);
+  ColorListBox1->clear();
+}
 
 void TFormSelectWeapon::BuildMenus() {
   QMenu* edit = MainMenu->addMenu(QStringLiteral("編集(&E)"));
@@ -512,26 +513,23 @@ void TFormSelectWeapon::DrawList() {
   const TWpSelectBuffer& buffer = gData->WpSelBuf;
   const int32_t c = buffer.Cur;
   const int32_t count = ListLength(buffer, c);
-  QStringList rows;
-  rows.reserve(count);
-  std::vector<TColor> colours(static_cast<size_t>(count), clWindowText);
-  for (int32_t i = 0; i < count; ++i) {
-    const TWpData* weapon = ListWeapon(buffer.List[c][i]);
-    if (weapon == nullptr) {
-      // An entry that names no loaded weapon keeps its row, so rows and
-      // entries stay in step; it can be neither shown nor bought.
-      rows.append(QString(kRowBytes, QLatin1Char(' ')));
-      colours[static_cast<size_t>(i)] = clRed;
-      continue;
-    }
-    rows.append(UiText(WeaponRowText(weapon)));
-    if (!gData->CanEquipWeapon(weapon, &gData->Ak)) colours[static_cast<size_t>(i)] = clRed;
-  }
+  // The rows show the list as it is now; a row's text is made only when the
+  // row comes into view.
+  shownList_.resize(static_cast<size_t>(count));
+  for (int32_t i = 0; i < count; ++i) shownList_[static_cast<size_t>(i)] = buffer.List[c][i];
   const QSignalBlocker block(ColorListBox1);
   ColorListBox1->setUpdatesEnabled(false);
-  ColorListBox1->clear();
-  for (int32_t i = 0; i < count; ++i) ColorListBox1->SetItemColor(i, colours[static_cast<size_t>(i)]);
-  ColorListBox1->addItems(rows);
+  for (int32_t i = 0; i < count; ++i) {
+    // An entry that names no loaded weapon keeps its row, so rows and
+    // entries stay in step; it can be neither shown nor bought.
+    const TWpData* weapon = ListWeapon(shownList_[static_cast<size_t>(i)]);
+    const bool red = weapon == nullptr || !gData->CanEquipWeapon(weapon, &gData->Ak);
+    ColorListBox1->SetItemColor(i, red ? clRed : clWindowText);
+  }
+  ColorListBox1->SetRows(count, [this](int row) {
+    const TWpData* weapon = ListWeapon(shownList_[static_cast<size_t>(row)]);
+    return weapon == nullptr ? QString(kRowBytes, QLatin1Char(' ')) : UiText(WeaponRowText(weapon));
+  });
   ColorListBox1->setUpdatesEnabled(true);
   setWindowTitle(UiText(std::string("武装 (") + std::to_string(count) + " 種類)"));
 }
@@ -547,16 +545,14 @@ void TFormSelectWeapon::GetValidWeapon() { MakeEquippableList(); }
 void TFormSelectWeapon::ColorListBox1Click() { ShowWeaponDetail(); }
 
 void TFormSelectWeapon::ColorListBox1DblClick() {
-  if (!ColorListBox1->selectedItems().isEmpty() && ButtonBuy->isEnabled()) ButtonBuy->click();
+  if (ColorListBox1->SelectedRow() >= 0 && ButtonBuy->isEnabled()) ButtonBuy->click();
 }
 
 void TFormSelectWeapon::ShowWeaponDetail() {
   // Only a list that was hidden on purpose shows nothing (a list in a
   // window not shown yet counts as visible).
   if (ColorListBox1->isHidden() && ColorListBox1->testAttribute(Qt::WA_WState_ExplicitShowHide)) return;
-  const QList<QListWidgetItem*> selected = ColorListBox1->selectedItems();
-  if (selected.isEmpty()) return;
-  const int32_t row = ColorListBox1->row(selected.front());
+  const int32_t row = ColorListBox1->SelectedRow();
   const TWpSelectBuffer& buffer = gData->WpSelBuf;
   if (row < 0 || row >= ListLength(buffer, buffer.Cur)) return;
   const int32_t index = buffer.List[buffer.Cur][row];

@@ -180,4 +180,7 @@ class TFormSelectWeapon : public DialogBase {
   // the selection-file window made into a list (a TSelectionUse).
   void ConnectFileCommands();
   void LoadChosenFile(int32_t use);
+
+  // The weapon indices of the rows as last drawn.
+  std::vector<int16_t> shownList_;
 };

@@ -5,7 +5,6 @@
 #include <QKeyEvent>
 #include <QLayout>
 #include <QLabel>
-#include <QListWidget>
 #include <QShowEvent>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -82,8 +81,8 @@ TSelectDialog::TSelectDialog(QWidget* owner, const char* registryName, const QSt
   resize(width, height);
 
   connect(ButtonBuy, &QPushButton::clicked, this, &TSelectDialog::ButtonBuyClick);
-  connect(ColorListBox1, &QListWidget::currentRowChanged, this, &TSelectDialog::ColorListBox1Click);
-  connect(ColorListBox1, &QListWidget::itemDoubleClicked, this, &TSelectDialog::ColorListBox1DblClick);
+  connect(ColorListBox1, &TColorListBox::currentRowChanged, this, &TSelectDialog::ColorListBox1Click);
+  connect(ColorListBox1, &TColorListBox::rowDoubleClicked, this, &TSelectDialog::ColorListBox1DblClick);
 }
 
 void TSelectDialog::showEvent(QShowEvent* event) {

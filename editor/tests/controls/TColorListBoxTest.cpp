@@ -1,5 +1,6 @@
 #include <QImage>
 #include <QPainter>
+#include <set>
 
 #include "QtTestHarness.h"
 #include "TColorListBox.h"
@@ -39,7 +40,7 @@ class ColorListBoxTest : public WidgetTest {
     return list.viewport()->grab().toImage();
   }
 
-  QRect Row(int i) { return list.visualItemRect(list.item(i)); }
+  QRect Row(int i) { return list.RowRect(i); }
 
   TColorListBox list;
 };
@@ -104,6 +105,45 @@ TEST_F(ColorListBoxTest, RowsKeepTheHeightTheyWereMeasuredWith) {
   int32_t h = 0;
   list.MeasureItem(5, h);
   EXPECT_EQ(h, 18);
+}
+
+// The weapon shop's rows: made from the caller's data as they come into
+// view, never all 800 at each redraw, and drawn, selected and measured as the
+// rows the list keeps.
+TEST_F(ColorListBoxTest, RowsFromTheCallersDataAreMadeOnlyWhenShown) {
+  std::set<int> made;
+  const auto text = [&made](int row) {
+    made.insert(row);
+    return QStringLiteral("■■■■■■ %1").arg(row);
+  };
+  list.addItem(QStringLiteral("kept"));
+  list.setCurrentRow(0);
+  list.SetItemColor(1, clRed);
+  list.SetRows(800, text);
+  EXPECT_EQ(list.count(), 800);
+  EXPECT_EQ(list.currentRow(), -1);
+  EXPECT_EQ(list.SelectedRow(), -1);
+
+  QImage image = Render();
+  EXPECT_GT(CountPixels(image, Row(1), kRed), 20);
+  EXPECT_EQ(Row(1).height(), 14);
+  EXPECT_TRUE(made.count(0) && made.count(1));
+  EXPECT_LT(made.size(), 40u) << "rows off screen were made";
+  EXPECT_EQ(made.count(400), 0u);
+
+  list.setCurrentRow(799);
+  list.scrollToBottom();
+  image = Render();
+  EXPECT_EQ(list.SelectedRow(), 799);
+  EXPECT_GT(CountPixels(image, Row(799), kWhite), 20);
+  EXPECT_EQ(list.ItemText(799), QStringLiteral("■■■■■■ 799"));
+  EXPECT_EQ(list.ItemText(800), QString());
+
+  // Rows added afterwards follow the rows made from the caller's data.
+  list.addItem(QStringLiteral("more"));
+  EXPECT_EQ(list.count(), 801);
+  EXPECT_EQ(list.ItemText(5), QStringLiteral("■■■■■■ 5"));
+  EXPECT_EQ(list.ItemText(800), QStringLiteral("more"));
 }
 
 }  // namespace

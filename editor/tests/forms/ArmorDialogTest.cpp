@@ -4,7 +4,6 @@
 // highlight and its keys, the books after Buy and after the creator's
 // cancel, and a stored count above the frame's level.
 #include <QLabel>
-#include <QListWidget>
 #include <QPushButton>
 #include <QSlider>
 #include <QTabWidget>
@@ -92,7 +91,7 @@ TEST_F(ArmorDialogTest, TheModesShowOnePageEachWithTheirOwnBuyCaption) {
     EXPECT_FALSE(form.PageControlArmor->isTabVisible(1));
     EXPECT_EQ(form.ButtonBuy->text(), u"材質決定");
     EXPECT_EQ(form.windowTitle(), u"装甲材/装甲値 (5 種類)");
-    EXPECT_EQ(form.ColorListBox1->item(4)->text(), cp932::ToQString("反応装甲                35       3"));
+    EXPECT_EQ(form.ColorListBox1->ItemText(4), cp932::ToQString("反応装甲                35       3"));
   });
   Run(kPlates, [](TFormSelectArmor& form) {
     EXPECT_FALSE(form.PageControlArmor->isTabVisible(0));

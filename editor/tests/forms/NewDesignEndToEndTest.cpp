@@ -5,7 +5,6 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -38,7 +37,7 @@ namespace {
 template <class List>
 bool HighlightRow(List* list, const char* name) {
   for (int row = 0; row < list->count(); ++row) {
-    if (Cp932(list->item(row)->text()).find(name) != std::string::npos) {
+    if (Cp932(list->ItemText(row)).find(name) != std::string::npos) {
       list->setCurrentRow(row, QItemSelectionModel::ClearAndSelect);
       return true;
     }

@@ -67,7 +67,7 @@ TEST_P(PartMemberTest, ListsTheCatalogueWithItsSpecialRowsInBlue) {
   std::unique_ptr<TPartDialog> form = Filled();
   EXPECT_EQ(form->windowTitle(), Q(GetParam().caption));
   ASSERT_EQ(form->ColorListBox1->count(), PartCount(kind()));
-  EXPECT_EQ(Bytes(form->ColorListBox1->item(1)->text()), GetParam().line1);
+  EXPECT_EQ(Bytes(form->ColorListBox1->ItemText(1)), GetParam().line1);
   for (int row = 0; row < form->ColorListBox1->count(); ++row) {
     const bool blue = std::find(GetParam().blue.begin(), GetParam().blue.end(), row) != GetParam().blue.end();
     EXPECT_EQ(RowColor(*form, row) == clBlue, blue) << "row " << row;

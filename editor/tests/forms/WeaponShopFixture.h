@@ -172,7 +172,7 @@ class WeaponShopTest : public SampleDataTest {
   // current list.
   std::vector<std::string> Rows() const {
     std::vector<std::string> rows;
-    for (int i = 0; i < shop_->ColorListBox1->count(); ++i) rows.push_back(Cp932(shop_->ColorListBox1->item(i)->text()));
+    for (int i = 0; i < shop_->ColorListBox1->count(); ++i) rows.push_back(Cp932(shop_->ColorListBox1->ItemText(i)));
     return rows;
   }
   static std::vector<int16_t> CurrentList() {

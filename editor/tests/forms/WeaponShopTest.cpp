@@ -69,8 +69,7 @@ TEST_F(WeaponShop, OpeningForAllBodyPartsListsEveryMountableWeaponByPriceAndShow
 
   // Row 0 is selected and shown: its detail as vela_wp writes it, Buy as
   // the design allows.
-  ASSERT_EQ(form.ColorListBox1->selectedItems().size(), 1);
-  EXPECT_EQ(form.ColorListBox1->row(form.ColorListBox1->selectedItems().front()), 0);
+  EXPECT_EQ(form.ColorListBox1->SelectedRow(), 0);
   EXPECT_EQ(form.CurWeapon, gData->Weapons[list[0]]);
   EXPECT_EQ(Cp932(form.MemoWp->toPlainText()), Detail(list[0]));
   EXPECT_EQ(form.ButtonBuy->isEnabled(), gData->CanEquipWeapon(form.CurWeapon, &gData->Ak));
@@ -119,7 +118,7 @@ TEST_F(WeaponShop, AnEmptyListSelectsNothingAndLeavesBuyDisabled) {
   TFormSelectWeapon& form = OpenShop(0, 1);
   gData->WpSelBuf.Total = total;
   EXPECT_EQ(form.ColorListBox1->count(), 0);
-  EXPECT_TRUE(form.ColorListBox1->selectedItems().isEmpty());
+  EXPECT_TRUE(form.ColorListBox1->SelectedRow() < 0);
   EXPECT_EQ(form.CurWeapon, nullptr);
   EXPECT_FALSE(form.ButtonBuy->isEnabled());
   EXPECT_EQ(Cp932(form.windowTitle()), "武装 (0 種類)");
@@ -315,7 +314,7 @@ TEST_F(WeaponShop, TheListIsRedrawnOnlyWhenTheLibraryChangedIt) {
   form.SpeedButtonHand->click();
   EXPECT_EQ(form.ColorListBox1->count(), 3);
   EXPECT_EQ(Cp932(form.windowTitle()), "武装 (3 種類)");
-  EXPECT_TRUE(form.ColorListBox1->selectedItems().isEmpty());
+  EXPECT_TRUE(form.ColorListBox1->SelectedRow() < 0);
 }
 
 TEST_F(WeaponShop, AFilterWithItsDialogRunsWithTheShopOwningTheDialog) {
@@ -486,7 +485,7 @@ TEST_F(WeaponShop, AfterAFilterRemovesTheShownWeaponBuyStillBuysIt) {
   EXPECT_EQ(form.CurWeapon, Weapon("ハンドガン"));
   const QString detail = form.MemoWp->toPlainText();
   form.SpeedButtonArm->click();
-  EXPECT_TRUE(form.ColorListBox1->selectedItems().isEmpty());
+  EXPECT_TRUE(form.ColorListBox1->SelectedRow() < 0);
   EXPECT_EQ(form.CurWeapon, Weapon("ハンドガン"));
   EXPECT_EQ(form.MemoWp->toPlainText(), detail);
   EXPECT_TRUE(form.ButtonBuy->isEnabled());
@@ -532,7 +531,7 @@ TEST_F(WeaponShop, EnterAndADoubleClickOnARowBuyLikeTheBuyButton) {
     if (enter) {
       QTest::keyClick(form.ColorListBox1, Qt::Key_Return);
     } else {
-      const QPoint at = form.ColorListBox1->visualItemRect(form.ColorListBox1->selectedItems().front()).center();
+      const QPoint at = form.ColorListBox1->RowRect(form.ColorListBox1->SelectedRow()).center();
       QTest::mouseClick(form.ColorListBox1->viewport(), Qt::LeftButton, Qt::NoModifier, at);
       QTest::mouseDClick(form.ColorListBox1->viewport(), Qt::LeftButton, Qt::NoModifier, at);
     }
