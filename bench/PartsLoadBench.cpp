@@ -26,6 +26,7 @@
 #include <string>
 #include <vector>
 
+#include "BenchData.h"
 #include "DynamicLibrary.h"
 #include "LibWeapon.h"
 #include "LoaderState.h"
@@ -38,23 +39,12 @@ namespace {
 
 constexpr double kGoal = 2.0;
 
-std::string Folder() {
-  const char* env = std::getenv("DORV_SAMPLE_FULL_DIR");
-  return env != nullptr ? env : DORV_SAMPLE_FULL_DIR;
-}
-
-std::string DataFile(const char* name) { return Folder() + "/" + name; }
+std::string DataFile(const char* name) { return FullDatabaseFolder() + "/" + name; }
 
 std::vector<std::string> CatalogPaths() {
   std::vector<std::string> files;
   for (const auto& c : kCatalogFiles) files.push_back(DataFile(c.file));
   return files;
-}
-
-// Any message box means the database is missing: stop rather than time it.
-int32_t RefuseBoxes(void*, void*, const char* text, const char*, uint32_t) {
-  std::fprintf(stderr, "parts_bench: %s\n", text);
-  std::exit(1);
 }
 
 void Stop(const char* why) {
@@ -117,7 +107,7 @@ void BM_LoadCatalogues(benchmark::State& state) {
 void BM_ReadCatalogueBytes(benchmark::State& state) { ReadBytes(state, CatalogPaths()); }
 
 void BM_LoadWholeDatabase(benchmark::State& state) {
-  const std::string folder = Folder();
+  const std::string folder = FullDatabaseFolder();
   for (auto _ : state) {
     if (LoadWeapon(folder.c_str()) != 1 || WpCount != kMaxWeapons || LibWpVersion[0] == '\0')
       Stop("the database did not load");
@@ -237,7 +227,7 @@ class RatioReporter : public benchmark::ConsoleReporter {
 }  // namespace
 
 int main(int argc, char** argv) {
-  DorvSetMessageBoxPresenter(&RefuseBoxes, nullptr);
+  DorvSetMessageBoxPresenter(&StopAtAnyMessageBox, nullptr);
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
   RatioReporter reporter;

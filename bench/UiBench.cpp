@@ -21,6 +21,8 @@
 #include <memory>
 #include <string>
 
+#include "BenchData.h"
+#include "EditorBench.h"
 #include "DialogBase.h"
 #include "DialogRunner.h"
 #include "Libraries.h"
@@ -37,29 +39,12 @@ namespace {
 
 constexpr double kFrameMs = 16.0;
 
-std::string Folder() {
-  const char* env = std::getenv("DORV_SAMPLE_FULL_DIR");
-  return env != nullptr ? env : DORV_SAMPLE_FULL_DIR;
-}
-
-int32_t RefuseBoxes(void*, void*, const char* text, const char*, uint32_t) {
-  std::fprintf(stderr, "ui_bench: %s\n", text);
-  std::exit(1);
-}
-
-#define DORV_UI_BENCH_BIND(name) VelaWp().name = &::name;
-
 // Team 0 on the full-size database, as the editor loads it, and a new design.
 bool LoadTeam() {
-  DORV_VELA_WP_IMPORTS(DORV_UI_BENCH_BIND)
-  std::string error;
-  if (!VelaAk().Load(std::string(DORV_LIBRARY_DIR) + "/libvela_ak.so", error)) {
-    std::fprintf(stderr, "ui_bench: %s\n", error.c_str());
-    return false;
-  }
+  if (!BindBenchLibraries()) return false;
   gData = new TgData;
   gData->LoadSettings();
-  const std::string dir = Folder();
+  const std::string dir = FullDatabaseFolder();
   std::memset(gData->Teams[0].WpDir, 0, kPathSize);
   std::strncpy(gData->Teams[0].WpDir, dir.c_str(), kPathSize - 1);
   if (LoadWeaponTable(TeamDataDir(0)) != 0) return false;
@@ -170,9 +155,9 @@ int main(int argc, char** argv) {
   // The window positions go to a settings file of the run's own.
   QTemporaryDir settings;
   qputenv("DORV_REGISTRY", (settings.path() + QStringLiteral("/registry.ini")).toUtf8());
-  DorvSetMessageBoxPresenter(&RefuseBoxes, nullptr);
+  DorvSetMessageBoxPresenter(&StopAtAnyMessageBox, nullptr);
   if (!LoadTeam()) {
-    std::fprintf(stderr, "ui_bench: the full-size database is missing in %s\n", Folder().c_str());
+    std::fprintf(stderr, "ui_bench: the full-size database is missing in %s\n", FullDatabaseFolder().c_str());
     return 1;
   }
   InstantPrompter prompter;

@@ -28,6 +28,8 @@
 #include <string>
 #include <vector>
 
+#include "BenchData.h"
+#include "EditorBench.h"
 #include "Libraries.h"
 #include "MessageBox.h"
 #include "TColorListBox.h"
@@ -39,29 +41,12 @@
 
 namespace {
 
-std::string Folder() {
-  const char* env = std::getenv("DORV_SAMPLE_FULL_DIR");
-  return env != nullptr ? env : DORV_SAMPLE_FULL_DIR;
-}
-
-int32_t RefuseBoxes(void*, void*, const char* text, const char*, uint32_t) {
-  std::fprintf(stderr, "wp_shop_bench: %s\n", text);
-  std::exit(1);
-}
-
-#define DORV_BENCH_BIND(name) VelaWp().name = &::name;
-
 bool LoadData() {
-  DORV_VELA_WP_IMPORTS(DORV_BENCH_BIND)
-  std::string error;
-  if (!VelaAk().Load(std::string(DORV_LIBRARY_DIR) + "/libvela_ak.so", error)) {
-    std::fprintf(stderr, "wp_shop_bench: %s\n", error.c_str());
-    return false;
-  }
+  if (!BindBenchLibraries()) return false;
   gData = new TgData;
   gData->CrMax = 99999;
   gData->Resolution = 3;
-  const std::string dir = Folder();
+  const std::string dir = FullDatabaseFolder();
   std::strncpy(gData->Teams[0].WpDir, dir.c_str(), kPathSize - 1);
   if (LoadWeaponTable(TeamDataDir(0)) != 0 || gData->WpSelBuf.Total != kMaxWeapons) return false;
   const std::string doc = TeamDataDir(0) + "partsdoc.dat";
@@ -196,9 +181,9 @@ int main(int argc, char** argv) {
   // The window positions go to a settings file of the run's own.
   QTemporaryDir settings;
   qputenv("DORV_REGISTRY", (settings.path() + QStringLiteral("/registry.ini")).toUtf8());
-  DorvSetMessageBoxPresenter(&RefuseBoxes, nullptr);
+  DorvSetMessageBoxPresenter(&StopAtAnyMessageBox, nullptr);
   if (!LoadData()) {
-    std::fprintf(stderr, "wp_shop_bench: the full-size database is missing in %s\n", Folder().c_str());
+    std::fprintf(stderr, "wp_shop_bench: the full-size database is missing in %s\n", FullDatabaseFolder().c_str());
     return 1;
   }
   std::memcpy(all, gData->WpSelBuf.Base, sizeof all);

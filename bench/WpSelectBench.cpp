@@ -20,6 +20,7 @@
 #include <string>
 #include <vector>
 
+#include "BenchData.h"
 #include "LoaderState.h"
 #include "MessageBox.h"
 #include "SelectState.h"
@@ -38,19 +39,9 @@ struct Shop {
 
 Shop* shop = nullptr;
 
-std::string Folder() {
-  const char* env = std::getenv("DORV_SAMPLE_FULL_DIR");
-  return env != nullptr ? env : DORV_SAMPLE_FULL_DIR;
-}
-
-int32_t RefuseBoxes(void*, void*, const char* text, const char*, uint32_t) {
-  std::fprintf(stderr, "wp_select_bench: %s\n", text);
-  std::exit(1);
-}
-
 bool LoadShop() {
   shop = new Shop;
-  if (LoadWpData((Folder() + "/wepon.dat").c_str(), shop->table) != 0 || WpCount != kMaxWeapons) return false;
+  if (LoadWpData((FullDatabaseFolder() + "/wepon.dat").c_str(), shop->table) != 0 || WpCount != kMaxWeapons) return false;
   shop->settings.SortAscending = 1;
   shop->settings.SpareMagMode = 2;
   shop->settings.PowerSelMode = 2;
@@ -161,9 +152,9 @@ void PrintFloors(const SlowestReporter& report) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  DorvSetMessageBoxPresenter(&RefuseBoxes, nullptr);
+  DorvSetMessageBoxPresenter(&StopAtAnyMessageBox, nullptr);
   if (!LoadShop()) {
-    std::fprintf(stderr, "wp_select_bench: the full-size database is missing in %s\n", Folder().c_str());
+    std::fprintf(stderr, "wp_select_bench: the full-size database is missing in %s\n", FullDatabaseFolder().c_str());
     return 1;
   }
   InstantPrompter prompter;

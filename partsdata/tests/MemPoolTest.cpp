@@ -4,6 +4,10 @@
 
 #include "MemPool.h"
 
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/asan_interface.h>
+#endif
+
 namespace {
 
 // The free block sits at offset 0 of a locked pool.
@@ -227,6 +231,10 @@ TEST(MemPool, EveryPieceAndHeaderIsZeroWhateverTheMemoryHeldBefore) {
     }
     // The spare bytes of every header too, as a stray write would leave them.
     for (int32_t at : pieces) {
+#if defined(__SANITIZE_ADDRESS__)
+      // The sanitizer guards headers against exactly such a write; let this one through.
+      ASAN_UNPOISON_MEMORY_REGION(pool.Base + at - 2, 2);
+#endif
       pool.Base[at - 2] = 0xA5;
       pool.Base[at - 1] = 0xA5;
     }
