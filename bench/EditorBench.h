@@ -5,6 +5,8 @@
 
 #include <errno.h>
 
+#include <QApplication>
+#include <QTemporaryDir>
 #include <cstdio>
 #include <string>
 
@@ -22,3 +24,20 @@ inline bool BindBenchLibraries() {
   }
   return true;
 }
+
+// The application of a windowed benchmark: offscreen unless a platform is
+// named, with the window positions written to a settings file of the run's
+// own, so no run changes the user's settings or the next run's windows.
+class BenchApplication {
+ public:
+  BenchApplication(int& argc, char** argv) : app_((Offscreen(), argc), argv) {
+    qputenv("DORV_REGISTRY", (settings_.path() + QStringLiteral("/registry.ini")).toUtf8());
+  }
+
+ private:
+  static void Offscreen() {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  }
+  QApplication app_;
+  QTemporaryDir settings_;
+};

@@ -13,7 +13,6 @@
 
 #include <QApplication>
 #include <QPushButton>
-#include <QTemporaryDir>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -150,11 +149,7 @@ void PrintAgainstFrame(const SlowestReporter& report) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
-  // The window positions go to a settings file of the run's own.
-  QTemporaryDir settings;
-  qputenv("DORV_REGISTRY", (settings.path() + QStringLiteral("/registry.ini")).toUtf8());
+  BenchApplication app(argc, argv);
   DorvSetMessageBoxPresenter(&StopAtAnyMessageBox, nullptr);
   if (!LoadTeam()) {
     std::fprintf(stderr, "ui_bench: the full-size database is missing in %s\n", FullDatabaseFolder().c_str());

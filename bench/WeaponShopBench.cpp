@@ -20,7 +20,6 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QTemporaryDir>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -176,11 +175,7 @@ void PrintFloors(const SlowestReporter& report) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
-  // The window positions go to a settings file of the run's own.
-  QTemporaryDir settings;
-  qputenv("DORV_REGISTRY", (settings.path() + QStringLiteral("/registry.ini")).toUtf8());
+  BenchApplication app(argc, argv);
   DorvSetMessageBoxPresenter(&StopAtAnyMessageBox, nullptr);
   if (!LoadData()) {
     std::fprintf(stderr, "wp_shop_bench: the full-size database is missing in %s\n", FullDatabaseFolder().c_str());
