@@ -28,9 +28,8 @@ TPageControl::TPageControl(QWidget* owner) : QWidget(owner), stack_(new QStacked
 int TPageControl::AddPage(QWidget* page, const QString& caption) {
   const int index = stack_->addWidget(page);
   captions_.append(caption);
-  widths_.append(NaturalWidth(caption));
-  LayoutTabs();
-  update();
+  widths_.append(-1);
+  Relayout();
   return index;
 }
 
@@ -42,7 +41,18 @@ QWidget* TPageControl::widget(int index) const { return stack_->widget(index); }
 
 int TPageControl::indexOf(const QWidget* page) const { return stack_->indexOf(page); }
 
+QRect TPageControl::tabRect(int index) const {
+  EnsureLaidOut();
+  return rects_.value(index);
+}
+
+int TPageControl::StripHeight() const {
+  EnsureLaidOut();
+  return stripHeight_;
+}
+
 int TPageControl::tabAt(const QPoint& pos) const {
+  EnsureLaidOut();
   for (int i = 0; i < rects_.size(); ++i) {
     if (rects_[i].contains(pos)) return i;
   }
@@ -52,21 +62,38 @@ int TPageControl::tabAt(const QPoint& pos) const {
 void TPageControl::setCurrentIndex(int index) {
   if (index < 0 || index >= count() || index == currentIndex()) return;
   emit currentChanging(currentIndex());
+  if (prepare_) prepare_(index);
   stack_->setCurrentIndex(index);
   PlaceRows();
   emit currentChanged(index);
 }
 
 // Shaping a caption is the dear part of the layout (a font lookup for the
-// Japanese text), so each caption is measured once, when added or when the
-// font changes, not at every page added or every resize.
+// Japanese text), so each caption is measured once, when first laid out or
+// after the font changed, not at every page added or every resize.
 int TPageControl::NaturalWidth(const QString& caption) const {
   return fontMetrics().horizontalAdvance(caption) + 2 * kTabPadding;
 }
 
+// A control that is not shown is laid out when it shows or is asked for its
+// tabs: it is usually built before its window gives it its font, and
+// measuring in the font it has until then would load a font it never shows.
+void TPageControl::Relayout() {
+  dirty_ = true;
+  if (isVisible()) LayoutTabs();
+}
+
+void TPageControl::EnsureLaidOut() const {
+  if (dirty_) const_cast<TPageControl*>(this)->LayoutTabs();
+}
+
 void TPageControl::LayoutTabs() {
+  dirty_ = false;
   rowHeight_ = fontMetrics().height() + kTabExtraHeight;
   const int width = std::max(1, this->width());
+  for (int i = 0; i < captions_.size(); ++i) {
+    if (widths_[i] < 0) widths_[i] = NaturalWidth(captions_[i]);
+  }
   auto natural = [&](int i) { return widths_[i]; };
   // Greedy rows; with several rows each is stretched to the width.
   rows_ = QVector<QVector<int>>(1);
@@ -122,6 +149,7 @@ void TPageControl::PlaceRows() {
 QRect TPageControl::FrameRect() const { return QRect(0, stripHeight_, width(), std::max(0, height() - stripHeight_)); }
 
 void TPageControl::paintEvent(QPaintEvent*) {
+  EnsureLaidOut();
   QPainter painter(this);
   QStyleOptionTabWidgetFrame frame;
   frame.initFrom(this);
@@ -216,14 +244,19 @@ void TPageControl::keyPressEvent(QKeyEvent* event) {
 
 void TPageControl::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
-  LayoutTabs();
+  Relayout();
+}
+
+void TPageControl::showEvent(QShowEvent* event) {
+  QWidget::showEvent(event);
+  EnsureLaidOut();
 }
 
 void TPageControl::changeEvent(QEvent* event) {
   QWidget::changeEvent(event);
   if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange) {
-    for (int i = 0; i < captions_.size(); ++i) widths_[i] = NaturalWidth(captions_[i]);
-    LayoutTabs();
+    widths_.fill(-1);
+    Relayout();
   }
 }
 
