@@ -472,14 +472,15 @@ void TMainForm::BuildPages(QWidget* client) {
   }
   CommandPages = {TabSheetPilot, TabSheetTeam, TabSheetMsg1, TabSheetMsg2, TabSheetMsg3};
 
-  // The start shows the main page; the weapon page is a view made with the
-  // window. The others are made on their first need (EnsurePage).
+  // The start shows the main page; the others are made on their first need
+  // (EnsurePage).
   BuildMainPage();
   pageBuilt_[pgMain] = true;
-  pageBuilt_[pgWeapon] = true;
   PageControlAK->SetPagePreparer([this](int page) { EnsurePage(page); });
   UpdateMemoTable();
 }
+
+void TMainForm::BuildWeaponPage() { WeaponPage->Build(); }
 
 void TMainForm::UpdateMemoTable() {
   MemoTable = {MemoAkProfile, MemoCompProfile, MemoPilotProfile, MemoMechaProfile, MemoGame1, MemoGame2, MemoGame3,
@@ -493,7 +494,8 @@ void TMainForm::EnsurePage(int32_t page) {
   pageBuilt_[static_cast<size_t>(page)] = true;
   using TBuild = void (TMainForm::*)();
   static const TBuild kBuilders[kPageCount] = {
-      nullptr, &TMainForm::BuildFramePage, &TMainForm::BuildCompPage, &TMainForm::BuildOptPage, nullptr,
+      nullptr, &TMainForm::BuildFramePage, &TMainForm::BuildCompPage, &TMainForm::BuildOptPage,
+      &TMainForm::BuildWeaponPage,
       &TMainForm::BuildPilotPage, &TMainForm::BuildTeamPage, &TMainForm::BuildMsg1Page, &TMainForm::BuildMsg2Page,
       &TMainForm::BuildMsg3Page};
   QWidget* sheet = PageControlAK->widget(page);

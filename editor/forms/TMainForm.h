@@ -125,8 +125,7 @@ class TMainForm : public QMainWindow {
   // the pages built so far (a page built later fills its own).
   void FillTalkLists();
   // A page's controls are made when the page is first about to show (the
-  // main and weapon pages with the window): a start makes only what it
-  // shows. Making them binds, connects and scales them as if they had been
+  // main page with the window): a start makes only what it shows. Making them binds, connects and scales them as if they had been
   // there from the start; until then the page's control members are null.
   void EnsurePage(int32_t page);
   bool PageBuilt(int32_t page) const {
@@ -708,6 +707,7 @@ class TMainForm : public QMainWindow {
   void BuildFramePage();
   void BuildCompPage();
   void BuildOptPage();
+  void BuildWeaponPage();
   void BuildPilotPage();
   void BuildTeamPage();
   void BuildMsg1Page();
