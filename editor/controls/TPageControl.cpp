@@ -1,5 +1,6 @@
 #include "TPageControl.h"
 
+#include <QImage>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -14,6 +15,7 @@ namespace {
 constexpr int kTabPadding = 10;  // left and right of a caption
 constexpr int kTabExtraHeight = 8;
 constexpr int kFrameInset = 2;  // between the frame and a page
+constexpr int kFrameSlice = 6;  // a corner of the frame's small picture: wider than its lines
 
 }  // namespace
 
@@ -148,6 +150,45 @@ void TPageControl::PlaceRows() {
 
 QRect TPageControl::FrameRect() const { return QRect(0, stripHeight_, width(), std::max(0, height() - stripHeight_)); }
 
+// The style draws the frame with translucent lines, and the raster engine
+// hands a long translucent line to a pool of threads that it starts at the
+// first one. The frame is uniform along its edges: drawn small, on what lies
+// behind it, and stretched, it gives the same pixels on this thread alone.
+void TPageControl::DrawFrame(QPainter& painter, QStyleOptionTabWidgetFrame frame) const {
+  constexpr int kSmall = 2 * kFrameSlice + 2;
+  const QRect target = frame.rect;
+  if (target.width() <= kSmall || target.height() <= kSmall) {
+    style()->drawPrimitive(QStyle::PE_FrameTabWidget, &frame, &painter, this);
+    return;
+  }
+  QImage small(kSmall, kSmall, QImage::Format_RGB32);
+  small.fill(palette().color(backgroundRole()));
+  {
+    QPainter smallPainter(&small);
+    frame.rect = small.rect();
+    style()->drawPrimitive(QStyle::PE_FrameTabWidget, &frame, &smallPainter, this);
+  }
+  // The corners as drawn; each line along an edge, and the middle, in the
+  // one colour it has (an opaque fill, which stays on this thread).
+  const int inner = kSmall - kFrameSlice;  // where the far corners start in the picture
+  const int right = target.right() + 1 - kFrameSlice;
+  const int bottom = target.bottom() + 1 - kFrameSlice;
+  const int across = right - (target.left() + kFrameSlice);
+  const int down = bottom - (target.top() + kFrameSlice);
+  for (const QPoint& corner : {QPoint(0, 0), QPoint(inner, 0), QPoint(0, inner), QPoint(inner, inner)}) {
+    painter.drawImage(QPoint(corner.x() == 0 ? target.left() : right, corner.y() == 0 ? target.top() : bottom), small,
+                      QRect(corner, QSize(kFrameSlice, kFrameSlice)));
+  }
+  for (int k = 0; k < kFrameSlice; ++k) {
+    painter.fillRect(QRect(target.left() + kFrameSlice, target.top() + k, across, 1), small.pixelColor(kFrameSlice, k));
+    painter.fillRect(QRect(target.left() + kFrameSlice, bottom + k, across, 1), small.pixelColor(kFrameSlice, inner + k));
+    painter.fillRect(QRect(target.left() + k, target.top() + kFrameSlice, 1, down), small.pixelColor(k, kFrameSlice));
+    painter.fillRect(QRect(right + k, target.top() + kFrameSlice, 1, down), small.pixelColor(inner + k, kFrameSlice));
+  }
+  painter.fillRect(QRect(target.left() + kFrameSlice, target.top() + kFrameSlice, across, down),
+                   small.pixelColor(kFrameSlice, kFrameSlice));
+}
+
 void TPageControl::paintEvent(QPaintEvent*) {
   EnsureLaidOut();
   QPainter painter(this);
@@ -156,7 +197,7 @@ void TPageControl::paintEvent(QPaintEvent*) {
   frame.rect = FrameRect();
   frame.shape = QTabBar::RoundedNorth;
   frame.lineWidth = style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, this);
-  style()->drawPrimitive(QStyle::PE_FrameTabWidget, &frame, &painter, this);
+  DrawFrame(painter, frame);
 
   // A selected tab reaches down into the pane to join it; no further than
   // the pane's top edge, or it shows through the page.

@@ -12,12 +12,14 @@
 #pragma once
 
 #include <QString>
+#include <QStyleOptionTabWidgetFrame>
 #include <QStringList>
 #include <QVector>
 #include <QWidget>
 #include <functional>
 #include <utility>
 
+class QPainter;
 class QStackedWidget;
 
 class TPageControl : public QWidget {
@@ -76,6 +78,7 @@ class TPageControl : public QWidget {
   void LayoutTabs();
   void PlaceRows();
   QRect FrameRect() const;
+  void DrawFrame(QPainter& painter, QStyleOptionTabWidgetFrame frame) const;
   // Moves by step pages; wrap: from the last to the first and back.
   void Step(int step, bool wrap);
 
