@@ -489,18 +489,23 @@ void TMainForm::UpdateMemoTable() {
 void TMainForm::EnsurePage(int32_t page) {
   if (page < 0 || page >= kPageCount || pageBuilt_[static_cast<size_t>(page)]) return;
   pageBuilt_[static_cast<size_t>(page)] = true;
-  using TBuild = void (TMainForm::*)();
-  static const TBuild kBuilders[kPageCount] = {
-      nullptr, &TMainForm::BuildFramePage, &TMainForm::BuildCompPage, &TMainForm::BuildOptPage,
-      &TMainForm::BuildWeaponPage,
-      &TMainForm::BuildPilotPage, &TMainForm::BuildTeamPage, &TMainForm::BuildMsg1Page, &TMainForm::BuildMsg2Page,
-      &TMainForm::BuildMsg3Page};
   QWidget* sheet = PageControlAK->widget(page);
   // Made at the base size, in the window's base font, then scaled as the
   // window was: the same page as one made with the window.
   const bool scaled = scale_ != 100;
   if (scaled) sheet->setFont(ProportionalFont(kWindowFontPixels));
-  (this->*kBuilders[page])();
+  switch (page) {
+    case pgFrame: BuildFramePage(); break;
+    case pgComp: BuildCompPage(); break;
+    case pgOpt: BuildOptPage(); break;
+    case pgWeapon: BuildWeaponPage(); break;
+    case pgPilot: BuildPilotPage(); break;
+    case pgTeam: BuildTeamPage(); break;
+    case pgMsg1: BuildMsg1Page(); break;
+    case pgMsg2: BuildMsg2Page(); break;
+    case pgMsg3: BuildMsg3Page(); break;
+    default: break;
+  }
   if (scaled) {
     ScaleContents(sheet, scale_);
     sheet->setFont(QFont());
