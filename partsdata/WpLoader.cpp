@@ -6,6 +6,10 @@
 #include <cstring>
 #include <memory>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "FileUtil.h"
 #include "LoaderState.h"
 #include "PartsData.h"
@@ -23,19 +27,45 @@ constexpr int kOffHandUse = offsetof(TWpData, HandUse);
 constexpr int kOffComment = offsetof(TWpData, Comment);
 constexpr int kCommentLen = sizeof(TWpData::Comment);
 
-// One attribute character and how often it occurs.
-struct AttribCount {
-  char ch[2];
-  int32_t count;
-};
+// Where a byte stands in a text field, found for the three fields of every
+// record without a branch that depends on the text: a search that stops at
+// the byte mispredicts on nearly every field, and that cost more than all the
+// rest of the record's work.
+
+// Bit i set where p[i] is `byte`, for the 16 bytes at p.
+inline uint32_t Matches16(const unsigned char* p, unsigned char byte) {
+#if defined(__SSE2__)
+  const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+  return static_cast<uint32_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, _mm_set1_epi8(static_cast<char>(byte)))));
+#else
+  uint32_t mask = 0;
+  for (int i = 0; i < 16; ++i) mask |= static_cast<uint32_t>(p[i] == byte) << i;
+  return mask;
+#endif
+}
+
+// Where the first `byte` stands within a field of Width bytes, or Width when
+// the field holds none.
+template <int Width>
+inline int FindByte(const unsigned char* field, unsigned char byte) {
+  static_assert(Width >= 16 && Width < 64, "the field's bits fit one word, with one to spare");
+  uint64_t mask = uint64_t{1} << Width;  // where the search ends when nothing is found
+  for (int at = 0; at < Width; at += 16) {
+    // The last 16 bytes overlap the ones before them when Width is no
+    // multiple of 16.
+    const int chunk = std::min(at, Width - 16);
+    mask |= uint64_t{Matches16(field + chunk, byte)} << chunk;
+  }
+  return __builtin_ctzll(mask);
+}
 
 // The first blank within a text field becomes 0; returns the bytes before it
 // (the field's width when it holds no blank).
-int CutAtBlank(unsigned char* field, int width) {
-  auto* blank = static_cast<unsigned char*>(std::memchr(field, ' ', static_cast<size_t>(width)));
-  if (blank == nullptr) return width;
-  *blank = 0;
-  return static_cast<int>(blank - field);
+template <int Width>
+inline int CutAtBlank(unsigned char* field) {
+  const int blank = FindByte<Width>(field, ' ');
+  if (blank < Width) field[blank] = 0;
+  return blank;
 }
 
 // Mount code of the mount kanji (bytes 32 and 33); false for any other mark.
@@ -81,40 +111,135 @@ class AttribIndex {
   int8_t entry_[kSlots] = {};
 };
 
-// Counts the two-byte attribute characters of one record. Characters beyond
-// the 63rd distinct one are not counted; the text ends at a 0 byte as well,
-// and a lone last byte (a text of odd length) is no character. `used` is
-// the length of WpAttribChars, kept up to date.
-void CountAttribs(const unsigned char* attrib, int len, AttribCount* counts, AttribIndex& index, size_t& used) {
-  for (int j = 0; j + 1 < len && attrib[j] != 0 && attrib[j + 1] != 0; j += 2) {
-    const uint16_t ch = static_cast<uint16_t>(attrib[j] << 8 | attrib[j + 1]);
-    int entry = index.Find(ch);
-    if (entry < 0) {
-      entry = static_cast<int>(used / 2);
-      if (entry >= kMaxAttribChars) continue;
-      index.Add(ch, entry);
-      WpAttribChars[used] = static_cast<char>(attrib[j]);
-      WpAttribChars[used + 1] = static_cast<char>(attrib[j + 1]);
-      WpAttribChars[used + 2] = '\0';
-      used += 2;
-      counts[entry].ch[0] = static_cast<char>(attrib[j]);
-      counts[entry].ch[1] = static_cast<char>(attrib[j + 1]);
-    }
-    counts[entry].count += 1;
+// An attribute text as a key: the bytes of its characters in three words,
+// zeros after them. No character holds a 0 byte, so texts of other lengths
+// have other keys. Built and compared in registers: a key put together in
+// memory from pieces of other sizes stalls every load of it.
+struct TextKey {
+  uint64_t w0, w1, w2;
+  bool operator==(const TextKey& o) const { return ((w0 ^ o.w0) | (w1 ^ o.w1) | (w2 ^ o.w2)) == 0; }
+  uint64_t Hash() const { return w0 * 0x9E3779B97F4A7C15u ^ w1 * 0xC2B2AE3D27D4EB4Fu ^ w2 * 0x165667B19E3779F9u; }
+  void Bytes(unsigned char* bytes) const {
+    std::memcpy(bytes, &w0, 8);
+    std::memcpy(bytes + 8, &w1, 8);
+    std::memcpy(bytes + 16, &w2, 2);
   }
+};
+static_assert(kAttribLen == 18, "an attribute text's key takes 8 + 8 + 2 bytes");
+
+// 0xFF over the bytes of the first k characters of a text, for k = 0 to 9.
+struct PrefixMasks {
+  unsigned char bytes[kAttribLen / 2 + 1][24];
+};
+constexpr PrefixMasks MakePrefixMasks() {
+  PrefixMasks m{};
+  for (int k = 0; k <= kAttribLen / 2; ++k)
+    for (int i = 0; i < 2 * k; ++i) m.bytes[k][i] = 0xFF;
+  return m;
+}
+constexpr PrefixMasks kPrefixMasks = MakePrefixMasks();
+
+// The first `chars` characters of an attribute field as a key.
+inline TextKey KeyOf(const unsigned char* attrib, int chars) {
+  uint64_t w0, w1, w2 = 0, m0, m1, m2 = 0;
+  std::memcpy(&w0, attrib, 8);
+  std::memcpy(&w1, attrib + 8, 8);
+  std::memcpy(&w2, attrib + 16, 2);
+  const unsigned char* mask = kPrefixMasks.bytes[chars];
+  std::memcpy(&m0, mask, 8);
+  std::memcpy(&m1, mask + 8, 8);
+  std::memcpy(&m2, mask + 16, 2);
+  return TextKey{w0 & m0, w1 & m1, w2 & m2};
 }
 
-// Most frequent first; equally frequent characters keep the order in which
-// they first appeared.
-void SortAttribChars(AttribCount* counts) {
-  size_t n = std::strlen(WpAttribChars) / 2;
-  std::stable_sort(counts, counts + n,
-                   [](const AttribCount& a, const AttribCount& b) { return a.count > b.count; });
-  for (size_t i = 0; i < n; ++i) {
-    WpAttribChars[2 * i] = counts[i].ch[0];
-    WpAttribChars[2 * i + 1] = counts[i].ch[1];
+// The attribute characters of a load and how often each occurs. Weapons share
+// their attribute texts: each distinct text is kept once with the number of
+// records that carry it, and taken apart into its characters once, at the
+// end. The characters come out in the order in which the records first show
+// them all the same: a character first appears with the first appearance of
+// a text that holds it.
+class AttribCounter {
+ public:
+  AttribCounter() { WpAttribChars[0] = '\0'; }
+
+  // Counts the characters of an attribute field cut at its first blank,
+  // `len` bytes before the cut. The text ends at a 0 byte as well, and a
+  // lone last byte (a text of odd length) is no character.
+  void Count(const unsigned char* attrib, int len) {
+    const int chars = std::min(len, FindByte<kAttribLen>(attrib, 0)) / 2;
+    const TextKey key = KeyOf(attrib, chars);
+    size_t slot = key.Hash() >> (64 - kSlotBits);
+    for (;; slot = (slot + 1) % kSlots) {
+      const int text = slot_[slot] - 1;
+      if (text < 0) break;
+      if (texts_[text].key == key) {
+        texts_[text].records += 1;
+        return;
+      }
+    }
+    Text& text = texts_[textCount_];
+    text.key = key;
+    text.chars = chars;
+    text.records = 1;
+    slot_[slot] = static_cast<int16_t>(++textCount_);
   }
-}
+
+  // WpAttribChars: the characters of the texts counted so far, in order of
+  // first appearance, at most 63 (later ones are not counted).
+  void ListChars() {
+    AttribIndex index;
+    for (int t = 0; t < textCount_; ++t) {
+      const Text& text = texts_[t];
+      unsigned char bytes[kAttribLen];
+      text.key.Bytes(bytes);
+      for (int k = 0; k < text.chars; ++k) {
+        const uint16_t ch = static_cast<uint16_t>(bytes[2 * k] << 8 | bytes[2 * k + 1]);
+        int entry = index.Find(ch);
+        if (entry < 0) {
+          if (entries_ >= kMaxAttribChars) continue;
+          entry = entries_++;
+          index.Add(ch, entry);
+          WpAttribChars[2 * entry] = static_cast<char>(bytes[2 * k]);
+          WpAttribChars[2 * entry + 1] = static_cast<char>(bytes[2 * k + 1]);
+          WpAttribChars[2 * entry + 2] = '\0';
+        }
+        counts_[entry] += text.records;
+      }
+    }
+  }
+
+  // After ListChars: most frequent first; equally frequent characters keep
+  // the order in which they first appeared.
+  void SortChars() const {
+    int order[kMaxAttribChars];
+    for (int e = 0; e < entries_; ++e) order[e] = e;
+    std::stable_sort(order, order + entries_, [this](int a, int b) { return counts_[a] > counts_[b]; });
+    char firstSeen[2 * kMaxAttribChars];
+    std::memcpy(firstSeen, WpAttribChars, static_cast<size_t>(2 * entries_));
+    for (int i = 0; i < entries_; ++i) {
+      WpAttribChars[2 * i] = firstSeen[2 * order[i]];
+      WpAttribChars[2 * i + 1] = firstSeen[2 * order[i] + 1];
+    }
+  }
+
+ private:
+  // A load takes at most 800 records, so at most 800 texts: the table is
+  // never more than four fifths full.
+  static constexpr int kSlotBits = 10;
+  static constexpr size_t kSlots = size_t{1} << kSlotBits;
+  static_assert(kSlots > kMaxWeapons + kMaxWeapons / 4, "room for every text");
+
+  struct Text {
+    TextKey key;
+    int32_t chars;
+    int32_t records;
+  };
+  Text texts_[kMaxWeapons];
+  int textCount_ = 0;
+  int16_t slot_[kSlots] = {};  // text + 1, 0 for an empty slot
+  int32_t counts_[kMaxAttribChars] = {};
+  int entries_ = 0;
+};
 
 int32_t FailLoad(int32_t id, const char* path) {
   ShowLoaderMessage(id, path);
@@ -145,10 +270,7 @@ int32_t LoadWpData(const char* path, TWpData** table) {
   // A read error is no end of the file: what came before it is not the data.
   if (read == DataFileRead::ReadFailed) return FailLoad(kMsgWpOpenFailed, path);
 
-  WpAttribChars[0] = '\0';
-  AttribCount counts[kMaxAttribChars + 1] = {};
-  AttribIndex attribIndex;
-  size_t attribBytes = 0;  // length of WpAttribChars
+  AttribCounter attribs;
 
   // A short piece after the last whole record is ignored.
   const int32_t records = static_cast<int32_t>(fileBytes / kWpRecordSize);
@@ -158,27 +280,34 @@ int32_t LoadWpData(const char* path, TWpData** table) {
     rec[kOffNo + 1] = static_cast<uint8_t>((i + 1) >> 8);
 
     uint8_t code;
-    if (!MountCodeOf(rec, code)) return FailLoad(kMsgWpBadFormat, path);
+    if (!MountCodeOf(rec, code)) {
+      attribs.ListChars();
+      return FailLoad(kMsgWpBadFormat, path);
+    }
     rec[kOffMount] = code;
     rec[kOffMount + 1] = 0;
 
     char* name = (*WpNames)[i];
-    int nameLen = CutAtBlank(rec + kOffName, kNameLen);
+    int nameLen = CutAtBlank<kNameLen>(rec + kOffName);
     std::memcpy(name, rec + kOffName, static_cast<size_t>(nameLen));
     name[nameLen] = '\0';
 
-    int attribLen = CutAtBlank(rec + kOffAttrib, kAttribLen);
-    CountAttribs(rec + kOffAttrib, attribLen, counts, attribIndex, attribBytes);
+    int attribLen = CutAtBlank<kAttribLen>(rec + kOffAttrib);
+    attribs.Count(rec + kOffAttrib, attribLen);
 
-    CutAtBlank(rec + kOffComment, kCommentLen);
+    CutAtBlank<kCommentLen>(rec + kOffComment);
 
     int32_t at = RecordPool.Alloc(kWpRecordSize);
-    if (at < 0) return FailLoad(kMsgNoMemory, nullptr);
+    if (at < 0) {
+      attribs.ListChars();
+      return FailLoad(kMsgNoMemory, nullptr);
+    }
     std::memcpy(RecordPool.Base + at, rec, kWpRecordSize);
     table[i] = reinterpret_cast<TWpData*>(RecordPool.Base + at);
   }
   WpCount = records;
-  SortAttribChars(counts);
+  attribs.ListChars();
+  attribs.SortChars();
   return 0;
 }
 
