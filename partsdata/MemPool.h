@@ -18,6 +18,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstring>
 
 #include "LittleEndian.h"
 
@@ -56,6 +57,13 @@ class TMemPool {
   // from the end of the free block, zero-filled: the offset of the piece's
   // first byte, or -1 when the pool is not locked or has no room.
   int32_t Alloc(uint32_t wanted);
+  // Alloc of `bytes` bytes filled from `source` (the padding after them
+  // zero-filled): a piece about to be overwritten is not zeroed first.
+  // Inline, so that a copy of a known size is a few moves.
+  int32_t AllocCopy(const void* source, uint32_t bytes);
+  // What a piece of `wanted` bytes takes in the block, without its header:
+  // padded to the next multiple of 4 strictly above.
+  static constexpr int64_t PaddedSize(uint32_t wanted) { return int64_t{wanted} + 4 - wanted % 4; }
   // Frees the block (if any); State becomes Empty.
   void Release();
 
@@ -72,23 +80,44 @@ class TMemPool {
   int32_t FreeBlock = -1;
 
  private:
-  int32_t SkipUsed();
-  void LinkUsed(int32_t header);
+  // Alloc without the zero-filling: the header of the piece carved, or -1.
+  int32_t Carve(uint32_t wanted);
   void SetHeaderField(int32_t header, int32_t field, int32_t value);
+  // The header accessors on the block at `base`. A header is written through
+  // a byte pointer, which the compiler must assume may change any member:
+  // Carve works on locals and these, so that no member is read again after
+  // every write.
+  static int32_t FieldAt(const uint8_t* base, int32_t header, int32_t field);
+  static void SetFieldAt(uint8_t* base, int32_t header, int32_t field, int32_t value);
 };
+
+inline int32_t TMemPool::AllocCopy(const void* source, uint32_t bytes) {
+  const int32_t header = Carve(bytes);
+  if (header < 0) return -1;
+  uint8_t* piece = Base + header + kHeaderSize;
+  std::memcpy(piece, source, bytes);
+  std::memset(piece + bytes, 0, static_cast<size_t>(PaddedSize(bytes) - bytes));
+  return header + kHeaderSize;
+}
+
+inline int32_t TMemPool::HeaderField(int32_t header, int32_t field) const { return FieldAt(Base, header, field); }
+
+inline void TMemPool::SetHeaderField(int32_t header, int32_t field, int32_t value) {
+  SetFieldAt(Base, header, field, value);
+}
 
 #ifndef DORV_POOL_POISON
 // Every allocation reads and writes a dozen header fields: inline, each is one
 // load or store.
-inline int32_t TMemPool::HeaderField(int32_t header, int32_t field) const {
-  const uint8_t* p = Base + header + field;
+inline int32_t TMemPool::FieldAt(const uint8_t* base, int32_t header, int32_t field) {
+  const uint8_t* p = base + header + field;
   // Used is 16 bits wide and never negative.
   return field == HdrUsed ? static_cast<uint16_t>(GetLe16(p)) : GetLe32(p);
 }
 
-inline void TMemPool::SetHeaderField(int32_t header, int32_t field, int32_t value) {
+inline void TMemPool::SetFieldAt(uint8_t* base, int32_t header, int32_t field, int32_t value) {
   // Used is written with the header's two zero bytes after it: the block is
   // not zero-filled beforehand.
-  PutLe32(Base + header + field, field == HdrUsed ? value & 0xFFFF : value);
+  PutLe32(base + header + field, field == HdrUsed ? value & 0xFFFF : value);
 }
 #endif

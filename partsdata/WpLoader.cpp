@@ -27,6 +27,19 @@ constexpr int kOffHandUse = offsetof(TWpData, HandUse);
 constexpr int kOffComment = offsetof(TWpData, Comment);
 constexpr int kCommentLen = sizeof(TWpData::Comment);
 
+// 0xFF over the first n of 32 bytes, 0 over the rest, for n = 0 to 32: what
+// keeps the first n bytes of a piece of fixed size, without a branch on n.
+struct LeadingBytes {
+  unsigned char mask[33][32];
+};
+constexpr LeadingBytes MakeLeadingBytes() {
+  LeadingBytes m{};
+  for (int n = 0; n <= 32; ++n)
+    for (int i = 0; i < n; ++i) m.mask[n][i] = 0xFF;
+  return m;
+}
+constexpr LeadingBytes kLeadingBytes = MakeLeadingBytes();
+
 // Where a byte stands in a text field, found for the three fields of every
 // record without a branch that depends on the text: a search that stops at
 // the byte mispredicts on nearly every field, and that cost more than all the
@@ -59,13 +72,18 @@ inline int FindByte(const unsigned char* field, unsigned char byte) {
   return __builtin_ctzll(mask);
 }
 
-// The first blank within a text field becomes 0; returns the bytes before it
-// (the field's width when it holds no blank).
-template <int Width>
-inline int CutAtBlank(unsigned char* field) {
-  const int blank = FindByte<Width>(field, ' ');
-  if (blank < Width) field[blank] = 0;
-  return blank;
+// A name-table entry: the first `len` bytes of the name field and zeros up to
+// the entry's end. The 32 bytes from the name field on lie within the record
+// (the mount kanji follow the name).
+inline void StoreName(char* entry, const unsigned char* name, int len) {
+  static_assert(sizeof(TWpNameTable{}[0]) == 32 && kOffName + 32 <= kWpRecordSize, "a name entry's 32 bytes");
+  for (int at = 0; at < 32; at += 8) {
+    uint64_t bytes, keep;
+    std::memcpy(&bytes, name + at, 8);
+    std::memcpy(&keep, kLeadingBytes.mask[len] + at, 8);
+    bytes &= keep;
+    std::memcpy(entry + at, &bytes, 8);
+  }
 }
 
 // Mount code of the mount kanji (bytes 32 and 33); false for any other mark.
@@ -111,88 +129,72 @@ class AttribIndex {
   int8_t entry_[kSlots] = {};
 };
 
-// An attribute text as a key: the bytes of its characters in three words,
-// zeros after them. No character holds a 0 byte, so texts of other lengths
-// have other keys. Built and compared in registers: a key put together in
-// memory from pieces of other sizes stalls every load of it.
-struct TextKey {
+// An attribute field as it stands in the file, in registers: 8 + 8 + 2 bytes.
+struct FieldKey {
   uint64_t w0, w1, w2;
-  bool operator==(const TextKey& o) const { return ((w0 ^ o.w0) | (w1 ^ o.w1) | (w2 ^ o.w2)) == 0; }
-  uint64_t Hash() const { return w0 * 0x9E3779B97F4A7C15u ^ w1 * 0xC2B2AE3D27D4EB4Fu ^ w2 * 0x165667B19E3779F9u; }
+  // The last two bytes go through a 16-bit value: two bytes copied into a
+  // wider one would pass through memory and stall its load.
+  static FieldKey Of(const unsigned char* field) {
+    FieldKey key;
+    uint16_t tail;
+    std::memcpy(&key.w0, field, 8);
+    std::memcpy(&key.w1, field + 8, 8);
+    std::memcpy(&tail, field + 16, 2);
+    key.w2 = tail;
+    return key;
+  }
+  bool operator==(const FieldKey& o) const { return ((w0 ^ o.w0) | (w1 ^ o.w1) | (w2 ^ o.w2)) == 0; }
+  uint64_t Hash() const { return (w0 * 0x9E3779B97F4A7C15u) ^ (w1 * 0xC2B2AE3D27D4EB4Fu) ^ w2; }
   void Bytes(unsigned char* bytes) const {
     std::memcpy(bytes, &w0, 8);
     std::memcpy(bytes + 8, &w1, 8);
-    std::memcpy(bytes + 16, &w2, 2);
+    const uint16_t tail = static_cast<uint16_t>(w2);
+    std::memcpy(bytes + 16, &tail, 2);
   }
 };
-static_assert(kAttribLen == 18, "an attribute text's key takes 8 + 8 + 2 bytes");
-
-// 0xFF over the bytes of the first k characters of a text, for k = 0 to 9.
-struct PrefixMasks {
-  unsigned char bytes[kAttribLen / 2 + 1][24];
-};
-constexpr PrefixMasks MakePrefixMasks() {
-  PrefixMasks m{};
-  for (int k = 0; k <= kAttribLen / 2; ++k)
-    for (int i = 0; i < 2 * k; ++i) m.bytes[k][i] = 0xFF;
-  return m;
-}
-constexpr PrefixMasks kPrefixMasks = MakePrefixMasks();
-
-// The first `chars` characters of an attribute field as a key.
-inline TextKey KeyOf(const unsigned char* attrib, int chars) {
-  uint64_t w0, w1, w2 = 0, m0, m1, m2 = 0;
-  std::memcpy(&w0, attrib, 8);
-  std::memcpy(&w1, attrib + 8, 8);
-  std::memcpy(&w2, attrib + 16, 2);
-  const unsigned char* mask = kPrefixMasks.bytes[chars];
-  std::memcpy(&m0, mask, 8);
-  std::memcpy(&m1, mask + 8, 8);
-  std::memcpy(&m2, mask + 16, 2);
-  return TextKey{w0 & m0, w1 & m1, w2 & m2};
-}
+static_assert(kAttribLen == 18, "an attribute field's key takes 8 + 8 + 2 bytes");
 
 // The attribute characters of a load and how often each occurs. Weapons share
-// their attribute texts: each distinct text is kept once with the number of
+// their attribute fields: each distinct field is kept once with the number of
 // records that carry it, and taken apart into its characters once, at the
 // end. The characters come out in the order in which the records first show
 // them all the same: a character first appears with the first appearance of
-// a text that holds it.
+// a field that holds it.
 class AttribCounter {
  public:
   AttribCounter() { WpAttribChars[0] = '\0'; }
 
-  // Counts the characters of an attribute field cut at its first blank,
-  // `len` bytes before the cut. The text ends at a 0 byte as well, and a
-  // lone last byte (a text of odd length) is no character.
+  // Counts the characters of an attribute field as the file holds it, whose
+  // first blank stands at `len` (the text ends there). The text ends at a 0
+  // byte as well, and a lone last byte (a text of odd length) is no
+  // character.
   void Count(const unsigned char* attrib, int len) {
-    const int chars = std::min(len, FindByte<kAttribLen>(attrib, 0)) / 2;
-    const TextKey key = KeyOf(attrib, chars);
+    const FieldKey key = FieldKey::Of(attrib);
     size_t slot = key.Hash() >> (64 - kSlotBits);
     for (;; slot = (slot + 1) % kSlots) {
-      const int text = slot_[slot] - 1;
-      if (text < 0) break;
-      if (texts_[text].key == key) {
-        texts_[text].records += 1;
+      const int field = slot_[slot] - 1;
+      if (field < 0) break;
+      if (fields_[field].key == key) {
+        fields_[field].records += 1;
         return;
       }
     }
-    Text& text = texts_[textCount_];
-    text.key = key;
-    text.chars = chars;
-    text.records = 1;
-    slot_[slot] = static_cast<int16_t>(++textCount_);
+    Field& field = fields_[fieldCount_];
+    field.key = key;
+    field.chars = std::min(len, FindByte<kAttribLen>(attrib, 0)) / 2;
+    field.records = 1;
+    slot_[slot] = static_cast<int16_t>(++fieldCount_);
   }
 
   // WpAttribChars: the characters of the texts counted so far, in order of
   // first appearance, at most 63 (later ones are not counted).
   void ListChars() {
     AttribIndex index;
-    for (int t = 0; t < textCount_; ++t) {
-      const Text& text = texts_[t];
+    for (int f = 0; f < fieldCount_; ++f) {
+      const Field& field = fields_[f];
       unsigned char bytes[kAttribLen];
-      text.key.Bytes(bytes);
-      for (int k = 0; k < text.chars; ++k) {
+      field.key.Bytes(bytes);
+      for (int k = 0; k < field.chars; ++k) {
         const uint16_t ch = static_cast<uint16_t>(bytes[2 * k] << 8 | bytes[2 * k + 1]);
         int entry = index.Find(ch);
         if (entry < 0) {
@@ -203,7 +205,7 @@ class AttribCounter {
           WpAttribChars[2 * entry + 1] = static_cast<char>(bytes[2 * k + 1]);
           WpAttribChars[2 * entry + 2] = '\0';
         }
-        counts_[entry] += text.records;
+        counts_[entry] += field.records;
       }
     }
   }
@@ -223,20 +225,20 @@ class AttribCounter {
   }
 
  private:
-  // A load takes at most 800 records, so at most 800 texts: the table is
+  // A load takes at most 800 records, so at most 800 fields: the table is
   // never more than four fifths full.
   static constexpr int kSlotBits = 10;
   static constexpr size_t kSlots = size_t{1} << kSlotBits;
-  static_assert(kSlots > kMaxWeapons + kMaxWeapons / 4, "room for every text");
+  static_assert(kSlots > kMaxWeapons + kMaxWeapons / 4, "room for every field");
 
-  struct Text {
-    TextKey key;
-    int32_t chars;
+  struct Field {
+    FieldKey key;
+    int32_t chars;  // the characters counted of it
     int32_t records;
   };
-  Text texts_[kMaxWeapons];
-  int textCount_ = 0;
-  int16_t slot_[kSlots] = {};  // text + 1, 0 for an empty slot
+  Field fields_[kMaxWeapons];
+  int fieldCount_ = 0;
+  int16_t slot_[kSlots] = {};  // field + 1, 0 for an empty slot
   int32_t counts_[kMaxAttribChars] = {};
   int entries_ = 0;
 };
@@ -272,38 +274,39 @@ int32_t LoadWpData(const char* path, TWpData** table) {
 
   AttribCounter attribs;
 
-  // A short piece after the last whole record is ignored.
+  // A short piece after the last whole record is ignored. Each record is
+  // read where the file put it and changed only in its copy in the pool:
+  // a byte stored into the record just before it is copied would hold up
+  // the copy's wide loads.
   const int32_t records = static_cast<int32_t>(fileBytes / kWpRecordSize);
   for (int32_t i = 0; i < records; ++i) {
-    unsigned char* rec = file.get() + static_cast<size_t>(i) * kWpRecordSize;
-    rec[kOffNo] = static_cast<uint8_t>((i + 1) & 0xFF);
-    rec[kOffNo + 1] = static_cast<uint8_t>((i + 1) >> 8);
-
+    const unsigned char* rec = file.get() + static_cast<size_t>(i) * kWpRecordSize;
     uint8_t code;
     if (!MountCodeOf(rec, code)) {
       attribs.ListChars();
       return FailLoad(kMsgWpBadFormat, path);
     }
-    rec[kOffMount] = code;
-    rec[kOffMount + 1] = 0;
-
-    char* name = (*WpNames)[i];
-    int nameLen = CutAtBlank<kNameLen>(rec + kOffName);
-    std::memcpy(name, rec + kOffName, static_cast<size_t>(nameLen));
-    name[nameLen] = '\0';
-
-    int attribLen = CutAtBlank<kAttribLen>(rec + kOffAttrib);
+    const int nameLen = FindByte<kNameLen>(rec + kOffName, ' ');
+    StoreName((*WpNames)[i], rec + kOffName, nameLen);
+    const int attribLen = FindByte<kAttribLen>(rec + kOffAttrib, ' ');
     attribs.Count(rec + kOffAttrib, attribLen);
+    const int commentLen = FindByte<kCommentLen>(rec + kOffComment, ' ');
 
-    CutAtBlank<kCommentLen>(rec + kOffComment);
-
-    int32_t at = RecordPool.Alloc(kWpRecordSize);
+    const int32_t at = RecordPool.AllocCopy(rec, kWpRecordSize);
     if (at < 0) {
       attribs.ListChars();
       return FailLoad(kMsgNoMemory, nullptr);
     }
-    std::memcpy(RecordPool.Base + at, rec, kWpRecordSize);
-    table[i] = reinterpret_cast<TWpData*>(RecordPool.Base + at);
+    unsigned char* copy = RecordPool.Base + at;
+    copy[kOffNo] = static_cast<uint8_t>((i + 1) & 0xFF);
+    copy[kOffNo + 1] = static_cast<uint8_t>((i + 1) >> 8);
+    copy[kOffMount] = code;
+    copy[kOffMount + 1] = 0;
+    // The first blank of each text becomes 0.
+    if (nameLen < kNameLen) copy[kOffName + nameLen] = 0;
+    if (attribLen < kAttribLen) copy[kOffAttrib + attribLen] = 0;
+    if (commentLen < kCommentLen) copy[kOffComment + commentLen] = 0;
+    table[i] = reinterpret_cast<TWpData*>(copy);
   }
   WpCount = records;
   attribs.ListChars();
