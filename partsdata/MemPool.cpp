@@ -139,6 +139,54 @@ int32_t TMemPool::Alloc(uint32_t wanted) {
   return header + kHeaderSize;
 }
 
+// The padding of a piece is one to four bytes, after which the piece ends:
+// its last four bytes are cleared in one store before the caller fills the
+// rest (a call to clear a few bytes apiece would cost more than the carving).
+inline void TMemPool::ClearPadding(int32_t header, uint32_t wanted) {
+  static_assert(PaddedSize(0) == 4, "every piece has four bytes at least");
+  const uint32_t zero = 0;
+  std::memcpy(Base + header + kHeaderSize + PaddedSize(wanted) - sizeof zero, &zero, sizeof zero);
+}
+
+int32_t TMemPool::AllocRun(uint32_t wanted, int32_t count, int32_t* offsets) {
+  int32_t carved = 0;
+  while (carved < count) {
+    const int32_t first = Carve(wanted);
+    if (first < 0) break;
+    ClearPadding(first, wanted);
+    offsets[carved++] = first + kHeaderSize;
+    // The next pieces come from the same free block while it has room, each
+    // linked in between the block and the piece before it, as Carve would.
+    uint8_t* const base = Base;
+    const int32_t freeHeader = FreeBlock;
+    const int32_t n = static_cast<int32_t>(PaddedSize(wanted));
+    const int32_t need = n + kHeaderSize;
+    int32_t last = FieldAt(base, freeHeader, HdrLastOffset);
+    int32_t bytes = FieldAt(base, freeHeader, HdrBytes);
+    int32_t prev = first;
+    while (carved < count && bytes >= need) {
+      const int32_t header = last - need + 1;
+      SetFieldAt(base, prev, HdrPrev, header);
+      SetFieldAt(base, header, HdrNext, prev);
+      SetFieldAt(base, header, HdrPrev, freeHeader);
+      SetFieldAt(base, header, HdrBytes, n);
+      SetFieldAt(base, header, HdrDataOffset, last - n + 1);
+      SetFieldAt(base, header, HdrLastOffset, last);
+      SetFieldAt(base, header, HdrUsed, 1);
+      POOL_UNPOISON(base + header + kHeaderSize, static_cast<size_t>(n));
+      ClearPadding(header, wanted);
+      offsets[carved++] = header + kHeaderSize;
+      last -= need;
+      bytes -= need;
+      prev = header;
+    }
+    SetFieldAt(base, freeHeader, HdrNext, prev);
+    SetFieldAt(base, freeHeader, HdrLastOffset, last);
+    SetFieldAt(base, freeHeader, HdrBytes, bytes);
+  }
+  return carved;
+}
+
 void TMemPool::Release() {
   // Unlocking heap memory is a no-op; Allocated and Locked blocks are freed.
   if (State != Empty && State != Failed) {

@@ -18,7 +18,6 @@
 #pragma once
 
 #include <cstdint>
-#include <cstring>
 
 #include "LittleEndian.h"
 
@@ -57,10 +56,13 @@ class TMemPool {
   // from the end of the free block, zero-filled: the offset of the piece's
   // first byte, or -1 when the pool is not locked or has no room.
   int32_t Alloc(uint32_t wanted);
-  // Alloc of `bytes` bytes filled from `source` (the padding after them
-  // zero-filled): a piece about to be overwritten is not zeroed first.
-  // Inline, so that a copy of a known size is a few moves.
-  int32_t AllocCopy(const void* source, uint32_t bytes);
+  // Carves `count` pieces of `wanted` bytes one after the other, as as many
+  // Allocs would, but leaves the first `wanted` bytes of each to the caller,
+  // who fills them all (the padding after them is zero-filled): stores the
+  // offset of each piece's first byte in offsets and returns how many pieces
+  // there was room for. A run from one free block keeps that block's header
+  // in locals.
+  int32_t AllocRun(uint32_t wanted, int32_t count, int32_t* offsets);
   // What a piece of `wanted` bytes takes in the block, without its header:
   // padded to the next multiple of 4 strictly above.
   static constexpr int64_t PaddedSize(uint32_t wanted) { return int64_t{wanted} + 4 - wanted % 4; }
@@ -82,6 +84,7 @@ class TMemPool {
  private:
   // Alloc without the zero-filling: the header of the piece carved, or -1.
   int32_t Carve(uint32_t wanted);
+  void ClearPadding(int32_t header, uint32_t wanted);
   void SetHeaderField(int32_t header, int32_t field, int32_t value);
   // The header accessors on the block at `base`. A header is written through
   // a byte pointer, which the compiler must assume may change any member:
@@ -90,15 +93,6 @@ class TMemPool {
   static int32_t FieldAt(const uint8_t* base, int32_t header, int32_t field);
   static void SetFieldAt(uint8_t* base, int32_t header, int32_t field, int32_t value);
 };
-
-inline int32_t TMemPool::AllocCopy(const void* source, uint32_t bytes) {
-  const int32_t header = Carve(bytes);
-  if (header < 0) return -1;
-  uint8_t* piece = Base + header + kHeaderSize;
-  std::memcpy(piece, source, bytes);
-  std::memset(piece + bytes, 0, static_cast<size_t>(PaddedSize(bytes) - bytes));
-  return header + kHeaderSize;
-}
 
 inline int32_t TMemPool::HeaderField(int32_t header, int32_t field) const { return FieldAt(Base, header, field); }
 

@@ -274,33 +274,41 @@ int32_t LoadWpData(const char* path, TWpData** table) {
 
   AttribCounter attribs;
 
-  // A short piece after the last whole record is ignored. Each record is
-  // read where the file put it and changed only in its copy in the pool:
-  // a byte stored into the record just before it is copied would hold up
-  // the copy's wide loads.
+  // A short piece after the last whole record is ignored. The records up to
+  // the first whose mount mark is none of the four are loaded, as far as the
+  // pool has room: their pieces are carved in one run.
   const int32_t records = static_cast<int32_t>(fileBytes / kWpRecordSize);
+  uint8_t codes[kMaxWeapons];
+  int32_t marked = 0;
+  while (marked < records && MountCodeOf(file.get() + static_cast<size_t>(marked) * kWpRecordSize, codes[marked]))
+    ++marked;
+  int32_t pieces[kMaxWeapons];
+  const int32_t carved = RecordPool.AllocRun(kWpRecordSize, marked, pieces);
+
+  // Each record is read where the file put it and changed only in its copy
+  // in the pool: a byte stored into the record just before it is copied
+  // would hold up the copy's wide loads.
   for (int32_t i = 0; i < records; ++i) {
-    const unsigned char* rec = file.get() + static_cast<size_t>(i) * kWpRecordSize;
-    uint8_t code;
-    if (!MountCodeOf(rec, code)) {
+    if (i == marked) {
       attribs.ListChars();
       return FailLoad(kMsgWpBadFormat, path);
     }
+    const unsigned char* rec = file.get() + static_cast<size_t>(i) * kWpRecordSize;
     const int nameLen = FindByte<kNameLen>(rec + kOffName, ' ');
     StoreName((*WpNames)[i], rec + kOffName, nameLen);
     const int attribLen = FindByte<kAttribLen>(rec + kOffAttrib, ' ');
     attribs.Count(rec + kOffAttrib, attribLen);
     const int commentLen = FindByte<kCommentLen>(rec + kOffComment, ' ');
-
-    const int32_t at = RecordPool.AllocCopy(rec, kWpRecordSize);
-    if (at < 0) {
+    if (i == carved) {
       attribs.ListChars();
       return FailLoad(kMsgNoMemory, nullptr);
     }
-    unsigned char* copy = RecordPool.Base + at;
+
+    unsigned char* copy = RecordPool.Base + pieces[i];
+    std::memcpy(copy, rec, kWpRecordSize);
     copy[kOffNo] = static_cast<uint8_t>((i + 1) & 0xFF);
     copy[kOffNo + 1] = static_cast<uint8_t>((i + 1) >> 8);
-    copy[kOffMount] = code;
+    copy[kOffMount] = codes[i];
     copy[kOffMount + 1] = 0;
     // The first blank of each text becomes 0.
     if (nameLen < kNameLen) copy[kOffName + nameLen] = 0;
