@@ -1,5 +1,6 @@
 #include "MemPool.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 
@@ -156,19 +157,21 @@ int32_t TMemPool::AllocRun(uint32_t wanted, int32_t count, int32_t* offsets) {
     ClearPadding(first, wanted);
     offsets[carved++] = first + kHeaderSize;
     // The next pieces come from the same free block while it has room, each
-    // linked in between the block and the piece before it, as Carve would.
+    // linked in between the block and the piece before it, as Carve would:
+    // as many as fit are known at once, and so is each header whole.
     uint8_t* const base = Base;
     const int32_t freeHeader = FreeBlock;
     const int32_t n = static_cast<int32_t>(PaddedSize(wanted));
     const int32_t need = n + kHeaderSize;
     int32_t last = FieldAt(base, freeHeader, HdrLastOffset);
     int32_t bytes = FieldAt(base, freeHeader, HdrBytes);
+    const int32_t more = static_cast<int32_t>(std::min<int64_t>(count - carved, bytes / need));
+    if (more > 0) SetFieldAt(base, first, HdrPrev, last - need + 1);
     int32_t prev = first;
-    while (carved < count && bytes >= need) {
+    for (int32_t k = 0; k < more; ++k) {
       const int32_t header = last - need + 1;
-      SetFieldAt(base, prev, HdrPrev, header);
       SetFieldAt(base, header, HdrNext, prev);
-      SetFieldAt(base, header, HdrPrev, freeHeader);
+      SetFieldAt(base, header, HdrPrev, k + 1 < more ? header - need : freeHeader);
       SetFieldAt(base, header, HdrBytes, n);
       SetFieldAt(base, header, HdrDataOffset, last - n + 1);
       SetFieldAt(base, header, HdrLastOffset, last);

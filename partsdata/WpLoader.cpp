@@ -63,6 +63,7 @@ template <int Width>
 inline int FindByte(const unsigned char* field, unsigned char byte) {
   static_assert(Width >= 16 && Width < 64, "the field's bits fit one word, with one to spare");
   uint64_t mask = uint64_t{1} << Width;  // where the search ends when nothing is found
+#pragma GCC unroll 4
   for (int at = 0; at < Width; at += 16) {
     // The last 16 bytes overlap the ones before them when Width is no
     // multiple of 16.
@@ -77,6 +78,7 @@ inline int FindByte(const unsigned char* field, unsigned char byte) {
 // (the mount kanji follow the name).
 inline void StoreName(char* entry, const unsigned char* name, int len) {
   static_assert(sizeof(TWpNameTable{}[0]) == 32 && kOffName + 32 <= kWpRecordSize, "a name entry's 32 bytes");
+#pragma GCC unroll 4
   for (int at = 0; at < 32; at += 8) {
     uint64_t bytes, keep;
     std::memcpy(&bytes, name + at, 8);
