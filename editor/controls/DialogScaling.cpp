@@ -44,11 +44,11 @@ bool PlacedByLayout(QWidget* w) {
 
 }  // namespace
 
-void ScaleWidget(QWidget* form, int32_t percent) {
+void ScaleContents(QWidget* root, int32_t percent) {
   if (percent == 100 || percent <= 0) return;
   // Children first: a font set on the form reaches only the children that
   // set none of their own.
-  const QList<QWidget*> children = form->findChildren<QWidget*>();
+  const QList<QWidget*> children = root->findChildren<QWidget*>();
   for (QWidget* child : children) {
     if (child->isWindow()) continue;
     if (child->testAttribute(Qt::WA_SetFont)) ScaleFont(child, percent);
@@ -68,8 +68,13 @@ void ScaleWidget(QWidget* form, int32_t percent) {
                          r.height() * percent / 100);
     }
   }
+  ScaleLayout(root->layout(), percent);
+}
+
+void ScaleWidget(QWidget* form, int32_t percent) {
+  if (percent == 100 || percent <= 0) return;
+  ScaleContents(form, percent);
   ScaleFont(form, percent);
-  ScaleLayout(form->layout(), percent);
   const QSize size = Scaled(form->size(), percent);
   if (form->minimumSize() == form->maximumSize()) {
     form->setFixedSize(size);

@@ -14,6 +14,11 @@ class TColorListBox;
 // Nothing at 100.
 void ScaleWidget(QWidget* form, int32_t percent);
 
+// The same for what was built inside a widget after its window was scaled
+// (built at the base size): every widget below root, and root's layout;
+// root itself keeps its size and font. Nothing at 100.
+void ScaleContents(QWidget* root, int32_t percent);
+
 // Scales a dialog by the resolution row (TgData::Resolution) unless
 // TgData::FixDialog is set, and sets the list's font and row height: the
 // row's value in column (rcWeaponFont or rcDialogFont), or fixedHeight when

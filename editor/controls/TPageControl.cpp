@@ -1,5 +1,6 @@
 #include "TPageControl.h"
 
+#include <QImage>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -14,6 +15,7 @@ namespace {
 constexpr int kTabPadding = 10;  // left and right of a caption
 constexpr int kTabExtraHeight = 8;
 constexpr int kFrameInset = 2;  // between the frame and a page
+constexpr int kFrameSlice = 6;  // a corner of the frame's small picture: wider than its lines
 
 }  // namespace
 
@@ -28,9 +30,8 @@ TPageControl::TPageControl(QWidget* owner) : QWidget(owner), stack_(new QStacked
 int TPageControl::AddPage(QWidget* page, const QString& caption) {
   const int index = stack_->addWidget(page);
   captions_.append(caption);
-  widths_.append(NaturalWidth(caption));
-  LayoutTabs();
-  update();
+  widths_.append(-1);
+  Relayout();
   return index;
 }
 
@@ -42,7 +43,18 @@ QWidget* TPageControl::widget(int index) const { return stack_->widget(index); }
 
 int TPageControl::indexOf(const QWidget* page) const { return stack_->indexOf(page); }
 
+QRect TPageControl::tabRect(int index) const {
+  EnsureLaidOut();
+  return rects_.value(index);
+}
+
+int TPageControl::StripHeight() const {
+  EnsureLaidOut();
+  return stripHeight_;
+}
+
 int TPageControl::tabAt(const QPoint& pos) const {
+  EnsureLaidOut();
   for (int i = 0; i < rects_.size(); ++i) {
     if (rects_[i].contains(pos)) return i;
   }
@@ -52,21 +64,38 @@ int TPageControl::tabAt(const QPoint& pos) const {
 void TPageControl::setCurrentIndex(int index) {
   if (index < 0 || index >= count() || index == currentIndex()) return;
   emit currentChanging(currentIndex());
+  if (prepare_) prepare_(index);
   stack_->setCurrentIndex(index);
   PlaceRows();
   emit currentChanged(index);
 }
 
 // Shaping a caption is the dear part of the layout (a font lookup for the
-// Japanese text), so each caption is measured once, when added or when the
-// font changes, not at every page added or every resize.
+// Japanese text), so each caption is measured once, when first laid out or
+// after the font changed, not at every page added or every resize.
 int TPageControl::NaturalWidth(const QString& caption) const {
   return fontMetrics().horizontalAdvance(caption) + 2 * kTabPadding;
 }
 
+// A control that is not shown is laid out when it shows or is asked for its
+// tabs: it is usually built before its window gives it its font, and
+// measuring in the font it has until then would load a font it never shows.
+void TPageControl::Relayout() {
+  dirty_ = true;
+  if (isVisible()) LayoutTabs();
+}
+
+void TPageControl::EnsureLaidOut() const {
+  if (dirty_) const_cast<TPageControl*>(this)->LayoutTabs();
+}
+
 void TPageControl::LayoutTabs() {
+  dirty_ = false;
   rowHeight_ = fontMetrics().height() + kTabExtraHeight;
   const int width = std::max(1, this->width());
+  for (int i = 0; i < captions_.size(); ++i) {
+    if (widths_[i] < 0) widths_[i] = NaturalWidth(captions_[i]);
+  }
   auto natural = [&](int i) { return widths_[i]; };
   // Greedy rows; with several rows each is stretched to the width.
   rows_ = QVector<QVector<int>>(1);
@@ -121,14 +150,54 @@ void TPageControl::PlaceRows() {
 
 QRect TPageControl::FrameRect() const { return QRect(0, stripHeight_, width(), std::max(0, height() - stripHeight_)); }
 
+// The style draws the frame with translucent lines, and the raster engine
+// hands a long translucent line to a pool of threads that it starts at the
+// first one. The frame is uniform along its edges: drawn small, on what lies
+// behind it, and stretched, it gives the same pixels on this thread alone.
+void TPageControl::DrawFrame(QPainter& painter, QStyleOptionTabWidgetFrame frame) const {
+  constexpr int kSmall = 2 * kFrameSlice + 2;
+  const QRect target = frame.rect;
+  if (target.width() <= kSmall || target.height() <= kSmall) {
+    style()->drawPrimitive(QStyle::PE_FrameTabWidget, &frame, &painter, this);
+    return;
+  }
+  QImage small(kSmall, kSmall, QImage::Format_RGB32);
+  small.fill(palette().color(backgroundRole()));
+  {
+    QPainter smallPainter(&small);
+    frame.rect = small.rect();
+    style()->drawPrimitive(QStyle::PE_FrameTabWidget, &frame, &smallPainter, this);
+  }
+  // The corners as drawn; each line along an edge, and the middle, in the
+  // one colour it has (an opaque fill, which stays on this thread).
+  const int inner = kSmall - kFrameSlice;  // where the far corners start in the picture
+  const int right = target.right() + 1 - kFrameSlice;
+  const int bottom = target.bottom() + 1 - kFrameSlice;
+  const int across = right - (target.left() + kFrameSlice);
+  const int down = bottom - (target.top() + kFrameSlice);
+  for (const QPoint& corner : {QPoint(0, 0), QPoint(inner, 0), QPoint(0, inner), QPoint(inner, inner)}) {
+    painter.drawImage(QPoint(corner.x() == 0 ? target.left() : right, corner.y() == 0 ? target.top() : bottom), small,
+                      QRect(corner, QSize(kFrameSlice, kFrameSlice)));
+  }
+  for (int k = 0; k < kFrameSlice; ++k) {
+    painter.fillRect(QRect(target.left() + kFrameSlice, target.top() + k, across, 1), small.pixelColor(kFrameSlice, k));
+    painter.fillRect(QRect(target.left() + kFrameSlice, bottom + k, across, 1), small.pixelColor(kFrameSlice, inner + k));
+    painter.fillRect(QRect(target.left() + k, target.top() + kFrameSlice, 1, down), small.pixelColor(k, kFrameSlice));
+    painter.fillRect(QRect(right + k, target.top() + kFrameSlice, 1, down), small.pixelColor(inner + k, kFrameSlice));
+  }
+  painter.fillRect(QRect(target.left() + kFrameSlice, target.top() + kFrameSlice, across, down),
+                   small.pixelColor(kFrameSlice, kFrameSlice));
+}
+
 void TPageControl::paintEvent(QPaintEvent*) {
+  EnsureLaidOut();
   QPainter painter(this);
   QStyleOptionTabWidgetFrame frame;
   frame.initFrom(this);
   frame.rect = FrameRect();
   frame.shape = QTabBar::RoundedNorth;
   frame.lineWidth = style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, this);
-  style()->drawPrimitive(QStyle::PE_FrameTabWidget, &frame, &painter, this);
+  DrawFrame(painter, frame);
 
   // A selected tab reaches down into the pane to join it; no further than
   // the pane's top edge, or it shows through the page.
@@ -216,14 +285,19 @@ void TPageControl::keyPressEvent(QKeyEvent* event) {
 
 void TPageControl::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
-  LayoutTabs();
+  Relayout();
+}
+
+void TPageControl::showEvent(QShowEvent* event) {
+  QWidget::showEvent(event);
+  EnsureLaidOut();
 }
 
 void TPageControl::changeEvent(QEvent* event) {
   QWidget::changeEvent(event);
   if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange) {
-    for (int i = 0; i < captions_.size(); ++i) widths_[i] = NaturalWidth(captions_[i]);
-    LayoutTabs();
+    widths_.fill(-1);
+    Relayout();
   }
 }
 

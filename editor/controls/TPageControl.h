@@ -12,10 +12,14 @@
 #pragma once
 
 #include <QString>
+#include <QStyleOptionTabWidgetFrame>
 #include <QStringList>
 #include <QVector>
 #include <QWidget>
+#include <functional>
+#include <utility>
 
+class QPainter;
 class QStackedWidget;
 
 class TPageControl : public QWidget {
@@ -34,14 +38,18 @@ class TPageControl : public QWidget {
   int indexOf(const QWidget* page) const;
   QString tabText(int index) const { return captions_.value(index); }
   // The tab's rectangle in the control's coordinates; empty outside 0..count-1.
-  QRect tabRect(int index) const { return rects_.value(index); }
+  QRect tabRect(int index) const;
   // The tab under a point of the control, or -1.
   int tabAt(const QPoint& pos) const;
   // Height of the tab rows above the pages.
-  int StripHeight() const { return stripHeight_; }
+  int StripHeight() const;
 
   // Shows page index (ignored outside 0..count-1 or when already shown).
   void setCurrentIndex(int index);
+  // Called with a page's index before it is shown by any change of page,
+  // after currentChanging (a page whose controls are made on first need
+  // makes them here, even while the signals are blocked).
+  void SetPagePreparer(std::function<void(int)> prepare) { prepare_ = std::move(prepare); }
 
  signals:
   // Before the shown page changes: the index of the page being left.
@@ -58,24 +66,30 @@ class TPageControl : public QWidget {
   void leaveEvent(QEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
+  void showEvent(QShowEvent* event) override;
   void changeEvent(QEvent* event) override;
   void focusInEvent(QFocusEvent* event) override;
   void focusOutEvent(QFocusEvent* event) override;
 
  private:
   int NaturalWidth(const QString& caption) const;
+  void Relayout();
+  void EnsureLaidOut() const;
   void LayoutTabs();
   void PlaceRows();
   QRect FrameRect() const;
+  void DrawFrame(QPainter& painter, QStyleOptionTabWidgetFrame frame) const;
   // Moves by step pages; wrap: from the last to the first and back.
   void Step(int step, bool wrap);
 
   QStackedWidget* stack_;
   QStringList captions_;
-  QVector<int> widths_;  // each caption's width before rows are stretched
+  QVector<int> widths_;  // each caption's width before rows are stretched; -1 until measured
   QVector<QVector<int>> rows_;  // tab indexes of each row, left to right
   QVector<QRect> rects_;
   int rowHeight_ = 0;
   int stripHeight_ = 0;
   int hover_ = -1;
+  bool dirty_ = true;
+  std::function<void(int)> prepare_;  // the tabs wait to be laid out
 };

@@ -6,6 +6,7 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QEvent>
+#include <QFile>
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -28,6 +29,7 @@
 #include <vector>
 
 #include "ControlText.h"
+#include "DialogScaling.h"
 #include "HelpService.h"
 #include "KeyPreview.h"
 #include "PageTexts.h"
@@ -187,6 +189,9 @@ QIcon ToolIcon(const QToolButton* button, QStyle::StandardPixmap standard, const
     const QString file = QStringLiteral(":/qt-project.org/styles/commonstyle/images/%1-%2.png")
                              .arg(QLatin1String(picture))
                              .arg(size);
+    // Not every size is there; asking a reader for a missing one only
+    // yields warnings.
+    if (!QFile::exists(file)) continue;
     QImageReader header(file, "png");
     header.setAutoDetectImageFormat(false);  // no search through the image plugins
     const QSize actual = header.size();
@@ -467,20 +472,47 @@ void TMainForm::BuildPages(QWidget* client) {
   }
   CommandPages = {TabSheetPilot, TabSheetTeam, TabSheetMsg1, TabSheetMsg2, TabSheetMsg3};
 
+  // The start shows the main page; the others are made on their first need
+  // (EnsurePage).
   BuildMainPage();
-  BuildFramePage();
-  BuildCompPage();
-  BuildOptPage();
-  BuildPilotPage();
-  BuildTeamPage();
-  BuildMsg1Page();
-  BuildMsg2Page();
-  BuildMsg3Page();
+  pageBuilt_[pgMain] = true;
+  PageControlAK->SetPagePreparer([this](int page) { EnsurePage(page); });
+  UpdateMemoTable();
+}
 
+void TMainForm::BuildWeaponPage() { WeaponPage->Build(); }
+
+void TMainForm::UpdateMemoTable() {
   MemoTable = {MemoAkProfile, MemoCompProfile, MemoPilotProfile, MemoMechaProfile, MemoGame1, MemoGame2, MemoGame3,
                MemoGame4,     MemoCmtEscape,   MemoCmtTurbo,     MemoCmtPunchR,    MemoCmtPunchL, MemoCmtKickR,
                MemoCmtKickL,  nullptr,         MemoWp1,          MemoWp2,          MemoWp3,   MemoWp4,
                MemoWp5,       MemoWp6};
+}
+
+void TMainForm::EnsurePage(int32_t page) {
+  if (page < 0 || page >= kPageCount || pageBuilt_[static_cast<size_t>(page)]) return;
+  pageBuilt_[static_cast<size_t>(page)] = true;
+  using TBuild = void (TMainForm::*)();
+  static const TBuild kBuilders[kPageCount] = {
+      nullptr, &TMainForm::BuildFramePage, &TMainForm::BuildCompPage, &TMainForm::BuildOptPage,
+      &TMainForm::BuildWeaponPage,
+      &TMainForm::BuildPilotPage, &TMainForm::BuildTeamPage, &TMainForm::BuildMsg1Page, &TMainForm::BuildMsg2Page,
+      &TMainForm::BuildMsg3Page};
+  QWidget* sheet = PageControlAK->widget(page);
+  // Made at the base size, in the window's base font, then scaled as the
+  // window was: the same page as one made with the window.
+  const bool scaled = scale_ != 100;
+  if (scaled) sheet->setFont(ProportionalFont(kWindowFontPixels));
+  (this->*kBuilders[page])();
+  if (scaled) {
+    ScaleContents(sheet, scale_);
+    sheet->setFont(QFont());
+  }
+  BindPages();
+  WatchPage(page);
+  ConnectPage(page);
+  ReadyPage(page);
+  UpdateMemoTable();
 }
 
 void TMainForm::BuildMainPage() {
@@ -908,43 +940,96 @@ void TMainForm::ConnectSignals() {
   connect(PageControlAK, &TPageControl::currentChanged, this, [this] { PageControlAKChange(); });
   connect(PageControlAK, &TPageControl::tabPressed, this, [this] { PageControlAKMouseDown(); });
 
-  // Part buttons of the pages.
-  connect(ButtonFrameBody, &QPushButton::clicked, this, [this] { ButtonFrameBodyClick(); });
-  connect(ButtonFrameEng, &QPushButton::clicked, this, [this] { ButtonFrameEngClick(); });
-  connect(ButtonFrameArmor, &QPushButton::clicked, this, [this] { ButtonFrameArmorClick(); });
-  connect(ButtonFrameArmor2, &QPushButton::clicked, this, [this] { ButtonFrameArmor2Click(); });
-  connect(ButtonFrameArmor3, &QPushButton::clicked, this, [this] { ButtonFrameArmor3Click(); });
-  connect(ButtonCompMachine, &QPushButton::clicked, this, [this] { ButtonCompMachineClick(); });
-  connect(ButtonCompDisk, &QPushButton::clicked, this, [this] { ButtonCompDiskClick(); });
-  connect(ButtonCompPlan, &QPushButton::clicked, this, [this] { ButtonCompPlanClick(); });
-  connect(ButtonOtherSensor, &QPushButton::clicked, this, [this] { ButtonOtherSensorClick(); });
-  connect(ButtonOtherMove, &QPushButton::clicked, this, [this] { ButtonOtherMoveClick(); });
-  connect(ButtonOtherEsc, &QPushButton::clicked, this, [this] { ButtonOtherEscClick(); });
-  connect(ButtonOtherTurbo, &QPushButton::clicked, this, [this] { ButtonOtherTurboClick(); });
-
-  // Crew buttons.
-  for (QRadioButton* radio : {RadioButtonPilotSex1, RadioButtonPilotSex2, RadioButtonPilotSex3}) {
-    connect(radio, &QRadioButton::clicked, this, [this, radio] { RadioButtonPilotSexClick(radio); });
-  }
-  connect(ButtonPilotNew, &QPushButton::clicked, this, [this] { ButtonPilotNewClick(); });
-  connect(ButtonPilotInf, &QPushButton::clicked, this, [this] { ButtonPilotInfClick(); });
-  connect(ButtonMechaNew, &QPushButton::clicked, this, [this] { ButtonMechaNewClick(); });
-  connect(ButtonOwnerRead, &QPushButton::clicked, this, [this] { ButtonOwnerReadClick(); });
-  connect(ButtonTeamRead, &QPushButton::clicked, this, [this] { ButtonTeamReadClick(); });
-
-  // Texts of the pages, and the weapon page's changes of the design.
+  // Texts of the pages (those of the main page), and the weapon page's
+  // changes of the design.
   BindPages();
-  WatchPages();
+  WatchPage(pgMain);
   connect(WeaponPage, &WeaponPageView::designChanged, this, [this](uint32_t what) { DesignChanged(what); });
+}
 
+void TMainForm::ConnectPage(int32_t page) {
+  auto click = [this](QAbstractButton* button, void (TMainForm::*handler)()) {
+    connect(button, &QAbstractButton::clicked, this, [this, handler] { (this->*handler)(); });
+  };
   // The memo editor's buttons.
-  for (QPushButton* button : {ButtonAkProf, ButtonCompProf, ButtonPilotProf, ButtonTeamProf, ButtonGame1, ButtonGame2,
-                              ButtonGame3, ButtonGame4, ButtonCmtEscape, ButtonCmtTurbo, ButtonCmtPunchR,
-                              ButtonCmtPunchL, ButtonCmtKickR, ButtonCmtKickL}) {
-    connect(button, &QPushButton::clicked, this, [this, button] { ButtonAkProfClick(button); });
+  auto memo = [this](QAbstractButton* button) {
+    connect(button, &QAbstractButton::clicked, this, [this, button] { ButtonAkProfClick(button); });
+  };
+  switch (page) {
+    case pgFrame:
+      click(ButtonFrameBody, &TMainForm::ButtonFrameBodyClick);
+      click(ButtonFrameEng, &TMainForm::ButtonFrameEngClick);
+      click(ButtonFrameArmor, &TMainForm::ButtonFrameArmorClick);
+      click(ButtonFrameArmor2, &TMainForm::ButtonFrameArmor2Click);
+      click(ButtonFrameArmor3, &TMainForm::ButtonFrameArmor3Click);
+      memo(ButtonAkProf);
+      break;
+    case pgComp:
+      click(ButtonCompMachine, &TMainForm::ButtonCompMachineClick);
+      click(ButtonCompDisk, &TMainForm::ButtonCompDiskClick);
+      click(ButtonCompPlan, &TMainForm::ButtonCompPlanClick);
+      memo(ButtonCompProf);
+      break;
+    case pgOpt:
+      click(ButtonOtherSensor, &TMainForm::ButtonOtherSensorClick);
+      click(ButtonOtherMove, &TMainForm::ButtonOtherMoveClick);
+      click(ButtonOtherEsc, &TMainForm::ButtonOtherEscClick);
+      click(ButtonOtherTurbo, &TMainForm::ButtonOtherTurboClick);
+      break;
+    case pgPilot:
+      for (QRadioButton* radio : {RadioButtonPilotSex1, RadioButtonPilotSex2, RadioButtonPilotSex3}) {
+        connect(radio, &QRadioButton::clicked, this, [this, radio] { RadioButtonPilotSexClick(radio); });
+      }
+      click(ButtonPilotNew, &TMainForm::ButtonPilotNewClick);
+      click(ButtonPilotInf, &TMainForm::ButtonPilotInfClick);
+      memo(ButtonPilotProf);
+      break;
+    case pgTeam:
+      click(ButtonMechaNew, &TMainForm::ButtonMechaNewClick);
+      click(ButtonOwnerRead, &TMainForm::ButtonOwnerReadClick);
+      click(ButtonTeamRead, &TMainForm::ButtonTeamReadClick);
+      memo(ButtonTeamProf);
+      break;
+    case pgMsg1:
+      for (QPushButton* button : {ButtonGame1, ButtonGame2, ButtonGame3, ButtonGame4}) memo(button);
+      break;
+    case pgMsg2:
+      for (QPushButton* button :
+           {ButtonCmtEscape, ButtonCmtTurbo, ButtonCmtPunchR, ButtonCmtPunchL, ButtonCmtKickR, ButtonCmtKickL}) {
+        memo(button);
+      }
+      break;
+    case pgMsg3:
+      for (TPanelButton* panel : WpMsgPanels) {
+        connect(panel, &TPanelButton::clicked, this, [this, panel] { ButtonAkProfClick(panel); });
+      }
+      break;
+    default: break;
   }
-  for (TPanelButton* panel : WpMsgPanels) {
-    connect(panel, &TPanelButton::clicked, this, [this, panel] { ButtonAkProfClick(panel); });
+}
+
+// What InitialiseControls, FillTalkLists and the team switch gave the pages
+// built then.
+void TMainForm::ReadyPage(int32_t page) {
+  switch (page) {
+    case pgComp: FillTalkList(ComboBoxCompTalk, tlComputer); break;
+    case pgPilot:
+      FillTalkList(ComboBoxPilotTalk, tlPilot);
+      FillTalkList(ComboBoxPilotSex, tlPilot);
+      break;
+    case pgTeam:
+      FillTalkList(ComboBoxOwnerTalk, tlOwner);
+      ShowTeamButtons();
+      break;
+    case pgMsg1:
+    case pgMsg2:
+      for (QComboBox* list : {ComboBoxGameWin, ComboBoxGameLose, ComboBoxGameDraw, ComboBoxCmtEscape, ComboBoxCmtTurbo}) {
+        if (list == nullptr || !PageControlAK->widget(page)->isAncestorOf(list)) continue;
+        const QSignalBlocker blocker(list);
+        list->setCurrentIndex(0);
+      }
+      break;
+    default: break;
   }
 }
 
@@ -956,6 +1041,7 @@ void TMainForm::InitialiseControls() {
   PCmdDetail->SetActive(true);
   CommandPanelActive = -1;
   for (QComboBox* list : {ComboBoxGameWin, ComboBoxGameLose, ComboBoxGameDraw, ComboBoxCmtEscape, ComboBoxCmtTurbo}) {
+    if (list == nullptr) continue;
     const QSignalBlocker blocker(list);
     list->setCurrentIndex(0);
   }
@@ -967,18 +1053,20 @@ void TMainForm::InitialiseControls() {
 }
 
 void TMainForm::FillTalkLists() {
-  auto fill = [](QComboBox* combo, int32_t list) {
-    const QSignalBlocker blocker(combo);
-    combo->clear();
-    QStringList words;
-    for (const std::string& word : TalkWords(list)) words.append(UiText(word));
-    combo->addItems(words);
-    combo->setCurrentIndex(-1);
-  };
-  fill(ComboBoxPilotTalk, tlPilot);
-  fill(ComboBoxPilotSex, tlPilot);
-  fill(ComboBoxCompTalk, tlComputer);
-  fill(ComboBoxOwnerTalk, tlOwner);
+  FillTalkList(ComboBoxPilotTalk, tlPilot);
+  FillTalkList(ComboBoxPilotSex, tlPilot);
+  FillTalkList(ComboBoxCompTalk, tlComputer);
+  FillTalkList(ComboBoxOwnerTalk, tlOwner);
+}
+
+void TMainForm::FillTalkList(QComboBox* combo, int32_t list) {
+  if (combo == nullptr) return;
+  const QSignalBlocker blocker(combo);
+  combo->clear();
+  QStringList words;
+  for (const std::string& word : TalkWords(list)) words.append(UiText(word));
+  combo->addItems(words);
+  combo->setCurrentIndex(-1);
 }
 
 void TMainForm::ShowCurrentDesign() { DesignChanged(dcPages | dcStatus); }

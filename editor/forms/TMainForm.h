@@ -121,8 +121,16 @@ class TMainForm : public QMainWindow {
   // message lists at their first entry, the team combo box filled, the
   // design unmodified, weapon mode off, every page unshown.
   void InitialiseControls();
-  // The talk lists (and the pilot's sex list) from gData->TriggerTable.
+  // The talk lists (and the pilot's sex list) from gData->TriggerTable, on
+  // the pages built so far (a page built later fills its own).
   void FillTalkLists();
+  // A page's controls are made when the page is first about to show (the
+  // main page with the window): a start makes only what it shows. Making them binds, connects and scales them as if they had been
+  // there from the start; until then the page's control members are null.
+  void EnsurePage(int32_t page);
+  bool PageBuilt(int32_t page) const {
+    return page >= 0 && page < kPageCount && pageBuilt_[static_cast<size_t>(page)];
+  }
   // Every page unshown, then the active page and the status row shown from
   // the design (after a new or opened design).
   void ShowCurrentDesign();
@@ -390,166 +398,166 @@ class TMainForm : public QMainWindow {
 
   // --- Controls --------------------------------------------------------
   // Menus.
-  QMenuBar* MainMenu1;
-  QMenu* MenuFile;
-  QAction* MenuNew;
-  QAction* MenuOpen;
-  QMenu* MenuReOpen;
-  QAction* MenuSave;
-  QAction* MenuSaveAs;
-  QAction* MenuExit;
-  QMenu* MenuTool;
-  QAction* KE1;
-  QAction* MenuDetail;
-  QAction* MenuAkTest;
-  QAction* MenuPilotInf;
-  QAction* MenuSellWeapon;
-  QAction* MenuSellAll;
-  QMenu* MenuHelp;
-  QAction* MenuContents;
-  QAction* SearchforHelpOn1;
-  QAction* HowtoUseHelp1;
-  QAction* MenuAbout;
-  QMenu* PopupMenuReopen;
+  QMenuBar* MainMenu1 = nullptr;
+  QMenu* MenuFile = nullptr;
+  QAction* MenuNew = nullptr;
+  QAction* MenuOpen = nullptr;
+  QMenu* MenuReOpen = nullptr;
+  QAction* MenuSave = nullptr;
+  QAction* MenuSaveAs = nullptr;
+  QAction* MenuExit = nullptr;
+  QMenu* MenuTool = nullptr;
+  QAction* KE1 = nullptr;
+  QAction* MenuDetail = nullptr;
+  QAction* MenuAkTest = nullptr;
+  QAction* MenuPilotInf = nullptr;
+  QAction* MenuSellWeapon = nullptr;
+  QAction* MenuSellAll = nullptr;
+  QMenu* MenuHelp = nullptr;
+  QAction* MenuContents = nullptr;
+  QAction* SearchforHelpOn1 = nullptr;
+  QAction* HowtoUseHelp1 = nullptr;
+  QAction* MenuAbout = nullptr;
+  QMenu* PopupMenuReopen = nullptr;
 
   // Tool bar.
-  QFrame* PanelToolBar;
-  QToolButton* SpeedButtonFileOpen;
-  QToolButton* SpeedButtonReOpen;
-  QToolButton* SpeedButtonFileSave;
-  QToolButton* SpeedButtonFileName;
-  QToolButton* SpeedButtonFileNew;
-  QToolButton* SpeedButtonSwitchDetail;
-  QToolButton* SpeedButtonScrSwitch;
-  QToolButton* SpeedButtonAkTest;
-  QToolButton* SpeedButtonPilot;
-  QToolButton* SpeedButtonSellWeapon;
-  QToolButton* SpeedButtonSellAll;
-  QComboBox* ComboBoxMecha;
-  QToolButton* SpeedButtonHelp2;
-  QToolButton* SpeedButtonHelp;
+  QFrame* PanelToolBar = nullptr;
+  QToolButton* SpeedButtonFileOpen = nullptr;
+  QToolButton* SpeedButtonReOpen = nullptr;
+  QToolButton* SpeedButtonFileSave = nullptr;
+  QToolButton* SpeedButtonFileName = nullptr;
+  QToolButton* SpeedButtonFileNew = nullptr;
+  QToolButton* SpeedButtonSwitchDetail = nullptr;
+  QToolButton* SpeedButtonScrSwitch = nullptr;
+  QToolButton* SpeedButtonAkTest = nullptr;
+  QToolButton* SpeedButtonPilot = nullptr;
+  QToolButton* SpeedButtonSellWeapon = nullptr;
+  QToolButton* SpeedButtonSellAll = nullptr;
+  QComboBox* ComboBoxMecha = nullptr;
+  QToolButton* SpeedButtonHelp2 = nullptr;
+  QToolButton* SpeedButtonHelp = nullptr;
 
   // Status row (PanelSt1..PanelSt10).
-  TStatusRow* StatusBar1;
+  TStatusRow* StatusBar1 = nullptr;
 
   // Command panel.
-  QFrame* PanelCommand;
-  QFrame* PanelSplit;
-  TPanelButton* PCmdDetail;
-  TPanelButton* PCmdFrame;
-  TPanelButton* PCmdEngine;
-  TPanelButton* PCmdComp;
-  TPanelButton* PCmdMDisk;
-  TPanelButton* PCmdSensor;
-  TPanelButton* PCmdMoval;
-  TPanelButton* PCmdEscape;
-  TPanelButton* PCmdTurbo;
-  TPanelButton* PCmdArmor;
-  TPanelButton* PCmdWp;
-  TPanelButton* PCmdPilot;
-  TPanelButton* PCmdTeam;
-  TPanelButton* PCmdMsg1;
-  TPanelButton* PCmdMsg2;
-  TPanelButton* PCmdMsg3;
-  TPanelButton* PCmdEnd;
+  QFrame* PanelCommand = nullptr;
+  QFrame* PanelSplit = nullptr;
+  TPanelButton* PCmdDetail = nullptr;
+  TPanelButton* PCmdFrame = nullptr;
+  TPanelButton* PCmdEngine = nullptr;
+  TPanelButton* PCmdComp = nullptr;
+  TPanelButton* PCmdMDisk = nullptr;
+  TPanelButton* PCmdSensor = nullptr;
+  TPanelButton* PCmdMoval = nullptr;
+  TPanelButton* PCmdEscape = nullptr;
+  TPanelButton* PCmdTurbo = nullptr;
+  TPanelButton* PCmdArmor = nullptr;
+  TPanelButton* PCmdWp = nullptr;
+  TPanelButton* PCmdPilot = nullptr;
+  TPanelButton* PCmdTeam = nullptr;
+  TPanelButton* PCmdMsg1 = nullptr;
+  TPanelButton* PCmdMsg2 = nullptr;
+  TPanelButton* PCmdMsg3 = nullptr;
+  TPanelButton* PCmdEnd = nullptr;
   std::array<TPanelButton*, kCommandCount> CommandButtons{};  // by command number
 
   // Page control and its sheets.
-  TPageControl* PageControlAK;
-  QWidget* TabSheetMain;
-  QWidget* TabSheetFrame;
-  QWidget* TabSheetComp;
-  QWidget* TabSheetOpt;
-  QWidget* TabSheetWP;
-  QWidget* TabSheetPilot;
-  QWidget* TabSheetTeam;
-  QWidget* TabSheetMsg1;
-  QWidget* TabSheetMsg2;
-  QWidget* TabSheetMsg3;
+  TPageControl* PageControlAK = nullptr;
+  QWidget* TabSheetMain = nullptr;
+  QWidget* TabSheetFrame = nullptr;
+  QWidget* TabSheetComp = nullptr;
+  QWidget* TabSheetOpt = nullptr;
+  QWidget* TabSheetWP = nullptr;
+  QWidget* TabSheetPilot = nullptr;
+  QWidget* TabSheetTeam = nullptr;
+  QWidget* TabSheetMsg1 = nullptr;
+  QWidget* TabSheetMsg2 = nullptr;
+  QWidget* TabSheetMsg3 = nullptr;
   std::array<QWidget*, 5> CommandPages{};  // sheets of commands 11..15
 
   // Page 0, メイン.
-  QLabel* PanelMainCr;
-  QLabel* PanelMainCrAll;
-  QLabel* PanelMainFrame;
-  QLabel* PanelMainEngine;
-  QLabel* PanelMainComp;
-  QLabel* PanelMainMd;
-  QLabel* PanelMainSensor;
-  QLabel* PanelMainMoveDev;
-  QLabel* PanelMainEscape;
-  QLabel* PanelMainBoost;
-  QLabel* PanelMainWeight;
-  QLabel* PanelMainEngPow;
-  QLabel* PanelMainResponse;
-  QLabel* PanelMainMove;
-  QLabel* PanelMainAttack;
-  QLabel* PanelMainDefence;
-  QLabel* PanelMainEsc;
-  QLabel* PanelMainVer;
-  QLabel* PanelMainPilot;
-  QLabel* PanelMainOwner;
-  QLabel* PanelMainID;
-  QLabel* PanelMainTeam;
-  QLabel* PanelFile;
+  QLabel* PanelMainCr = nullptr;
+  QLabel* PanelMainCrAll = nullptr;
+  QLabel* PanelMainFrame = nullptr;
+  QLabel* PanelMainEngine = nullptr;
+  QLabel* PanelMainComp = nullptr;
+  QLabel* PanelMainMd = nullptr;
+  QLabel* PanelMainSensor = nullptr;
+  QLabel* PanelMainMoveDev = nullptr;
+  QLabel* PanelMainEscape = nullptr;
+  QLabel* PanelMainBoost = nullptr;
+  QLabel* PanelMainWeight = nullptr;
+  QLabel* PanelMainEngPow = nullptr;
+  QLabel* PanelMainResponse = nullptr;
+  QLabel* PanelMainMove = nullptr;
+  QLabel* PanelMainAttack = nullptr;
+  QLabel* PanelMainDefence = nullptr;
+  QLabel* PanelMainEsc = nullptr;
+  QLabel* PanelMainVer = nullptr;
+  QLabel* PanelMainPilot = nullptr;
+  QLabel* PanelMainOwner = nullptr;
+  QLabel* PanelMainID = nullptr;
+  QLabel* PanelMainTeam = nullptr;
+  QLabel* PanelFile = nullptr;
 
   // Page 1, フレーム.
-  QPushButton* ButtonFrameBody;
-  QLabel* PanelFrameBody;
-  TShape* ShapeFrame;
-  QPushButton* ButtonFrameEng;
-  QLabel* PanelFrameEng;
-  TShape* ShapeEng;
-  QPushButton* ButtonFrameArmor;
-  QLabel* PanelFrameArmor;
-  QLabel* PanelFrameArmor2;
-  QPushButton* ButtonFrameArmor2;
-  QPushButton* ButtonFrameArmor3;
+  QPushButton* ButtonFrameBody = nullptr;
+  QLabel* PanelFrameBody = nullptr;
+  TShape* ShapeFrame = nullptr;
+  QPushButton* ButtonFrameEng = nullptr;
+  QLabel* PanelFrameEng = nullptr;
+  TShape* ShapeEng = nullptr;
+  QPushButton* ButtonFrameArmor = nullptr;
+  QLabel* PanelFrameArmor = nullptr;
+  QLabel* PanelFrameArmor2 = nullptr;
+  QPushButton* ButtonFrameArmor2 = nullptr;
+  QPushButton* ButtonFrameArmor3 = nullptr;
   // The armour table's headings "部位", "耐久力", "装甲値", each over its
   // column of the rows.
-  QLabel* LabelArmorPart;
-  QLabel* LabelArmorDurability;
-  QLabel* LabelArmorPlates;
-  QLabel* PanelArmorHead;
-  QLabel* PanelArmorBody;
-  QLabel* PanelArmorArmR;
-  QLabel* PanelArmorArmL;
-  QLabel* PanelArmorLegR;
-  QLabel* PanelArmorLegL;
-  QLineEdit* EditAkName;
-  TShape* ShapeAkName;
-  QPushButton* ButtonAkProf;
-  QPlainTextEdit* MemoAkProfile;
+  QLabel* LabelArmorPart = nullptr;
+  QLabel* LabelArmorDurability = nullptr;
+  QLabel* LabelArmorPlates = nullptr;
+  QLabel* PanelArmorHead = nullptr;
+  QLabel* PanelArmorBody = nullptr;
+  QLabel* PanelArmorArmR = nullptr;
+  QLabel* PanelArmorArmL = nullptr;
+  QLabel* PanelArmorLegR = nullptr;
+  QLabel* PanelArmorLegL = nullptr;
+  QLineEdit* EditAkName = nullptr;
+  TShape* ShapeAkName = nullptr;
+  QPushButton* ButtonAkProf = nullptr;
+  QPlainTextEdit* MemoAkProfile = nullptr;
 
   // Page 2, コンピュータ.
-  QPushButton* ButtonCompMachine;
-  QLabel* PanelCompMachine;
-  TShape* ShapeComp;
-  QPushButton* ButtonCompDisk;
-  QLabel* PanelCompDisk;
-  QLineEdit* EditCompName;
-  TShape* ShapeCompName;
-  QLineEdit* EditCompMaster;
-  QComboBox* ComboBoxCompTalk;
-  QLineEdit* EditCompProg;
-  QPushButton* ButtonCompProf;
-  QPlainTextEdit* MemoCompProfile;
-  QPushButton* ButtonCompPlan;
-  QLabel* PanelCompAttack;
-  QLabel* PanelCompStop;
-  QLabel* PanelCompDefence;
-  TShape* ShapePlan;
+  QPushButton* ButtonCompMachine = nullptr;
+  QLabel* PanelCompMachine = nullptr;
+  TShape* ShapeComp = nullptr;
+  QPushButton* ButtonCompDisk = nullptr;
+  QLabel* PanelCompDisk = nullptr;
+  QLineEdit* EditCompName = nullptr;
+  TShape* ShapeCompName = nullptr;
+  QLineEdit* EditCompMaster = nullptr;
+  QComboBox* ComboBoxCompTalk = nullptr;
+  QLineEdit* EditCompProg = nullptr;
+  QPushButton* ButtonCompProf = nullptr;
+  QPlainTextEdit* MemoCompProfile = nullptr;
+  QPushButton* ButtonCompPlan = nullptr;
+  QLabel* PanelCompAttack = nullptr;
+  QLabel* PanelCompStop = nullptr;
+  QLabel* PanelCompDefence = nullptr;
+  TShape* ShapePlan = nullptr;
 
   // Page 3, 各種装備.
-  QPushButton* ButtonOtherSensor;
-  QLabel* PanelOtherSensor;
-  QPushButton* ButtonOtherMove;
-  QLabel* PanelOtherMove;
-  QPushButton* ButtonOtherEsc;
-  QLabel* PanelOtherEscape;
-  QPushButton* ButtonOtherTurbo;
-  QLabel* PanelOtherTurbo;
-  QLabel* PanelOtherTime;
+  QPushButton* ButtonOtherSensor = nullptr;
+  QLabel* PanelOtherSensor = nullptr;
+  QPushButton* ButtonOtherMove = nullptr;
+  QLabel* PanelOtherMove = nullptr;
+  QPushButton* ButtonOtherEsc = nullptr;
+  QLabel* PanelOtherEscape = nullptr;
+  QPushButton* ButtonOtherTurbo = nullptr;
+  QLabel* PanelOtherTurbo = nullptr;
+  QLabel* PanelOtherTime = nullptr;
 
   // Page 4, 武装購入/設定: the weapon page's controls under the window's names
   // (the tables of its slot and operation controls are the page's own).
@@ -575,89 +583,89 @@ class TMainForm : public QMainWindow {
   QPlainTextEdit* const& MemoWpDetail;
 
   // Page 5, パイロット.
-  QLineEdit* EditPilotName;
-  TShape* ShapePilotName;
-  QLineEdit* EditPilotSelf;
-  QRadioButton* RadioButtonPilotSex1;
-  QRadioButton* RadioButtonPilotSex2;
-  QRadioButton* RadioButtonPilotSex3;
-  QComboBox* ComboBoxPilotSex;
-  TShape* ShapePilotSex;
-  QSpinBox* SpinEditPilotAge;
-  TShape* ShapePilotAge;
-  QLineEdit* EditPilotEmblem;
-  QPushButton* ButtonPilotProf;
-  QPlainTextEdit* MemoPilotProfile;
-  QLabel* PanelPilotTitle;
-  QComboBox* ComboBoxPilotTalk;
-  QPushButton* ButtonPilotNew;
-  QPushButton* ButtonPilotInf;
+  QLineEdit* EditPilotName = nullptr;
+  TShape* ShapePilotName = nullptr;
+  QLineEdit* EditPilotSelf = nullptr;
+  QRadioButton* RadioButtonPilotSex1 = nullptr;
+  QRadioButton* RadioButtonPilotSex2 = nullptr;
+  QRadioButton* RadioButtonPilotSex3 = nullptr;
+  QComboBox* ComboBoxPilotSex = nullptr;
+  TShape* ShapePilotSex = nullptr;
+  QSpinBox* SpinEditPilotAge = nullptr;
+  TShape* ShapePilotAge = nullptr;
+  QLineEdit* EditPilotEmblem = nullptr;
+  QPushButton* ButtonPilotProf = nullptr;
+  QPlainTextEdit* MemoPilotProfile = nullptr;
+  QLabel* PanelPilotTitle = nullptr;
+  QComboBox* ComboBoxPilotTalk = nullptr;
+  QPushButton* ButtonPilotNew = nullptr;
+  QPushButton* ButtonPilotInf = nullptr;
 
   // Page 6, オーナー/チーム.
-  QLineEdit* EditOwnerName;
-  TShape* ShapeOwnerName;
-  QLineEdit* EditOwnerID;
-  TShape* ShapeOwnerID;
-  QComboBox* ComboBoxOwnerTalk;
-  QPushButton* ButtonOwnerRead;
-  QLabel* PanelMechaName;
-  TShape* ShapeTeamName;
-  QLabel* PanelMechaLevel;
-  QLabel* PanelMechaResp;
-  QPushButton* ButtonTeamProf;
-  QPlainTextEdit* MemoMechaProfile;
-  QPushButton* ButtonMechaNew;
-  QPushButton* ButtonTeamRead;
+  QLineEdit* EditOwnerName = nullptr;
+  TShape* ShapeOwnerName = nullptr;
+  QLineEdit* EditOwnerID = nullptr;
+  TShape* ShapeOwnerID = nullptr;
+  QComboBox* ComboBoxOwnerTalk = nullptr;
+  QPushButton* ButtonOwnerRead = nullptr;
+  QLabel* PanelMechaName = nullptr;
+  TShape* ShapeTeamName = nullptr;
+  QLabel* PanelMechaLevel = nullptr;
+  QLabel* PanelMechaResp = nullptr;
+  QPushButton* ButtonTeamProf = nullptr;
+  QPlainTextEdit* MemoMechaProfile = nullptr;
+  QPushButton* ButtonMechaNew = nullptr;
+  QPushButton* ButtonTeamRead = nullptr;
 
   // Page 7, 試合メッセージ.
-  QPushButton* ButtonGame1;
-  QPlainTextEdit* MemoGame1;
-  QComboBox* ComboBoxGameStart;  // hidden, never read or written
-  QPushButton* ButtonGame2;
-  QPlainTextEdit* MemoGame2;
-  QComboBox* ComboBoxGameWin;
-  QPushButton* ButtonGame3;
-  QPlainTextEdit* MemoGame3;
-  QComboBox* ComboBoxGameLose;
-  QPushButton* ButtonGame4;
-  QPlainTextEdit* MemoGame4;
-  QComboBox* ComboBoxGameDraw;
+  QPushButton* ButtonGame1 = nullptr;
+  QPlainTextEdit* MemoGame1 = nullptr;
+  QComboBox* ComboBoxGameStart = nullptr;  // hidden, never read or written
+  QPushButton* ButtonGame2 = nullptr;
+  QPlainTextEdit* MemoGame2 = nullptr;
+  QComboBox* ComboBoxGameWin = nullptr;
+  QPushButton* ButtonGame3 = nullptr;
+  QPlainTextEdit* MemoGame3 = nullptr;
+  QComboBox* ComboBoxGameLose = nullptr;
+  QPushButton* ButtonGame4 = nullptr;
+  QPlainTextEdit* MemoGame4 = nullptr;
+  QComboBox* ComboBoxGameDraw = nullptr;
 
   // Page 8, 各種メッセージ.
-  QPushButton* ButtonCmtEscape;
-  QPlainTextEdit* MemoCmtEscape;
-  QComboBox* ComboBoxCmtEscape;
-  QPushButton* ButtonCmtTurbo;
-  QPlainTextEdit* MemoCmtTurbo;
-  QComboBox* ComboBoxCmtTurbo;  // hidden, never read or written
-  QPushButton* ButtonCmtPunchR;
-  QPlainTextEdit* MemoCmtPunchR;
-  QPushButton* ButtonCmtPunchL;
-  QPlainTextEdit* MemoCmtPunchL;
-  QPushButton* ButtonCmtKickR;
-  QPlainTextEdit* MemoCmtKickR;
-  QPushButton* ButtonCmtKickL;
-  QPlainTextEdit* MemoCmtKickL;
+  QPushButton* ButtonCmtEscape = nullptr;
+  QPlainTextEdit* MemoCmtEscape = nullptr;
+  QComboBox* ComboBoxCmtEscape = nullptr;
+  QPushButton* ButtonCmtTurbo = nullptr;
+  QPlainTextEdit* MemoCmtTurbo = nullptr;
+  QComboBox* ComboBoxCmtTurbo = nullptr;  // hidden, never read or written
+  QPushButton* ButtonCmtPunchR = nullptr;
+  QPlainTextEdit* MemoCmtPunchR = nullptr;
+  QPushButton* ButtonCmtPunchL = nullptr;
+  QPlainTextEdit* MemoCmtPunchL = nullptr;
+  QPushButton* ButtonCmtKickR = nullptr;
+  QPlainTextEdit* MemoCmtKickR = nullptr;
+  QPushButton* ButtonCmtKickL = nullptr;
+  QPlainTextEdit* MemoCmtKickL = nullptr;
 
   // Page 9, 武装メッセージ: one row a weapon slot.
-  TPanelButton* Panelq1;
-  TPanelButton* Panelq2;
-  TPanelButton* Panelq3;
-  TPanelButton* Panelq4;
-  TPanelButton* Panelq5;
-  TPanelButton* Panelq6;
-  QPlainTextEdit* MemoWp1;
-  QPlainTextEdit* MemoWp2;
-  QPlainTextEdit* MemoWp3;
-  QPlainTextEdit* MemoWp4;
-  QPlainTextEdit* MemoWp5;
-  QPlainTextEdit* MemoWp6;
-  QComboBox* ComboBoxWp1;
-  QComboBox* ComboBoxWp2;
-  QComboBox* ComboBoxWp3;
-  QComboBox* ComboBoxWp4;
-  QComboBox* ComboBoxWp5;
-  QComboBox* ComboBoxWp6;
+  TPanelButton* Panelq1 = nullptr;
+  TPanelButton* Panelq2 = nullptr;
+  TPanelButton* Panelq3 = nullptr;
+  TPanelButton* Panelq4 = nullptr;
+  TPanelButton* Panelq5 = nullptr;
+  TPanelButton* Panelq6 = nullptr;
+  QPlainTextEdit* MemoWp1 = nullptr;
+  QPlainTextEdit* MemoWp2 = nullptr;
+  QPlainTextEdit* MemoWp3 = nullptr;
+  QPlainTextEdit* MemoWp4 = nullptr;
+  QPlainTextEdit* MemoWp5 = nullptr;
+  QPlainTextEdit* MemoWp6 = nullptr;
+  QComboBox* ComboBoxWp1 = nullptr;
+  QComboBox* ComboBoxWp2 = nullptr;
+  QComboBox* ComboBoxWp3 = nullptr;
+  QComboBox* ComboBoxWp4 = nullptr;
+  QComboBox* ComboBoxWp5 = nullptr;
+  QComboBox* ComboBoxWp6 = nullptr;
   std::array<TPanelButton*, kWeaponSlots> WpMsgPanels{};
   std::array<QPlainTextEdit*, kWeaponSlots> WpMsgMemos{};
   std::array<QComboBox*, kWeaponSlots> WpMsgCombos{};
@@ -683,7 +691,7 @@ class TMainForm : public QMainWindow {
   void SetNameMark(QWidget* edit);
   // Text controls of the pages: byte limit, quotes refused, the character
   // filter and the change handler.
-  void WatchPages();
+  void WatchPage(int32_t page);
   void WatchBinding(const TPageBinding& row);
   void WatchText(QLineEdit* edit, int bytes, bool name);
   void WatchText(QPlainTextEdit* memo, int bytes);
@@ -699,12 +707,20 @@ class TMainForm : public QMainWindow {
   void BuildFramePage();
   void BuildCompPage();
   void BuildOptPage();
+  void BuildWeaponPage();
   void BuildPilotPage();
   void BuildTeamPage();
   void BuildMsg1Page();
   void BuildMsg2Page();
   void BuildMsg3Page();
   void ConnectSignals();
+  // The buttons of a page just built, and what the page takes from the
+  // state the window was set to before it was built.
+  void ConnectPage(int32_t page);
+  void ReadyPage(int32_t page);
+  void FillTalkList(QComboBox* combo, int32_t list);
+  void ShowTeamButtons();
+  void UpdateMemoTable();
   bool PreviewKey(QWidget* focused, QKeyEvent* event);
 
   // Leaves weapon mode for another command or page: LeaveWeaponMode, the
@@ -712,6 +728,8 @@ class TMainForm : public QMainWindow {
   void QuitWeaponMode();
 
   KeyPreview* keyPreview_ = nullptr;
+  std::array<bool, kPageCount> pageBuilt_{};
+  int32_t scale_ = 100;  // the window's scale, which a page built later takes too
 
   // Start-up and file commands.
   bool ownsDatabase_ = false;      // LoadDatabases loaded what FormDestroy frees

@@ -12,6 +12,7 @@
 #include <QSpinBox>
 #include <QTextDocument>
 #include <QVariant>
+#include <algorithm>
 #include <cstddef>
 #include <cstring>
 
@@ -151,12 +152,17 @@ void TMainForm::BindPages() {
       // Page 9, 武装メッセージ, shows one row a weapon slot by the rule of
       // its weapon (ShowWeaponMessages).
   };
+  // Only the pages built so far have controls to bind.
+  PageBindings.erase(std::remove_if(PageBindings.begin(), PageBindings.end(),
+                                    [](const TPageBinding& row) { return row.Control == nullptr; }),
+                     PageBindings.end());
 }
 
 // --- Show ------------------------------------------------------------------------
 
 void TMainForm::ShowPage(int32_t page) {
   if (page < 0 || page >= kPageCount || PageShown[page] != 0) return;
+  EnsurePage(page);
   PageShown[page] = -1;
   Filling = -1;
   // The summary computes the design's figures first.
@@ -442,8 +448,11 @@ void TMainForm::WatchBinding(const TPageBinding& row) {
   }
 }
 
-void TMainForm::WatchPages() {
-  for (const TPageBinding& row : PageBindings) WatchBinding(row);
+void TMainForm::WatchPage(int32_t page) {
+  for (const TPageBinding& row : PageBindings) {
+    if (row.Page == page) WatchBinding(row);
+  }
+  if (page != pgMsg3) return;
   for (QPlainTextEdit* memo : WpMsgMemos) WatchText(memo, kMemoTypedBytes);
   for (QComboBox* list : WpMsgCombos) connect(list, &QComboBox::activated, this, [this] { ComboBoxWpChange(); });
 }
@@ -589,6 +598,14 @@ void TMainForm::FillTeamCombo() {
     for (const TTeamInf& record : gData->Teams) ComboBoxMecha->addItem(FieldText(record.Comment));
     ComboBoxMecha->setCurrentIndex(team >= 0 && team < kTeamCount ? team : -1);
   }
+  ShowTeamButtons();
+}
+
+// The owner and team records can be read from a team record of the user's,
+// not from the built-in one.
+void TMainForm::ShowTeamButtons() {
+  if (!PageBuilt(pgTeam)) return;
+  const int32_t team = gData->TeamInfIdx;
   ButtonOwnerRead->setEnabled(team >= 1);
   ButtonTeamRead->setEnabled(team >= 1);
 }

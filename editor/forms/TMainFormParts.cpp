@@ -233,14 +233,13 @@ void TMainForm::SpeedButtonSellWeaponClick() {
 
 bool TMainForm::SelectTeamRecord(int32_t team) {
   if (team < 0 || team >= kTeamCount) team = 0;
-  ButtonOwnerRead->setEnabled(team >= 1);
-  ButtonTeamRead->setEnabled(team >= 1);
   gData->WriteWpFileList(gData->TeamInfIdx);
   {
     const QSignalBlocker blocker(ComboBoxMecha);
     ComboBoxMecha->setCurrentIndex(team);
   }
   gData->TeamInfIdx = team;
+  ShowTeamButtons();
   if (std::strncmp(gData->Teams[team].WpDir, gData->WpDir, kPathSize) != 0) return true;
   // The same data stays loaded, but the selection files registered are the
   // new team's.

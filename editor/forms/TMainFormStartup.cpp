@@ -46,7 +46,8 @@ void ShowStartText(QWidget* owner) {
 
 void TMainForm::FormCreate() {
   const int32_t row = gData->Resolution;
-  ScaleWidget(this, ResolutionValue(row, rcScale));
+  scale_ = ResolutionValue(row, rcScale);
+  ScaleWidget(this, scale_);
   QWidget* client = centralWidget();
   client->setFixedSize(ResolutionValue(row, rcMainWidth) - kWindowsFrameWidth,
                        ResolutionValue(row, rcMainHeight) - kWindowsFrameHeight);

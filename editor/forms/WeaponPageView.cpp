@@ -164,7 +164,10 @@ class RowMouse : public QObject {
 
 // --- Construction ----------------------------------------------------------------
 
-WeaponPageView::WeaponPageView(QWidget* parent) : QWidget(parent) {
+WeaponPageView::WeaponPageView(QWidget* parent) : QWidget(parent) {}
+
+void WeaponPageView::Build() {
+  if (PanelWpLeft != nullptr) return;
   auto* grid = new QGridLayout(this);
   grid->setContentsMargins(0, 0, 0, 0);
   grid->setSpacing(0);

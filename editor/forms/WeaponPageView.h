@@ -39,8 +39,11 @@ class WeaponPageView : public QWidget {
   enum TWeaponSheet : int32_t { wsNames = 0, wsOptions = 1, wsDetail = 2 };
   static constexpr uint8_t kDragCtrl = 0x04;  // Ctrl in DragShift (as the shift state's bits: Shift 1, Alt 2, Ctrl 4)
 
-  // Builds every control of the page; reads nothing of gData.
+  // The page without its controls: Build makes them, when the page is
+  // first about to show (until then every control member is null).
   explicit WeaponPageView(QWidget* parent = nullptr);
+  // Makes every control of the page; reads nothing of gData. Once only.
+  void Build();
 
   // --- Weapon mode ----------------------------------------------------------
   // The page's side of entering weapon mode, once the main window has made
@@ -118,29 +121,29 @@ class WeaponPageView : public QWidget {
   uint8_t DragShift = 0;    // the shift state at the press that started a drag
 
   // --- Controls -------------------------------------------------------------------------
-  QFrame* PanelWpLeft;
-  TPanelButton* PanelWp1;
-  TPanelButton* PanelWp2;
-  TPanelButton* PanelWp3;
-  TPanelButton* PanelWp4;
-  TPanelButton* PanelWp5;
-  TPanelButton* PanelWp6;
-  QWidget* TabControlWp;  // holds the focus in weapon mode
-  QFrame* PanelWpBottom;
-  QLabel* PanelDefence;
-  QLabel* PanelHit;
-  TPanelButton* PnlOpBuy;
-  TPanelButton* PnlOpSell;
-  TPanelButton* PnlOpDistance;
-  TPanelButton* PnlOpOption;
-  TPanelButton* PnlOpPlace;
-  TPageControl* PageControlWp;
-  QWidget* TabSheetWpName;
-  QWidget* TabSheetWpOption;
-  QWidget* TabSheetWpDetail;
-  QRadioButton* RadioButtonWp1;
-  QRadioButton* RadioButtonWp2;
-  QPlainTextEdit* MemoWpDetail;
+  QFrame* PanelWpLeft = nullptr;
+  TPanelButton* PanelWp1 = nullptr;
+  TPanelButton* PanelWp2 = nullptr;
+  TPanelButton* PanelWp3 = nullptr;
+  TPanelButton* PanelWp4 = nullptr;
+  TPanelButton* PanelWp5 = nullptr;
+  TPanelButton* PanelWp6 = nullptr;
+  QWidget* TabControlWp = nullptr;  // holds the focus in weapon mode
+  QFrame* PanelWpBottom = nullptr;
+  QLabel* PanelDefence = nullptr;
+  QLabel* PanelHit = nullptr;
+  TPanelButton* PnlOpBuy = nullptr;
+  TPanelButton* PnlOpSell = nullptr;
+  TPanelButton* PnlOpDistance = nullptr;
+  TPanelButton* PnlOpOption = nullptr;
+  TPanelButton* PnlOpPlace = nullptr;
+  TPageControl* PageControlWp = nullptr;
+  QWidget* TabSheetWpName = nullptr;
+  QWidget* TabSheetWpOption = nullptr;
+  QWidget* TabSheetWpDetail = nullptr;
+  QRadioButton* RadioButtonWp1 = nullptr;
+  QRadioButton* RadioButtonWp2 = nullptr;
+  QPlainTextEdit* MemoWpDetail = nullptr;
   // By slot: the slot buttons, the four panels of sheet 0, the name panels
   // of sheet 1, the option controls by option index (3: the shield button),
   // the shield buttons.

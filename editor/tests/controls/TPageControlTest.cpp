@@ -2,6 +2,10 @@
 // width, the current tab's row next to the pages, and the order of its
 // signals when the user picks a page.
 #include <QLabel>
+#include <QPainter>
+#include <QStyle>
+#include <QStyleOptionTabWidgetFrame>
+#include <QTabBar>
 #include <QSignalBlocker>
 #include <QTest>
 #include <string>
@@ -99,6 +103,72 @@ TEST_F(PageControlTest, APickedPageIsLeftShownAndPressedInThatOrder) {
   }
   EXPECT_EQ(pages.currentIndex(), 4);
   EXPECT_TRUE(events.empty());
+}
+
+// A page made on first need is made before it shows, whoever changes the
+// page, signals blocked or not.
+TEST_F(PageControlTest, APageIsPreparedBeforeItShows) {
+  std::vector<std::string> prepared;
+  pages.SetPagePreparer([&](int i) {
+    prepared.push_back(std::to_string(i) + (pages.widget(i)->isVisible() ? " shown" : " hidden"));
+  });
+  pages.setCurrentIndex(3);
+  {
+    const QSignalBlocker blocker(&pages);
+    pages.setCurrentIndex(5);
+  }
+  pages.setCurrentIndex(5);
+  EXPECT_EQ(prepared, (std::vector<std::string>{"3 hidden", "5 hidden"}));
+  EXPECT_EQ(events, (std::vector<std::string>{"leave 0", "show 3"}));
+}
+
+// The frame around the pages is the style's own, pixel for pixel.
+TEST_F(PageControlTest, TheFrameIsTheStylesFrame) {
+  const QImage shown = pages.grab().toImage().convertToFormat(QImage::Format_RGB32);
+  QImage expected(pages.size(), QImage::Format_RGB32);
+  expected.fill(pages.palette().color(pages.backgroundRole()));
+  const QRect frameRect(0, pages.StripHeight(), pages.width(), pages.height() - pages.StripHeight());
+  {
+    QPainter painter(&expected);
+    QStyleOptionTabWidgetFrame frame;
+    frame.initFrom(&pages);
+    frame.rect = frameRect;
+    frame.shape = QTabBar::RoundedNorth;
+    frame.lineWidth = pages.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, &pages);
+    pages.style()->drawPrimitive(QStyle::PE_FrameTabWidget, &frame, &painter, &pages);
+  }
+  // Everything of the frame the pages leave to be seen, below the two rows
+  // where the current tab joins it.
+  const QRect page(pages.currentWidget()->mapTo(&pages, QPoint(0, 0)), pages.currentWidget()->size());
+  int compared = 0;
+  for (int y = frameRect.top() + 2; y <= frameRect.bottom(); ++y) {
+    for (int x = frameRect.left(); x <= frameRect.right(); ++x) {
+      if (page.contains(x, y)) continue;
+      ++compared;
+      ASSERT_EQ(QColor(shown.pixel(x, y)).name().toStdString(), QColor(expected.pixel(x, y)).name().toStdString())
+          << "at " << x << "," << y;
+    }
+  }
+  EXPECT_GT(compared, 2 * (frameRect.width() + frameRect.height()));
+}
+
+// A control that has not shown yet lays its tabs out in the font it has
+// when it is asked, not the one it had when the pages were added.
+class PageControlHidden : public WidgetTest {};
+
+TEST_F(PageControlHidden, TabsFitTheFontTheControlEndsWith) {
+  TPageControl hidden;
+  hidden.resize(553, 418);
+  for (const char16_t* caption : {u"武装名表示", u"オプション設定", u"武装詳細表示"}) {
+    hidden.AddPage(new QLabel, QString::fromUtf16(caption));
+  }
+  QFont font(QStringLiteral("IPAPGothic"));
+  font.setPixelSize(24);
+  hidden.setFont(font);
+  for (int i = 0; i < hidden.count(); ++i) {
+    EXPECT_GE(hidden.tabRect(i).width(), QFontMetrics(font).horizontalAdvance(hidden.tabText(i))) << i;
+  }
+  EXPECT_GE(hidden.StripHeight(), QFontMetrics(font).height());
 }
 
 }  // namespace

@@ -149,6 +149,7 @@ class MainFormDesignChange : public MainFormTest {
     }
     const TAkData before = ak();
     TMainForm fresh;
+    for (int32_t p = 0; p < TMainForm::kPageCount; ++p) fresh.EnsurePage(p);
     fresh.InitialiseControls();
     fresh.FillTalkLists();
     if (form->WeaponMode == 1) {

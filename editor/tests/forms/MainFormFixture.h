@@ -26,10 +26,12 @@ class MainFormTest : public SampleDataTest {
     SampleDataTest::TearDown();
   }
 
-  // Builds the window again on the design now in gData.
+  // Builds the window again on the design now in gData, every page made
+  // (as after a player has visited each).
   void BuildForm() {
     form.reset();
     form = std::make_unique<TMainForm>();
+    for (int32_t page = 0; page < TMainForm::kPageCount; ++page) form->EnsurePage(page);
     form->InitialiseControls();
     form->FillTalkLists();
     form->ShowCurrentDesign();

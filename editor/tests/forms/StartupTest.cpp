@@ -91,6 +91,8 @@ TEST_F(Startup, AFirstStartComesUpOnTheUsersCopyOfTheSampleDatabase) {
   EXPECT_EQ(std::string(gData->WpVersion), ReadWeaponVersion(SampleDir() + "/"));
   EXPECT_FALSE(std::string(gData->WpVersion).empty());
 
+  // The talk lists, on the pages as the player opens them.
+  for (int32_t page : {TMainForm::pgComp, TMainForm::pgPilot, TMainForm::pgTeam}) form->EnsurePage(page);
   ASSERT_GT(form->ComboBoxPilotTalk->count(), 0);
   ASSERT_EQ(form->ComboBoxPilotSex->count(), form->ComboBoxPilotTalk->count());
   for (int i = 0; i < form->ComboBoxPilotTalk->count(); ++i) {
@@ -249,6 +251,7 @@ TEST_F(Startup, AStartTheUserGivesUpEndsBeforeAnythingRunsOnEmptyTables) {
   // No design, no trigger lists, no caption, no re-open menu, no file opened.
   EXPECT_EQ(PathField(gData->AkFileName), "");
   EXPECT_EQ(gData->TriggerTable, nullptr);
+  form->EnsurePage(TMainForm::pgPilot);
   EXPECT_EQ(form->ComboBoxPilotTalk->count(), 0);
   EXPECT_EQ(form->windowTitle(), QStringLiteral("DORV [新規]"));
   EXPECT_TRUE(form->MenuReOpen->actions().isEmpty());
