@@ -268,18 +268,25 @@ int32_t LoadWpData(const char* path, TWpData** table) {
   ReleaseRecordPool();
   RecordPool.Create(RecordPoolRequest);
   if (RecordPool.Lock() == 0) return FailLoad(kMsgNoMemory, nullptr);
-  int32_t names = RecordPool.Alloc(sizeof(TWpNameTable));
-  if (names < 0) return FailLoad(kMsgNoMemory, nullptr);
+  // The name table is not zero-filled first: the entry of each record loaded
+  // is written whole, and the others are cleared, those of the records the
+  // file holds only where the load stops before them.
+  int32_t names = -1;
+  if (RecordPool.AllocRun(sizeof(TWpNameTable), 1, &names) == 0) return FailLoad(kMsgNoMemory, nullptr);
   WpNames = reinterpret_cast<TWpNameTable*>(RecordPool.Base + names);
-  // A read error is no end of the file: what came before it is not the data.
+  // A short piece after the last whole record is ignored. A read error is no
+  // end of the file: what came before it is not the data (none came).
+  const int32_t records = static_cast<int32_t>(fileBytes / kWpRecordSize);
+  auto clearNames = [](int32_t from, int32_t to) {
+    std::memset((*WpNames)[from], 0, static_cast<size_t>(to - from) * sizeof((*WpNames)[0]));
+  };
+  clearNames(records, kMaxWeapons);
   if (read == DataFileRead::ReadFailed) return FailLoad(kMsgWpOpenFailed, path);
 
   AttribCounter attribs;
 
-  // A short piece after the last whole record is ignored. The records up to
-  // the first whose mount mark is none of the four are loaded, as far as the
-  // pool has room: their pieces are carved in one run.
-  const int32_t records = static_cast<int32_t>(fileBytes / kWpRecordSize);
+  // The records up to the first whose mount mark is none of the four are
+  // loaded, as far as the pool has room: their pieces are carved in one run.
   uint8_t codes[kMaxWeapons];
   int32_t marked = 0;
   while (marked < records && MountCodeOf(file.get() + static_cast<size_t>(marked) * kWpRecordSize, codes[marked]))
@@ -292,6 +299,7 @@ int32_t LoadWpData(const char* path, TWpData** table) {
   // would hold up the copy's wide loads.
   for (int32_t i = 0; i < records; ++i) {
     if (i == marked) {
+      clearNames(i, records);
       attribs.ListChars();
       return FailLoad(kMsgWpBadFormat, path);
     }
@@ -302,6 +310,7 @@ int32_t LoadWpData(const char* path, TWpData** table) {
     attribs.Count(rec + kOffAttrib, attribLen);
     const int commentLen = FindByte<kCommentLen>(rec + kOffComment, ' ');
     if (i == carved) {
+      clearNames(i + 1, records);
       attribs.ListChars();
       return FailLoad(kMsgNoMemory, nullptr);
     }
