@@ -13,8 +13,9 @@
 // The block is ordinary heap memory standing in for a movable global memory
 // block: Handle is the allocation, and locking it just hands out its address.
 // The block is as good as zero-filled: every piece is zeroed when it is
-// handed out, so that a load pays for the bytes it takes and not for the
-// whole block each time (what is not handed out is never read).
+// handed out (or, carved in a run, filled whole by its caller), so that a
+// load pays for the bytes it takes and not for the whole block each time
+// (what is not handed out is never read).
 #pragma once
 
 #include <cstdint>
@@ -56,12 +57,13 @@ class TMemPool {
   // from the end of the free block, zero-filled: the offset of the piece's
   // first byte, or -1 when the pool is not locked or has no room.
   int32_t Alloc(uint32_t wanted);
-  // Carves `count` pieces of `wanted` bytes one after the other, as as many
-  // Allocs would, but leaves the first `wanted` bytes of each to the caller,
-  // who fills them all (the padding after them is zero-filled): stores the
-  // offset of each piece's first byte in offsets and returns how many pieces
-  // there was room for. A run from one free block keeps that block's header
-  // in locals.
+  // Carves `count` pieces of `wanted` bytes one after the other, exactly as
+  // `count` calls of Alloc would, but leaves the first `wanted` bytes of each
+  // to the caller, who fills them all (the padding after them is
+  // zero-filled): stores the offset of each piece's first byte in offsets
+  // and returns how many pieces there was room for (the run stops where
+  // Alloc would first fail). A run from one free block keeps that block's
+  // header in locals.
   int32_t AllocRun(uint32_t wanted, int32_t count, int32_t* offsets);
   // What a piece of `wanted` bytes takes in the block, without its header:
   // padded to the next multiple of 4 strictly above.

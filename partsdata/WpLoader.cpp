@@ -40,10 +40,9 @@ constexpr LeadingBytes MakeLeadingBytes() {
 }
 constexpr LeadingBytes kLeadingBytes = MakeLeadingBytes();
 
-// Where a byte stands in a text field, found for the three fields of every
+// Where a byte stands in a text field is found for the three fields of every
 // record without a branch that depends on the text: a search that stops at
-// the byte mispredicts on nearly every field, and that cost more than all the
-// rest of the record's work.
+// the byte mispredicts on nearly every field.
 
 // Bit i set where p[i] is `byte`, for the 16 bytes at p.
 inline uint32_t Matches16(const unsigned char* p, unsigned char byte) {
