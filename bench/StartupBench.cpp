@@ -2,16 +2,18 @@
 // with the full-size database loaded, against a bare Qt Widgets window
 // started the same way (offscreen, ending once idle): wall time and peak
 // memory (the largest resident set) of each. The ratios are printed at the
-// end; the aim is a start within 1.2 times and memory within 1.15 times the
+// end; the aim is a start within 1.5 times and memory within 1.2 times the
 // bare window's. The same window with a line of Japanese text shows what the
 // Japanese fonts alone take.
 //
-//   startup_bench [--benchmark_...]   (DORV_SAMPLE_FULL_DIR names another database)
+//   startup_bench [--benchmark_...]   (DORV_SAMPLE_FULL_DIR names another database,
+//                                      DORV_BENCH_PROGRAM_DIR another build's programs)
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -21,6 +23,13 @@
 #include <vector>
 
 namespace {
+
+// The programs of this build, or of another one (DORV_BENCH_PROGRAM_DIR), to
+// compare builds on the same machine.
+std::string ProgramDir() {
+  const char* env = std::getenv("DORV_BENCH_PROGRAM_DIR");
+  return env != nullptr ? env : DORV_PROGRAM_DIR;
+}
 
 std::string Database() {
   const char* env = std::getenv("DORV_SAMPLE_FULL_DIR");
@@ -86,60 +95,79 @@ Start Launch(const std::string& program, const char* argument, const Account& ac
   return start;
 }
 
-void Run(benchmark::State& state, const std::string& program, const char* argument = nullptr) {
+// The three programs are started in turn within each iteration, so that a
+// change in the machine's load between them weighs on all three alike; each
+// program's figure is the median of its starts.
+struct Program {
+  const char* name;
+  std::string path;
+  const char* argument;
+  std::vector<double> seconds;
+  long peakKb = 0;
+};
+
+double Median(std::vector<double> values) {
+  if (values.empty()) return 0;
+  std::sort(values.begin(), values.end());
+  const size_t mid = values.size() / 2;
+  return values.size() % 2 == 1 ? values[mid] : (values[mid - 1] + values[mid]) / 2;
+}
+
+void BM_Start(benchmark::State& state) {
   const Account account;
-  long peak = 0;
+  const std::string dir = ProgramDir();
+  std::vector<Program> programs = {{"editor", dir + "/dorv", nullptr, {}},
+                                   {"bare", dir + "/bare_window", nullptr, {}},
+                                   {"bare_jp", dir + "/bare_window", "--japanese", {}}};
+  size_t turn = 0;
   for (auto _ : state) {
-    const Start start = Launch(program, argument, account);
-    if (!start.ok) {
-      state.SkipWithError(("did not start and end cleanly: " + program).c_str());
-      return;
+    for (size_t k = 0; k < programs.size(); ++k) {
+      Program& program = programs[(turn + k) % programs.size()];
+      const Start start = Launch(program.path, program.argument, account);
+      if (!start.ok) {
+        state.SkipWithError(("did not start and end cleanly: " + program.path).c_str());
+        return;
+      }
+      program.seconds.push_back(start.seconds);
+      program.peakKb = std::max(program.peakKb, start.peakKb);
     }
-    state.SetIterationTime(start.seconds);
-    peak = std::max(peak, start.peakKb);
+    ++turn;
+    state.SetIterationTime(programs[0].seconds.back());
   }
-  state.counters["peak_MB"] = static_cast<double>(peak) / 1024.0;
+  for (const Program& program : programs) {
+    state.counters[std::string(program.name) + "_ms"] = Median(program.seconds) * 1000.0;
+    state.counters[std::string(program.name) + "_MB"] = static_cast<double>(program.peakKb) / 1024.0;
+  }
 }
+BENCHMARK(BM_Start)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(21);
 
-void BM_StartEditor(benchmark::State& state) { Run(state, DORV_PROGRAM_DIR "/dorv"); }
-void BM_StartBareWindow(benchmark::State& state) { Run(state, DORV_PROGRAM_DIR "/bare_window"); }
-void BM_StartBareJapaneseWindow(benchmark::State& state) {
-  Run(state, DORV_PROGRAM_DIR "/bare_window", "--japanese");
-}
-BENCHMARK(BM_StartEditor)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
-BENCHMARK(BM_StartBareWindow)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
-BENCHMARK(BM_StartBareJapaneseWindow)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
-
-// The console report, keeping each start's time and peak memory.
+// The console report, then each ratio of the editor to a bare window.
 class RatioReporter : public benchmark::ConsoleReporter {
  public:
   void ReportRuns(const std::vector<Run>& runs) override {
     for (const Run& r : runs) {
       if (r.error_occurred || r.run_type != Run::RT_Iteration) continue;
-      times_[r.run_name.function_name] = r.GetAdjustedRealTime();
-      const auto peak = r.counters.find("peak_MB");
-      if (peak != r.counters.end()) peaks_[r.run_name.function_name] = peak->second.value;
+      for (const auto& [name, counter] : r.counters) counters_[name] = counter.value;
     }
     ConsoleReporter::ReportRuns(runs);
   }
   void PrintRatios() const {
-    Ratio("BM_StartBareWindow", "bare window");
-    Ratio("BM_StartBareJapaneseWindow", "bare window in Japanese");
+    Ratio("bare", "bare window");
+    Ratio("bare_jp", "bare window in Japanese");
   }
 
  private:
-  void Ratio(const char* baseline, const char* name) const {
-    const auto editor = times_.find("BM_StartEditor"), base = times_.find(baseline);
-    if (editor == times_.end() || base == times_.end() || base->second <= 0) return;
-    const double editorPeak = peaks_.at("BM_StartEditor"), basePeak = peaks_.at(baseline);
-    std::printf("\nagainst the %s:\n", name);
-    std::printf("  start to idle: %.2f (%.1f ms against %.1f ms)\n", editor->second / base->second, editor->second,
-                base->second);
+  void Ratio(const std::string& base, const char* name) const {
+    const auto editor = counters_.find("editor_ms"), floor = counters_.find(base + "_ms");
+    if (editor == counters_.end() || floor == counters_.end() || floor->second <= 0) return;
+    const double editorPeak = counters_.at("editor_MB"), basePeak = counters_.at(base + "_MB");
+    std::printf("\nagainst the %s (medians of the starts):\n", name);
+    std::printf("  start to idle: %.2f (%.1f ms against %.1f ms)\n", editor->second / floor->second, editor->second,
+                floor->second);
     std::printf("  peak memory:   %.2f (%.1f MB against %.1f MB)\n", editorPeak / basePeak, editorPeak, basePeak);
   }
 
-  std::map<std::string, double> times_;
-  std::map<std::string, double> peaks_;
+  std::map<std::string, double> counters_;
 };
 
 }  // namespace

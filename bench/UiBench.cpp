@@ -180,7 +180,13 @@ int main(int argc, char** argv) {
       {"Open/escape", [](TMainForm& f) { f.ButtonOtherEscClick(); }},
       {"Open/amplifier", [](TMainForm& f) { f.ButtonOtherTurboClick(); }},
       {"Open/armour", [](TMainForm& f) { f.ButtonFrameArmorClick(); }},
-      {"Open/memo editor", [](TMainForm& f) { f.ButtonAkProfClick(static_cast<QWidget*>(f.ButtonAkProf)); }},
+      // The profile button is the frame page's: made with the page's first
+      // visit, once.
+      {"Open/memo editor",
+       [](TMainForm& f) {
+         f.EnsurePage(TMainForm::pgFrame);
+         f.ButtonAkProfClick(static_cast<QWidget*>(f.ButtonAkProf));
+       }},
       {"Open/plan", [](TMainForm& f) { f.ButtonCompPlanClick(); }},
       {"Open/pilot information", [](TMainForm& f) { f.ButtonPilotInfClick(); }},
       {"Open/check result", [](TMainForm& f) { f.SpeedButtonAkTestClick(); }},

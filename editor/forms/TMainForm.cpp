@@ -10,7 +10,7 @@
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QImageReader>
+#include <QImage>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -184,7 +184,7 @@ void SetTag(QWidget* widget, int32_t tag) { widget->setProperty("Tag", tag); }
 // the style's icon stands in.
 QIcon ToolIcon(const QToolButton* button, QStyle::StandardPixmap standard, const char* picture) {
   const int need = qCeil(button->iconSize().width() * button->devicePixelRatioF());
-  QString best;
+  QImage best;
   for (int size : {16, 24, 32, 48, 128}) {
     const QString file = QStringLiteral(":/qt-project.org/styles/commonstyle/images/%1-%2.png")
                              .arg(QLatin1String(picture))
@@ -192,20 +192,17 @@ QIcon ToolIcon(const QToolButton* button, QStyle::StandardPixmap standard, const
     // Not every size is there; asking a reader for a missing one only
     // yields warnings.
     if (!QFile::exists(file)) continue;
-    QImageReader header(file, "png");
-    header.setAutoDetectImageFormat(false);  // no search through the image plugins
-    const QSize actual = header.size();
-    if (!actual.isValid()) continue;
+    QImage image = ReadPicture(file);
+    if (image.isNull()) continue;
     // The smallest picture whose area covers the button's, else the largest
     // there is, as the style's icon chooses (a 15 x 16 picture does not
     // cover 16 x 16).
-    best = file;
-    if (actual.width() * actual.height() >= need * need) break;
+    best = std::move(image);
+    if (best.width() * best.height() >= need * need) break;
   }
-  const QImage image = best.isEmpty() ? QImage() : ReadPicture(best);
-  if (image.isNull()) return button->style()->standardIcon(standard, nullptr, button);
+  if (best.isNull()) return button->style()->standardIcon(standard, nullptr, button);
   QIcon icon;
-  icon.addPixmap(QPixmap::fromImage(image));
+  icon.addPixmap(QPixmap::fromImage(std::move(best)));
   return icon;
 }
 

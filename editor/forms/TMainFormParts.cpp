@@ -166,7 +166,7 @@ void TMainForm::ButtonFrameArmor3Click() {
 // --- Crew ----------------------------------------------------------------------------
 
 void TMainForm::ButtonPilotNewClick() {
-  if (EditPilotName->text().isEmpty()) return;
+  if (!PageBuilt(pgPilot) || EditPilotName->text().isEmpty()) return;
   if (!Confirm(this, "現在のパイロットを解雇しても良いですか？")) return;
   // The pilot's modifiers go with the pilot: the status row shows them.
   DesignChanged(dcModified | dcPages | dcStatus, [] { gData->ResetPilot(); });

@@ -90,7 +90,7 @@ void Paint(QPainter& p) {
 
 int main(int argc, char** argv) {
   if (argc != 2) {
-    std::fprintf(stderr, "usage: mksplash FILE.png\n");
+    std::fprintf(stderr, "usage: mksplash FILE.bmp\n");
     return 2;
   }
   QImage image(kWidth, kHeight, QImage::Format_RGB32);
@@ -98,10 +98,9 @@ int main(int argc, char** argv) {
     QPainter painter(&image);
     Paint(painter);
   }
-  // Stored without compression: the editor reads it at every start, and
-  // inflating it took as long as reading the pixels; the file stays small.
-  constexpr int kUncompressed = 100;
-  if (!image.save(QString::fromLocal8Bit(argv[1]), "PNG", kUncompressed)) {
+  // A bitmap: the editor reads it at every start, and no format of
+  // pictures reads faster.
+  if (!image.save(QString::fromLocal8Bit(argv[1]), "BMP")) {
     std::fprintf(stderr, "mksplash: cannot write %s\n", argv[1]);
     return 1;
   }

@@ -50,7 +50,7 @@ TEST_F(SplashTest, ThePictureComesByPathOrByNameFromTheImagesFolder) {
   const struct {
     std::string value;
     std::string path;
-  } cases[] = {{own, own}, {"dorvtitle.png", ProgramDir() + "/Images/dorvtitle.png"}};
+  } cases[] = {{own, own}, {"dorvtitle.bmp", ProgramDir() + "/Images/dorvtitle.bmp"}};
   for (const auto& c : cases) {
     Theme("[Images]\nSplash=" + c.value + "\n");
     EXPECT_EQ(TFormSplash::PicturePath(TIniFile(registry.Dir() + "/theme.ini")), c.path);
