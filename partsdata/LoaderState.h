@@ -15,7 +15,9 @@ constexpr int kWpRecordSize = 180;
 
 // What one allocation costs in the pool: its size padded to the next multiple
 // of 4 strictly above, and the 24-byte header.
-constexpr uint32_t PoolCost(uint32_t bytes) { return bytes + 4 - bytes % 4 + TMemPool::kHeaderSize; }
+constexpr uint32_t PoolCost(uint32_t bytes) {
+  return static_cast<uint32_t>(TMemPool::PaddedSize(bytes)) + TMemPool::kHeaderSize;
+}
 
 // The pool holds a full-size database with 8-byte pointers:
 //   name table            25,600 -> 25,628

@@ -1,5 +1,6 @@
 #include "MemPool.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 
@@ -24,16 +25,16 @@ TMemPool::~TMemPool() { Release(); }
 // The header bytes are copied through a local: the little-endian helpers may
 // be compiled apart from these uninstrumented accessors (without inlining),
 // and must not touch the poisoned headers themselves.
-POOL_HEADER_ACCESS int32_t TMemPool::HeaderField(int32_t header, int32_t field) const {
-  const uint8_t* p = Base + header + field;
+POOL_HEADER_ACCESS int32_t TMemPool::FieldAt(const uint8_t* base, int32_t header, int32_t field) {
+  const uint8_t* p = base + header + field;
   unsigned char bytes[4] = {};
   for (int i = 0; i < (field == HdrUsed ? 2 : 4); ++i) bytes[i] = p[i];
   // Used is 16 bits wide and never negative.
   return field == HdrUsed ? static_cast<uint16_t>(GetLe16(bytes)) : GetLe32(bytes);
 }
 
-POOL_HEADER_ACCESS void TMemPool::SetHeaderField(int32_t header, int32_t field, int32_t value) {
-  uint8_t* p = Base + header + field;
+POOL_HEADER_ACCESS void TMemPool::SetFieldAt(uint8_t* base, int32_t header, int32_t field, int32_t value) {
+  uint8_t* p = base + header + field;
   unsigned char bytes[4];
   // Used is written with the header's two zero bytes after it: the block is
   // not zero-filled beforehand.
@@ -70,66 +71,123 @@ int32_t TMemPool::Lock() {
   return 1;
 }
 
-int32_t TMemPool::SkipUsed() {
-  while (Cursor != -1 && HeaderField(Cursor, HdrUsed) == 1) Cursor = HeaderField(Cursor, HdrPrev);
-  return Cursor;
-}
-
-void TMemPool::LinkUsed(int32_t header) {
-  int32_t pred = -1;
-  int32_t at = FreeBlock;
-  while (at != -1 && at < header) {
-    pred = at;
-    at = HeaderField(at, HdrNext);
-  }
-  if (at == -1) {
-    SetHeaderField(header, HdrNext, -1);
-    Tail = header;
-  } else {
-    SetHeaderField(at, HdrPrev, header);
-    SetHeaderField(header, HdrNext, at);
-  }
-  SetHeaderField(header, HdrPrev, pred);
-  if (pred == -1) {
-    Head = header;
-  } else {
-    SetHeaderField(pred, HdrNext, header);
-  }
-}
-
-int32_t TMemPool::Alloc(uint32_t wanted) {
+int32_t TMemPool::Carve(uint32_t wanted) {
   if (State != Locked) return -1;
   // Nothing larger than the block can fit; refusing it here also keeps the
   // padding below from wrapping around.
   if (wanted > static_cast<uint32_t>(Size)) return -1;
-  const int32_t n = static_cast<int32_t>(wanted + 4 - wanted % 4);
+  const int32_t n = static_cast<int32_t>(PaddedSize(wanted));
   const int32_t need = n + kHeaderSize;
+  uint8_t* const base = Base;
 
-  Cursor = FreeBlock;
+  // From the free block down, past the used pieces, to a free block with
+  // room.
+  int32_t cursor = FreeBlock;
   for (;;) {
-    if (Cursor == -1) return -1;
-    if (SkipUsed() == -1) {
-      FreeBlock = -1;
+    if (cursor == -1) {
+      Cursor = -1;
       return -1;
     }
-    if (HeaderField(Cursor, HdrBytes) >= need) break;
-    Cursor = HeaderField(Cursor, HdrPrev);
+    while (cursor != -1 && FieldAt(base, cursor, HdrUsed) == 1) cursor = FieldAt(base, cursor, HdrPrev);
+    if (cursor == -1) {
+      Cursor = FreeBlock = -1;
+      return -1;
+    }
+    if (FieldAt(base, cursor, HdrBytes) >= need) break;
+    cursor = FieldAt(base, cursor, HdrPrev);
+  }
+  Cursor = FreeBlock = cursor;
+
+  // The piece at the end of the free block, linked in among the headers in
+  // address order.
+  const int32_t freeHeader = cursor;
+  const int32_t last = FieldAt(base, freeHeader, HdrLastOffset);
+  const int32_t header = last - need + 1;
+  int32_t pred = -1;
+  int32_t at = freeHeader;
+  while (at != -1 && at < header) {
+    pred = at;
+    at = FieldAt(base, at, HdrNext);
+  }
+  if (at == -1) {
+    SetFieldAt(base, header, HdrNext, -1);
+    Tail = header;
+  } else {
+    SetFieldAt(base, at, HdrPrev, header);
+    SetFieldAt(base, header, HdrNext, at);
+  }
+  SetFieldAt(base, header, HdrPrev, pred);
+  if (pred == -1) {
+    Head = header;
+  } else {
+    SetFieldAt(base, pred, HdrNext, header);
   }
 
-  FreeBlock = Cursor;
-  const int32_t freeHeader = Cursor;
-  const int32_t last = HeaderField(freeHeader, HdrLastOffset);
-  const int32_t header = last - need + 1;
-  LinkUsed(header);
-  SetHeaderField(header, HdrBytes, n);
-  SetHeaderField(header, HdrDataOffset, last - n + 1);
-  SetHeaderField(header, HdrLastOffset, last);
-  SetHeaderField(header, HdrUsed, 1);
-  SetHeaderField(freeHeader, HdrLastOffset, last - need);
-  SetHeaderField(freeHeader, HdrBytes, HeaderField(freeHeader, HdrBytes) - need);
-  POOL_UNPOISON(Base + header + kHeaderSize, static_cast<size_t>(n));
-  std::memset(Base + header + kHeaderSize, 0, static_cast<size_t>(n));
+  SetFieldAt(base, header, HdrBytes, n);
+  SetFieldAt(base, header, HdrDataOffset, last - n + 1);
+  SetFieldAt(base, header, HdrLastOffset, last);
+  SetFieldAt(base, header, HdrUsed, 1);
+  SetFieldAt(base, freeHeader, HdrLastOffset, last - need);
+  SetFieldAt(base, freeHeader, HdrBytes, FieldAt(base, freeHeader, HdrBytes) - need);
+  POOL_UNPOISON(base + header + kHeaderSize, static_cast<size_t>(n));
+  return header;
+}
+
+int32_t TMemPool::Alloc(uint32_t wanted) {
+  const int32_t header = Carve(wanted);
+  if (header < 0) return -1;
+  std::memset(Base + header + kHeaderSize, 0, static_cast<size_t>(PaddedSize(wanted)));
   return header + kHeaderSize;
+}
+
+// The padding of a piece is one to four bytes, after which the piece ends:
+// its last four bytes are cleared in one store before the caller fills the
+// rest (a call to clear a few bytes apiece would cost more than the carving).
+inline void TMemPool::ClearPadding(int32_t header, uint32_t wanted) {
+  static_assert(PaddedSize(0) == 4, "every piece has four bytes at least");
+  const uint32_t zero = 0;
+  std::memcpy(Base + header + kHeaderSize + PaddedSize(wanted) - sizeof zero, &zero, sizeof zero);
+}
+
+int32_t TMemPool::AllocRun(uint32_t wanted, int32_t count, int32_t* offsets) {
+  int32_t carved = 0;
+  while (carved < count) {
+    const int32_t first = Carve(wanted);
+    if (first < 0) break;
+    ClearPadding(first, wanted);
+    offsets[carved++] = first + kHeaderSize;
+    // The next pieces come from the same free block while it has room, each
+    // linked in between the block and the piece before it, as Carve would:
+    // as many as fit are known at once, and so is each header whole.
+    uint8_t* const base = Base;
+    const int32_t freeHeader = FreeBlock;
+    const int32_t n = static_cast<int32_t>(PaddedSize(wanted));
+    const int32_t need = n + kHeaderSize;
+    int32_t last = FieldAt(base, freeHeader, HdrLastOffset);
+    int32_t bytes = FieldAt(base, freeHeader, HdrBytes);
+    const int32_t more = static_cast<int32_t>(std::min<int64_t>(count - carved, bytes / need));
+    if (more > 0) SetFieldAt(base, first, HdrPrev, last - need + 1);
+    int32_t prev = first;
+    for (int32_t k = 0; k < more; ++k) {
+      const int32_t header = last - need + 1;
+      SetFieldAt(base, header, HdrNext, prev);
+      SetFieldAt(base, header, HdrPrev, k + 1 < more ? header - need : freeHeader);
+      SetFieldAt(base, header, HdrBytes, n);
+      SetFieldAt(base, header, HdrDataOffset, last - n + 1);
+      SetFieldAt(base, header, HdrLastOffset, last);
+      SetFieldAt(base, header, HdrUsed, 1);
+      POOL_UNPOISON(base + header + kHeaderSize, static_cast<size_t>(n));
+      ClearPadding(header, wanted);
+      offsets[carved++] = header + kHeaderSize;
+      last -= need;
+      bytes -= need;
+      prev = header;
+    }
+    SetFieldAt(base, freeHeader, HdrNext, prev);
+    SetFieldAt(base, freeHeader, HdrLastOffset, last);
+    SetFieldAt(base, freeHeader, HdrBytes, bytes);
+  }
+  return carved;
 }
 
 void TMemPool::Release() {

@@ -13,8 +13,9 @@
 // The block is ordinary heap memory standing in for a movable global memory
 // block: Handle is the allocation, and locking it just hands out its address.
 // The block is as good as zero-filled: every piece is zeroed when it is
-// handed out, so that a load pays for the bytes it takes and not for the
-// whole block each time (what is not handed out is never read).
+// handed out (or, carved in a run, filled whole by its caller), so that a
+// load pays for the bytes it takes and not for the whole block each time
+// (what is not handed out is never read).
 #pragma once
 
 #include <cstdint>
@@ -56,6 +57,17 @@ class TMemPool {
   // from the end of the free block, zero-filled: the offset of the piece's
   // first byte, or -1 when the pool is not locked or has no room.
   int32_t Alloc(uint32_t wanted);
+  // Carves `count` pieces of `wanted` bytes one after the other, exactly as
+  // `count` calls of Alloc would, but leaves the first `wanted` bytes of each
+  // to the caller, who fills them all (the padding after them is
+  // zero-filled): stores the offset of each piece's first byte in offsets
+  // and returns how many pieces there was room for (the run stops where
+  // Alloc would first fail). A run from one free block keeps that block's
+  // header in locals.
+  int32_t AllocRun(uint32_t wanted, int32_t count, int32_t* offsets);
+  // What a piece of `wanted` bytes takes in the block, without its header:
+  // padded to the next multiple of 4 strictly above.
+  static constexpr int64_t PaddedSize(uint32_t wanted) { return int64_t{wanted} + 4 - wanted % 4; }
   // Frees the block (if any); State becomes Empty.
   void Release();
 
@@ -72,23 +84,36 @@ class TMemPool {
   int32_t FreeBlock = -1;
 
  private:
-  int32_t SkipUsed();
-  void LinkUsed(int32_t header);
+  // Alloc without the zero-filling: the header of the piece carved, or -1.
+  int32_t Carve(uint32_t wanted);
+  void ClearPadding(int32_t header, uint32_t wanted);
   void SetHeaderField(int32_t header, int32_t field, int32_t value);
+  // The header accessors on the block at `base`. A header is written through
+  // a byte pointer, which the compiler must assume may change any member:
+  // Carve works on locals and these, so that no member is read again after
+  // every write.
+  static int32_t FieldAt(const uint8_t* base, int32_t header, int32_t field);
+  static void SetFieldAt(uint8_t* base, int32_t header, int32_t field, int32_t value);
 };
+
+inline int32_t TMemPool::HeaderField(int32_t header, int32_t field) const { return FieldAt(Base, header, field); }
+
+inline void TMemPool::SetHeaderField(int32_t header, int32_t field, int32_t value) {
+  SetFieldAt(Base, header, field, value);
+}
 
 #ifndef DORV_POOL_POISON
 // Every allocation reads and writes a dozen header fields: inline, each is one
 // load or store.
-inline int32_t TMemPool::HeaderField(int32_t header, int32_t field) const {
-  const uint8_t* p = Base + header + field;
+inline int32_t TMemPool::FieldAt(const uint8_t* base, int32_t header, int32_t field) {
+  const uint8_t* p = base + header + field;
   // Used is 16 bits wide and never negative.
   return field == HdrUsed ? static_cast<uint16_t>(GetLe16(p)) : GetLe32(p);
 }
 
-inline void TMemPool::SetHeaderField(int32_t header, int32_t field, int32_t value) {
+inline void TMemPool::SetFieldAt(uint8_t* base, int32_t header, int32_t field, int32_t value) {
   // Used is written with the header's two zero bytes after it: the block is
   // not zero-filled beforehand.
-  PutLe32(Base + header + field, field == HdrUsed ? value & 0xFFFF : value);
+  PutLe32(base + header + field, field == HdrUsed ? value & 0xFFFF : value);
 }
 #endif

@@ -60,9 +60,12 @@ void SyncFolderOf(const std::string& path) {
 // A regular file of at most maxBytes opened for reading, or -1. Anything
 // else is not even opened (opening a device can act on it); O_NONBLOCK keeps
 // the open from waiting when the name is swapped for a FIFO in between, and
-// the kind and size are checked again on what was opened. `missing` (when
-// given) tells whether nothing could be found under the path at all; `opened`
-// (when given) receives the status of the file opened.
+// the kind and size are checked again on what was opened. The descriptor
+// stays non-blocking: reads of a regular file never wait whatever the flag,
+// and a call to clear it would cost a reader of a small file more than its
+// read (a stream gets a blocking one, see StreamOf). `missing` (when given)
+// tells whether nothing could be found under the path at all; `opened` (when
+// given) receives the status of the file opened.
 int OpenRegularFd(const char* path, uint64_t maxBytes, bool* missing = nullptr, struct stat* opened = nullptr) {
   struct stat named;
   if (missing != nullptr) *missing = false;
@@ -85,10 +88,6 @@ int OpenRegularFd(const char* path, uint64_t maxBytes, bool* missing = nullptr, 
     refusal = S_ISDIR(st.st_mode) ? EISDIR : EINVAL;
   } else if (static_cast<uint64_t>(st.st_size) > maxBytes) {
     refusal = EFBIG;
-  } else {
-    // Reads of a regular file never wait; the flag only served the open.
-    const int flags = fcntl(fd, F_GETFL);
-    if (flags < 0 || fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0) refusal = errno;
   }
   if (refusal != 0) {
     close(fd);
@@ -97,6 +96,24 @@ int OpenRegularFd(const char* path, uint64_t maxBytes, bool* missing = nullptr, 
   }
   if (opened != nullptr) *opened = st;
   return fd;
+}
+
+// Clears the O_NONBLOCK that OpenRegularFd leaves: true when the descriptor
+// now blocks.
+bool MakeBlocking(int fd) {
+  const int flags = fcntl(fd, F_GETFL);
+  return flags >= 0 && fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) == 0;
+}
+
+// read() on a descriptor of OpenRegularFd: a file system that would have a
+// read wait is read again in blocking mode, as if the flag had never been
+// set.
+ssize_t ReadRegular(int fd, void* buffer, size_t count) {
+  for (;;) {
+    const ssize_t n = read(fd, buffer, count);
+    if (n >= 0 || errno == EINTR) return n;
+    if ((errno != EAGAIN && errno != EWOULDBLOCK) || !MakeBlocking(fd)) return -1;
+  }
 }
 
 // Reads an open file to its end and closes it: false, bytes emptied, when a
@@ -110,10 +127,10 @@ bool ReadToEnd(int fd, const struct stat& st, uint64_t maxBytes, std::string& by
   for (;;) {
     ssize_t n;
     if (got < bytes.size()) {
-      n = read(fd, &bytes[got], bytes.size() - got);
+      n = ReadRegular(fd, &bytes[got], bytes.size() - got);
     } else {
       char more[4096];
-      n = read(fd, more, sizeof more);
+      n = ReadRegular(fd, more, sizeof more);
       if (n > 0 && got + static_cast<uint64_t>(n) > maxBytes) {
         ok = false;
         break;
@@ -190,9 +207,15 @@ int OpenDataFd(const char* path, uint64_t maxBytes, struct stat* opened = nullpt
 }
 
 // A stream reading the open file, or null (the file closed) when none can be
-// had.
+// had. The stream's descriptor blocks, as any stream's.
 FILE* StreamOf(int fd) {
   if (fd < 0) return nullptr;
+  if (!MakeBlocking(fd)) {
+    const int error = errno;
+    close(fd);
+    errno = error;
+    return nullptr;
+  }
   FILE* file = fdopen(fd, "rb");
   if (file == nullptr) close(fd);
   return file;
@@ -279,7 +302,7 @@ DataFileRead ReadDataFileHead(const char* path, void* buffer, size_t limit, size
   auto* bytes = static_cast<char*>(buffer);
   bool failed = false;
   while (got < limit) {
-    const ssize_t n = read(fd, bytes + got, limit - got);
+    const ssize_t n = ReadRegular(fd, bytes + got, limit - got);
     if (n < 0 && errno == EINTR) continue;
     if (n < 0) failed = true;
     if (n <= 0) break;

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstring>
+#include <vector>
 
 #include "MemPool.h"
 
@@ -237,6 +239,72 @@ TEST(MemPool, EveryPieceAndHeaderIsZeroWhateverTheMemoryHeldBefore) {
 #endif
       pool.Base[at - 2] = 0xA5;
       pool.Base[at - 1] = 0xA5;
+    }
+  }
+}
+
+// A run of pieces is carved as as many Allocs would carve them, but for the
+// bytes the caller fills: the pieces, their headers and links, the pool's own
+// offsets and the padding (zero, whatever the memory held before) agree, and
+// the run stops where the first Alloc would fail.
+TEST(MemPool, ARunCarvesWhatAsManyAllocsWould) {
+  const struct {
+    uint32_t request;
+    uint32_t before;  // a piece allocated ahead of the run (0: none)
+    uint32_t wanted;
+    int32_t count;
+  } cases[] = {
+      {4000, 0, 180, 10},     // every piece fits
+      {4000, 1000, 181, 30},  // no room for all of them: the run stops
+      {4000, 7, 7, 5},        // padding of one byte
+      {4000, 0, 0, 3},        // pieces of nothing still take four bytes
+      {4000, 0, 182, 0},      // nothing wanted
+      {100, 0, 200, 2},       // nothing fits
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.wanted);
+    auto fill = [&](TMemPool& pool, int32_t at) {
+      for (uint32_t i = 0; i < c.wanted; ++i) pool.Base[at + i] = static_cast<uint8_t>(i * 7 + 1);
+    };
+    auto start = [&](TMemPool& pool) {
+      pool.Create(c.request);
+      ASSERT_EQ(pool.Lock(), 1);
+      if (c.before > 0) {
+        ASSERT_GT(pool.Alloc(c.before), 0);
+      }
+    };
+    TMemPool byAlloc, byRun;
+    start(byAlloc);
+    std::vector<int32_t> expected;
+    for (int32_t k = 0; k < c.count; ++k) {
+      const int32_t at = byAlloc.Alloc(c.wanted);
+      if (at < 0) break;
+      fill(byAlloc, at);
+      expected.push_back(at);
+    }
+    // The run's block likely takes the memory of this one, left dirty.
+    {
+      TMemPool dirty;
+      start(dirty);
+      const int32_t at = dirty.Alloc(static_cast<uint32_t>(dirty.HeaderField(0, TMemPool::HdrBytes) - 28));
+      ASSERT_GT(at, 0);
+      std::memset(dirty.Base + at, 0xA5, static_cast<size_t>(dirty.HeaderField(at - 24, TMemPool::HdrBytes)));
+    }
+    start(byRun);
+    std::vector<int32_t> got(static_cast<size_t>(c.count) + 1, -2);
+    got.resize(static_cast<size_t>(byRun.AllocRun(c.wanted, c.count, got.data())));
+    for (int32_t at : got) fill(byRun, at);
+    EXPECT_EQ(got, expected);
+    EXPECT_EQ(byRun.Head, byAlloc.Head);
+    EXPECT_EQ(byRun.Tail, byAlloc.Tail);
+    EXPECT_EQ(byRun.Cursor, byAlloc.Cursor);
+    EXPECT_EQ(byRun.FreeBlock, byAlloc.FreeBlock);
+    for (int32_t at = byAlloc.Head; at != -1; at = byAlloc.HeaderField(at, TMemPool::HdrNext)) {
+      for (int32_t field = 0; field < TMemPool::kHeaderSize; field += 4)
+        ASSERT_EQ(byRun.HeaderField(at, field), byAlloc.HeaderField(at, field)) << at << "+" << field;
+      if (byAlloc.HeaderField(at, TMemPool::HdrUsed) == 0) continue;
+      const int32_t bytes = byAlloc.HeaderField(at, TMemPool::HdrBytes);
+      for (int32_t i = 0; i < bytes; ++i) ASSERT_EQ(byRun.Base[at + 24 + i], byAlloc.Base[at + 24 + i]) << at + 24 + i;
     }
   }
 }

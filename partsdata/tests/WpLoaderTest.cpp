@@ -273,6 +273,47 @@ TEST_F(WpLoader, NoRoomInThePoolFailsTheLoadCleanly) {
   }
 }
 
+// Each load starts a new pool, whose memory may still hold an earlier load's
+// names: the name table holds the names of the records the load got to and
+// zeros everywhere else, wherever the load stops (the table is not zeroed as
+// a whole first).
+TEST_F(WpLoader, NameEntriesBeyondTheRecordsReachedAreZeroWhereverTheLoadStops) {
+  const struct {
+    const char* what;
+    int records;
+    int badMark;      // the record whose mount mark is none of the four (-1: none)
+    int room;         // records the pool has room for (0: all)
+    int named;        // entries that hold a name afterwards
+    int32_t result;
+  } cases[] = {
+      {"three records", 3, -1, 0, 3, 0},
+      {"a bad mark in the third", 5, 2, 0, 2, 1},
+      {"no room for the third", 5, -1, 2, 3, 1},  // its name is entered before its record finds no room
+      {"an empty file", 0, -1, 0, 0, 0},
+  };
+  std::vector<WeaponBytes> earlier(kMaxWeapons);
+  for (auto& w : earlier) w.name = std::string(30, 'O');
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    RecordPoolRequest = kRecordPoolBytes;
+    // Loaded over the earlier load (not after an unload), the new block is
+    // most likely the earlier one's memory: its names are still there.
+    ASSERT_EQ(Load(earlier), 0);
+    std::vector<WeaponBytes> w(static_cast<size_t>(c.records));
+    for (int i = 0; i < c.records; ++i) w[static_cast<size_t>(i)].name = "New" + std::to_string(i);
+    if (c.badMark >= 0) w[static_cast<size_t>(c.badMark)].mount = "XY";
+    if (c.room > 0) RecordPoolRequest = PoolCost(sizeof(TWpNameTable)) + static_cast<uint32_t>(c.room) * PoolCost(180);
+    EXPECT_EQ(Load(w), c.result);
+    ASSERT_NE(WpNames, nullptr);
+    for (int i = 0; i < kMaxWeapons; ++i) {
+      const char* entry = (*WpNames)[i];
+      const std::string name = i < c.named ? "New" + std::to_string(i) : "";
+      EXPECT_EQ(std::string(entry), name) << i;
+      for (size_t b = name.size(); b < sizeof(TWpNameTable{}[0]); ++b) ASSERT_EQ(entry[b], 0) << i << " byte " << b;
+    }
+  }
+}
+
 TEST_F(WpLoader, InfoIsHandedOutAndTakenOver) {
   TWpNameTable* foreign = reinterpret_cast<TWpNameTable*>(0x1000);
   EXPECT_EQ(SetWpDataInfo(5, foreign), 0);

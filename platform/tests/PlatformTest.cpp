@@ -1,3 +1,4 @@
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
@@ -138,6 +139,20 @@ TEST(FileUtil, TheHeadOfADataFileIsReadInOneGo) {
   // their end, not to the size they state.
   EXPECT_EQ(ReadDataFileHead("/proc/self/status", buffer, 5, got), DataFileRead::Read);
   EXPECT_EQ(std::string(buffer, got), "Name:");
+}
+
+// The readers' own descriptors stay non-blocking (a regular file's reads
+// never wait); a stream is handed a blocking one, as any stream expects.
+TEST(FileUtil, AStreamReadsThroughABlockingDescriptor) {
+  testfiles::ScopedTempDir tmp("platform");
+  const std::string path = tmp.Path() + "/stream.dat";
+  WriteBytes(path, "abc");
+  for (FILE* f : {OpenRegularFile(path.c_str()), OpenDataFile(path.c_str())}) {
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(fcntl(fileno(f), F_GETFL) & O_NONBLOCK, 0);
+    EXPECT_EQ(std::fgetc(f), 'a');
+    std::fclose(f);
+  }
 }
 
 TEST(AtomicFile, ReplacesOnlyWhenComplete) {
