@@ -1,8 +1,10 @@
 #include "VersionBlock.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <string>
 
 #include "FileUtil.h"
 #include "ModulePath.h"
@@ -25,10 +27,23 @@ class ElfFile {
     }
   }
 
+  // The reads come in runs of small fields (the section headers one after
+  // another): each is served from a window of the file read once, not by a
+  // seek and a read of its own.
   bool Read(uint64_t offset, void* out, uint64_t count) const {
     if (offset > size_ || count > size_ - offset) return false;
-    if (std::fseek(file_, static_cast<long>(offset), SEEK_SET) != 0) return false;
-    return std::fread(out, 1, count, file_) == count;
+    if (offset < windowAt_ || offset - windowAt_ + count > window_.size()) {
+      const uint64_t length = std::min<uint64_t>(size_ - offset, std::max<uint64_t>(count, kWindowBytes));
+      window_.assign(static_cast<size_t>(length), '\0');
+      windowAt_ = offset;
+      if (std::fseek(file_, static_cast<long>(offset), SEEK_SET) != 0 ||
+          std::fread(window_.data(), 1, window_.size(), file_) != window_.size()) {
+        window_.clear();
+        return false;
+      }
+    }
+    std::memcpy(out, window_.data() + (offset - windowAt_), static_cast<size_t>(count));
+    return true;
   }
 
   bool ReadUnsigned(uint64_t offset, int bytes, uint64_t& value) const {
@@ -40,8 +55,11 @@ class ElfFile {
   }
 
  private:
+  static constexpr uint64_t kWindowBytes = 16 * 1024;
   FILE* file_;
   uint64_t size_ = 0;
+  mutable std::string window_;
+  mutable uint64_t windowAt_ = 0;
 };
 
 struct Section {
