@@ -139,7 +139,7 @@ void BM_Start(benchmark::State& state) {
     state.counters[std::string(program.name) + "_MB"] = static_cast<double>(program.peakKb) / 1024.0;
   }
 }
-BENCHMARK(BM_Start)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(21);
+BENCHMARK(BM_Start)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(41);
 
 // The console report, then each ratio of the editor to a bare window.
 class RatioReporter : public benchmark::ConsoleReporter {
