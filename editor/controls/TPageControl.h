@@ -90,6 +90,6 @@ class TPageControl : public QWidget {
   int rowHeight_ = 0;
   int stripHeight_ = 0;
   int hover_ = -1;
-  bool dirty_ = true;
-  std::function<void(int)> prepare_;  // the tabs wait to be laid out
+  bool dirty_ = true;  // the tabs wait to be laid out
+  std::function<void(int)> prepare_;
 };

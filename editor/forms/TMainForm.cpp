@@ -26,6 +26,7 @@
 #include <QVBoxLayout>
 #include <QVariant>
 #include <QtMath>
+#include <utility>
 #include <vector>
 
 #include "ControlText.h"
@@ -474,16 +475,15 @@ void TMainForm::BuildPages(QWidget* client) {
   BuildMainPage();
   pageBuilt_[pgMain] = true;
   PageControlAK->SetPagePreparer([this](int page) { EnsurePage(page); });
-  UpdateMemoTable();
 }
 
-void TMainForm::BuildWeaponPage() { WeaponPage->Build(); }
-
-void TMainForm::UpdateMemoTable() {
-  MemoTable = {MemoAkProfile, MemoCompProfile, MemoPilotProfile, MemoMechaProfile, MemoGame1, MemoGame2, MemoGame3,
-               MemoGame4,     MemoCmtEscape,   MemoCmtTurbo,     MemoCmtPunchR,    MemoCmtPunchL, MemoCmtKickR,
-               MemoCmtKickL,  nullptr,         MemoWp1,          MemoWp2,          MemoWp3,   MemoWp4,
-               MemoWp5,       MemoWp6};
+QPlainTextEdit* TMainForm::MemoOf(int32_t index) const {
+  const std::array<QPlainTextEdit*, kMemoCount> memos = {
+      MemoAkProfile, MemoCompProfile, MemoPilotProfile, MemoMechaProfile, MemoGame1, MemoGame2, MemoGame3,
+      MemoGame4,     MemoCmtEscape,   MemoCmtTurbo,     MemoCmtPunchR,    MemoCmtPunchL, MemoCmtKickR,
+      MemoCmtKickL,  nullptr,         MemoWp1,          MemoWp2,          MemoWp3,   MemoWp4,
+      MemoWp5,       MemoWp6};
+  return index >= 0 && index < kMemoCount ? memos[static_cast<size_t>(index)] : nullptr;
 }
 
 void TMainForm::EnsurePage(int32_t page) {
@@ -498,7 +498,7 @@ void TMainForm::EnsurePage(int32_t page) {
     case pgFrame: BuildFramePage(); break;
     case pgComp: BuildCompPage(); break;
     case pgOpt: BuildOptPage(); break;
-    case pgWeapon: BuildWeaponPage(); break;
+    case pgWeapon: WeaponPage->Build(); break;
     case pgPilot: BuildPilotPage(); break;
     case pgTeam: BuildTeamPage(); break;
     case pgMsg1: BuildMsg1Page(); break;
@@ -513,8 +513,10 @@ void TMainForm::EnsurePage(int32_t page) {
   BindPages();
   WatchPage(page);
   ConnectPage(page);
-  ReadyPage(page);
-  UpdateMemoTable();
+  // What the start gave the pages built then.
+  FillTalkLists(sheet);
+  ResetMessageLists(sheet);
+  if (page == pgTeam) ShowTeamButtons();
 }
 
 void TMainForm::BuildMainPage() {
@@ -1010,31 +1012,6 @@ void TMainForm::ConnectPage(int32_t page) {
   }
 }
 
-// What InitialiseControls, FillTalkLists and the team switch gave the pages
-// built then.
-void TMainForm::ReadyPage(int32_t page) {
-  switch (page) {
-    case pgComp: FillTalkList(ComboBoxCompTalk, tlComputer); break;
-    case pgPilot:
-      FillTalkList(ComboBoxPilotTalk, tlPilot);
-      FillTalkList(ComboBoxPilotSex, tlPilot);
-      break;
-    case pgTeam:
-      FillTalkList(ComboBoxOwnerTalk, tlOwner);
-      ShowTeamButtons();
-      break;
-    case pgMsg1:
-    case pgMsg2:
-      for (QComboBox* list : {ComboBoxGameWin, ComboBoxGameLose, ComboBoxGameDraw, ComboBoxCmtEscape, ComboBoxCmtTurbo}) {
-        if (list == nullptr || !PageControlAK->widget(page)->isAncestorOf(list)) continue;
-        const QSignalBlocker blocker(list);
-        list->setCurrentIndex(0);
-      }
-      break;
-    default: break;
-  }
-}
-
 // --- Start-up seam ---------------------------------------------------------------
 
 void TMainForm::InitialiseControls() {
@@ -1042,11 +1019,7 @@ void TMainForm::InitialiseControls() {
   CurrentCommand = cmMain;
   PCmdDetail->SetActive(true);
   CommandPanelActive = -1;
-  for (QComboBox* list : {ComboBoxGameWin, ComboBoxGameLose, ComboBoxGameDraw, ComboBoxCmtEscape, ComboBoxCmtTurbo}) {
-    if (list == nullptr) continue;
-    const QSignalBlocker blocker(list);
-    list->setCurrentIndex(0);
-  }
+  ResetMessageLists(nullptr);
   ClearModified();
   FillTeamCombo();
   WeaponMode = 0;
@@ -1054,21 +1027,28 @@ void TMainForm::InitialiseControls() {
   InvalidatePages();
 }
 
-void TMainForm::FillTalkLists() {
-  FillTalkList(ComboBoxPilotTalk, tlPilot);
-  FillTalkList(ComboBoxPilotSex, tlPilot);
-  FillTalkList(ComboBoxCompTalk, tlComputer);
-  FillTalkList(ComboBoxOwnerTalk, tlOwner);
+void TMainForm::FillTalkLists() { FillTalkLists(nullptr); }
+
+void TMainForm::FillTalkLists(const QWidget* within) {
+  const std::pair<QComboBox*, int32_t> lists[] = {
+      {ComboBoxPilotTalk, tlPilot}, {ComboBoxPilotSex, tlPilot}, {ComboBoxCompTalk, tlComputer}, {ComboBoxOwnerTalk, tlOwner}};
+  for (const auto& [combo, list] : lists) {
+    if (combo == nullptr || (within != nullptr && !within->isAncestorOf(combo))) continue;
+    const QSignalBlocker blocker(combo);
+    combo->clear();
+    QStringList words;
+    for (const std::string& word : TalkWords(list)) words.append(UiText(word));
+    combo->addItems(words);
+    combo->setCurrentIndex(-1);
+  }
 }
 
-void TMainForm::FillTalkList(QComboBox* combo, int32_t list) {
-  if (combo == nullptr) return;
-  const QSignalBlocker blocker(combo);
-  combo->clear();
-  QStringList words;
-  for (const std::string& word : TalkWords(list)) words.append(UiText(word));
-  combo->addItems(words);
-  combo->setCurrentIndex(-1);
+void TMainForm::ResetMessageLists(const QWidget* within) {
+  for (QComboBox* list : {ComboBoxGameWin, ComboBoxGameLose, ComboBoxGameDraw, ComboBoxCmtEscape, ComboBoxCmtTurbo}) {
+    if (list == nullptr || (within != nullptr && !within->isAncestorOf(list))) continue;
+    const QSignalBlocker blocker(list);
+    list->setCurrentIndex(0);
+  }
 }
 
 void TMainForm::ShowCurrentDesign() { DesignChanged(dcPages | dcStatus); }

@@ -125,8 +125,9 @@ class TMainForm : public QMainWindow {
   // the pages built so far (a page built later fills its own).
   void FillTalkLists();
   // A page's controls are made when the page is first about to show (the
-  // main page with the window): a start makes only what it shows. Making them binds, connects and scales them as if they had been
-  // there from the start; until then the page's control members are null.
+  // main page with the window): a start makes only what it shows. Making
+  // them binds, connects and scales them as if they had been there from the
+  // start; until then the page's control members are null.
   void EnsurePage(int32_t page);
   bool PageBuilt(int32_t page) const {
     return page >= 0 && page < kPageCount && pageBuilt_[static_cast<size_t>(page)];
@@ -670,8 +671,6 @@ class TMainForm : public QMainWindow {
   std::array<QPlainTextEdit*, kWeaponSlots> WpMsgMemos{};
   std::array<QComboBox*, kWeaponSlots> WpMsgCombos{};
 
-  // The memos by memo number (the memo editor's titles; 14 has none).
-  std::array<QPlainTextEdit*, kMemoCount> MemoTable{};
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -707,20 +706,22 @@ class TMainForm : public QMainWindow {
   void BuildFramePage();
   void BuildCompPage();
   void BuildOptPage();
-  void BuildWeaponPage();
   void BuildPilotPage();
   void BuildTeamPage();
   void BuildMsg1Page();
   void BuildMsg2Page();
   void BuildMsg3Page();
   void ConnectSignals();
-  // The buttons of a page just built, and what the page takes from the
-  // state the window was set to before it was built.
+  // The buttons of a page just built.
   void ConnectPage(int32_t page);
-  void ReadyPage(int32_t page);
-  void FillTalkList(QComboBox* combo, int32_t list);
+  // The talk lists and the fixed message lists within `within` (a page
+  // just built), or on every page built when it is null.
+  void FillTalkLists(const QWidget* within);
+  void ResetMessageLists(const QWidget* within);
   void ShowTeamButtons();
-  void UpdateMemoTable();
+  // The page memo of a memo number (the memo editor's titles; 14 has none,
+  // nor has a page not built yet).
+  QPlainTextEdit* MemoOf(int32_t index) const;
   bool PreviewKey(QWidget* focused, QKeyEvent* event);
 
   // Leaves weapon mode for another command or page: LeaveWeaponMode, the

@@ -568,11 +568,12 @@ void TMainForm::ButtonAkProfClick(QWidget* sender) {
   } else if (sender != nullptr) {
     index = sender->property("Tag").toInt();
   }
-  if (index < 0 || index >= kMemoCount || MemoTable[static_cast<size_t>(index)] == nullptr) return;
+  QPlainTextEdit* memo = MemoOf(index);
+  if (memo == nullptr) return;
   int32_t talkBytes = 0;
   if (index == 1) talkBytes = Cp932Bytes(ComboBoxCompTalk->currentText());
   if (index == 2) talkBytes = Cp932Bytes(ComboBoxPilotTalk->currentText());
-  OpenMemoEditor(UiText(kMemoTitles[index]), MemoTable[static_cast<size_t>(index)], MemoMaxLength(index, talkBytes));
+  OpenMemoEditor(UiText(kMemoTitles[index]), memo, MemoMaxLength(index, talkBytes));
 }
 
 void TMainForm::OpenMemoEditor(const QString& title, QPlainTextEdit* memo, int32_t maxLen) {
