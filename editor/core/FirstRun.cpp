@@ -84,6 +84,12 @@ bool ProvideSampleDatabase(std::string& error) {
   // folders of its own takes these, as it takes team 0's at every start.
   reg.WritePath("Weapon", kTeamZero, copy);
   if (reg.ReadPath("AK", kTeamZero, "").empty()) reg.WritePath("AK", kTeamZero, designs);
+  // A folder name the settings cannot hold is not written: the copy would
+  // be made again at every start and never used.
+  if (!reg.Refused().empty()) {
+    error = "設定に保存できないフォルダ名です: " + PathForMessage(copy.c_str());
+    return false;
+  }
   if (!reg.Flush()) {
     error = "設定を保存できません: " + PathForMessage(TRegIniFile::FileName().c_str());
     return false;

@@ -103,4 +103,17 @@ TEST_F(FirstRun, ACopyThatCannotBeMadeIsReportedAndChangesNoSetting) {
   EXPECT_STREQ(gData->AkDir, "");
 }
 
+// A data folder whose name the settings cannot hold (bytes that are no
+// text) is reported, not taken as stored.
+TEST_F(FirstRun, ACopyWhoseFolderTheSettingsCannotHoldIsReported) {
+  const std::string odd = home.path().toStdString() + "/\xff\xfe";
+  fs::create_directories(odd);
+  const ScopedEnv oddData{"XDG_DATA_HOME", odd.c_str()};
+  std::string error;
+  EXPECT_FALSE(ProvideSampleDatabase(error));
+  EXPECT_FALSE(error.empty());
+  gData->LoadSettings();
+  EXPECT_STREQ(gData->Teams[0].WpDir, "");
+}
+
 }  // namespace
