@@ -17,10 +17,14 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <map>
 #include <string>
+#include <system_error>
 #include <vector>
+
+#include "BenchData.h"
 
 namespace {
 
@@ -31,25 +35,33 @@ std::string ProgramDir() {
   return env != nullptr ? env : DORV_PROGRAM_DIR;
 }
 
-std::string Database() {
-  const char* env = std::getenv("DORV_SAMPLE_FULL_DIR");
-  return env != nullptr ? env : DORV_SAMPLE_FULL_DIR;
-}
-
 // A settings file whose built-in team uses the full-size database, and an
-// empty data folder of the user's, for every start.
+// empty data folder of the user's, for every start; the run stops when
+// they cannot be made.
 struct Account {
   std::string dir;
   std::string registry;
 
   Account() {
     char name[] = "/tmp/dorv-startup-bench-XXXXXX";
-    dir = mkdtemp(name) != nullptr ? name : "/tmp";
+    if (mkdtemp(name) == nullptr) {
+      std::perror("startup_bench: no folder for the settings");
+      std::exit(1);
+    }
+    dir = name;
     registry = dir + "/registry.ini";
-    std::ofstream(registry) << "[Software]\nTessarine\\Weapon\\0000=" << Database() << "\nTessarine\\AK\\0000=" << dir
-                            << "\n";
+    std::ofstream settings(registry);
+    settings << "[Software]\nTessarine\\Weapon\\0000=" << FullDatabaseFolder() << "\nTessarine\\AK\\0000=" << dir
+             << "\n";
+    if (!settings.flush()) {
+      std::fprintf(stderr, "startup_bench: cannot write %s\n", registry.c_str());
+      std::exit(1);
+    }
   }
-  ~Account() { std::system(("rm -rf '" + dir + "'").c_str()); }
+  ~Account() {
+    std::error_code ignored;
+    std::filesystem::remove_all(dir, ignored);
+  }
 };
 
 struct Start {

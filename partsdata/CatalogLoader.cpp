@@ -150,8 +150,15 @@ int32_t LoadCatalog(const CatalogFormat& format, const char* path, void** table)
   return records;
 }
 
+// A record width that the loader's read buffer holds, checked when built.
+template <int32_t Width>
+constexpr int32_t FileWidth() {
+  static_assert(Width > 0 && Width <= kMaxFileWidth, "a catalogue record wider than the read buffer takes");
+  return Width;
+}
+
 #define FORMAT(kind, width, type, fields) \
-  CatalogFormat { kind, width, sizeof(type), static_cast<int32_t>(offsetof(type, Doc)), fields }
+  CatalogFormat { kind, FileWidth<width>(), sizeof(type), static_cast<int32_t>(offsetof(type, Doc)), fields }
 
 const CatalogFormat kFrameFormat = FORMAT(ckFrame, 39, TFrameData, kFrameFields);
 const CatalogFormat kEngineFormat = FORMAT(ckEngine, 21, TEngineData, kEngineFields);

@@ -240,11 +240,7 @@ bool FileExists(const char* path) {
 }
 
 bool DataFileExists(const char* path) {
-  struct stat st;
-  if (path == nullptr || *path == '\0') return false;
-  if (stat(path, &st) == 0) return S_ISREG(st.st_mode);
-  const std::string match = MatchIgnoringCase(path);
-  return !match.empty() && FileExists(match.c_str());
+  return path != nullptr && *path != '\0' && FileExists(ResolveDataPath(path).c_str());
 }
 
 std::string ResolveDataPath(const char* path) {

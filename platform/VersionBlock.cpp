@@ -1,6 +1,5 @@
 #include "VersionBlock.h"
 
-#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
@@ -27,23 +26,18 @@ class ElfFile {
     }
   }
 
-  // The reads come in runs of small fields (the section headers one after
-  // another): each is served from a window of the file read once, not by a
-  // seek and a read of its own.
   bool Read(uint64_t offset, void* out, uint64_t count) const {
     if (offset > size_ || count > size_ - offset) return false;
-    if (offset < windowAt_ || offset - windowAt_ + count > window_.size()) {
-      const uint64_t length = std::min<uint64_t>(size_ - offset, std::max<uint64_t>(count, kWindowBytes));
-      window_.assign(static_cast<size_t>(length), '\0');
-      windowAt_ = offset;
-      if (std::fseek(file_, static_cast<long>(offset), SEEK_SET) != 0 ||
-          std::fread(window_.data(), 1, window_.size(), file_) != window_.size()) {
-        window_.clear();
-        return false;
-      }
-    }
-    std::memcpy(out, window_.data() + (offset - windowAt_), static_cast<size_t>(count));
-    return true;
+    if (std::fseek(file_, static_cast<long>(offset), SEEK_SET) != 0) return false;
+    return std::fread(out, 1, count, file_) == count;
+  }
+
+  // count bytes into out, sized to them; nothing is allocated for a range
+  // the file does not hold.
+  bool Read(uint64_t offset, uint64_t count, std::string& out) const {
+    if (offset > size_ || count > size_ - offset) return false;
+    out.assign(static_cast<size_t>(count), '\0');
+    return Read(offset, out.data(), count);
   }
 
   bool ReadUnsigned(uint64_t offset, int bytes, uint64_t& value) const {
@@ -55,11 +49,8 @@ class ElfFile {
   }
 
  private:
-  static constexpr uint64_t kWindowBytes = 16 * 1024;
   FILE* file_;
   uint64_t size_ = 0;
-  mutable std::string window_;
-  mutable uint64_t windowAt_ = 0;
 };
 
 struct Section {
@@ -79,9 +70,23 @@ struct Layout {
 constexpr Layout kElf32{false, 4, 0x20, 0x2E, 0x30, 0x32, 0x00, 0x04, 0x10, 0x14};
 constexpr Layout kElf64{true, 8, 0x28, 0x3A, 0x3C, 0x3E, 0x00, 0x04, 0x18, 0x20};
 
-bool ReadSection(const ElfFile& elf, const Layout& l, uint64_t at, Section& s) {
-  return elf.ReadUnsigned(at + l.nameAt, 4, s.nameOffset) && elf.ReadUnsigned(at + l.typeAt, 4, s.type) &&
-         elf.ReadUnsigned(at + l.offsetAt, l.word, s.offset) && elf.ReadUnsigned(at + l.sizeAt, l.word, s.size);
+// A little-endian field of the section header table read once into memory
+// (one read, not a seek and a read a field).
+uint64_t Field(const std::string& headers, uint64_t at, int bytes) {
+  uint64_t value = 0;
+  for (int i = bytes - 1; i >= 0; --i) value = (value << 8) | static_cast<unsigned char>(headers[at + i]);
+  return value;
+}
+
+// Section index of the table; the table holds every entry whole (checked by
+// the caller).
+Section SectionAt(const std::string& headers, const Layout& l, uint64_t at) {
+  Section s;
+  s.nameOffset = Field(headers, at + l.nameAt, 4);
+  s.type = Field(headers, at + l.typeAt, 4);
+  s.offset = Field(headers, at + l.offsetAt, l.word);
+  s.size = Field(headers, at + l.sizeAt, l.word);
+  return s;
 }
 
 bool FindVersionSection(const ElfFile& elf, std::string& data) {
@@ -98,20 +103,19 @@ bool FindVersionSection(const ElfFile& elf, std::string& data) {
     return false;
   if (shoff == 0 || shnum == 0 || shstrndx >= shnum || shentsize < l->sizeAt + l->word) return false;
 
-  Section names;
-  if (!ReadSection(elf, *l, shoff + shstrndx * shentsize, names)) return false;
+  std::string headers;
+  if (!elf.Read(shoff, shnum * shentsize, headers)) return false;
+  const Section names = SectionAt(headers, *l, shstrndx * shentsize);
   if (names.type == kSectionNoBits || names.size > kMaxNameTableSize) return false;
-  std::string table(names.size, '\0');
-  if (!elf.Read(names.offset, table.data(), names.size)) return false;
+  std::string table;
+  if (!elf.Read(names.offset, names.size, table)) return false;
 
   for (uint64_t i = 0; i < shnum; ++i) {
-    Section s;
-    if (!ReadSection(elf, *l, shoff + i * shentsize, s)) return false;
+    const Section s = SectionAt(headers, *l, i * shentsize);
     if (s.nameOffset >= table.size()) continue;
     if (std::strcmp(table.c_str() + s.nameOffset, kVersionSection) != 0) continue;
     if (s.type == kSectionNoBits || s.size > kMaxBlockSize) return false;
-    data.assign(s.size, '\0');
-    return elf.Read(s.offset, data.data(), s.size);
+    return elf.Read(s.offset, s.size, data);
   }
   return false;
 }

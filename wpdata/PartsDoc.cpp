@@ -199,7 +199,10 @@ VELA_WP_API int32_t ReadPartsDocAll(const char* path, void** frames, void** engi
                                     void** disks, void** sensors, void** moves, void** escs, void** turbos) {
   // Without a locked pool the records of the last load are gone: writing
   // their Doc fields would write into released memory.
-  if (RecordPool.State != TMemPool::Locked) return 0;
+  if (RecordPool.State != TMemPool::Locked) {
+    DropKeptDocument();
+    return 0;
+  }
   const PartsDocument* document = DocumentAt(path);
   if (document == nullptr) return 0;
   AttachDocs<TFrameData>(*document, frames, ckFrame);

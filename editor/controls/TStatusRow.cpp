@@ -77,6 +77,8 @@ void TStatusRow::SetWidest(const TStatusWidest& widest) {
   for (int pair = kPanelCount / 2 - 1; pair > 0; --pair) row->insertSpacing(2 * pair, 1);
   for (QLabel* panel : panels_) {
     panel->setMargin(1);
+    // No indent beside the frame: the margin alone keeps the text off it.
+    panel->setIndent(0);
     // Labels as wide as FitPanels makes them, not as their size hint, which
     // counts a glyph's overhang as well.
     panel->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
@@ -88,8 +90,6 @@ void TStatusRow::FitPanels() {
   if (!fitted_) return;
   for (int i = 0; i < kPanelCount; ++i) {
     QLabel* panel = Panel(i);
-    // No indent beside the frame: the margin alone keeps the text off it.
-    panel->setIndent(0);
     const QFontMetrics metrics = panel->fontMetrics();
     int text = 0;
     if (i % 2 == 0) {

@@ -81,7 +81,8 @@ bool SetCurrentDesignPath(const std::string& path) {
   const std::string name = NamePart(path);
   if (name.empty() || name == "." || name == "..") return false;
   std::error_code ec;
-  std::filesystem::path folder = std::filesystem::absolute(FolderPart(path).empty() ? "." : FolderPart(path), ec);
+  const std::string given = FolderPart(path);
+  std::filesystem::path folder = std::filesystem::absolute(given.empty() ? "." : given, ec);
   if (ec) return false;
   bool climbs = false;
   for (const auto& part : folder) climbs = climbs || part == "..";
