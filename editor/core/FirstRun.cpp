@@ -17,7 +17,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// Team 0's folders, as the settings name them.
+// Team 0's folders, as the settings name them (the data module reads them
+// under kTeamAkSection and kTeamWeaponSection).
 constexpr char kTeamZero[] = "0000";
 
 // Copies every file of from into to, keeping the tree; a file already in to
@@ -67,7 +68,7 @@ std::string UserSampleDir() {
 
 bool ProvideSampleDatabase(std::string& error) {
   TRegIniFile reg(kDataKey);
-  if (!reg.ReadPath("Weapon", kTeamZero, "").empty()) return true;
+  if (!reg.ReadPath(kTeamWeaponSection, kTeamZero, "").empty()) return true;
   std::error_code ec;
   const fs::path bundled = fs::weakly_canonical(BundledSampleDir(), ec);
   if (ec || !fs::is_directory(bundled, ec)) return true;
@@ -82,8 +83,8 @@ bool ProvideSampleDatabase(std::string& error) {
 
   // Stored before the settings are loaded, so that every team without
   // folders of its own takes these, as it takes team 0's at every start.
-  reg.WritePath("Weapon", kTeamZero, copy);
-  if (reg.ReadPath("AK", kTeamZero, "").empty()) reg.WritePath("AK", kTeamZero, designs);
+  reg.WritePath(kTeamWeaponSection, kTeamZero, copy);
+  if (reg.ReadPath(kTeamAkSection, kTeamZero, "").empty()) reg.WritePath(kTeamAkSection, kTeamZero, designs);
   // A folder name the settings cannot hold is not written: the copy would
   // be made again at every start and never used.
   if (!reg.Refused().empty()) {

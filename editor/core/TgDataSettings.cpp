@@ -208,8 +208,8 @@ void TgData::LoadSettings() {
     TRegIniFile reg(kDataKey);
     for (int32_t team = 0; team < kTeamCount; ++team) {
       std::string ident = Number4("", team);
-      StorePath(reg, "AK", ident.c_str(), Teams[team].AkDir, team == 0 ? "" : Teams[0].AkDir);
-      StorePath(reg, "Weapon", ident.c_str(), Teams[team].WpDir, team == 0 ? "" : Teams[0].WpDir);
+      StorePath(reg, kTeamAkSection, ident.c_str(), Teams[team].AkDir, team == 0 ? "" : Teams[0].AkDir);
+      StorePath(reg, kTeamWeaponSection, ident.c_str(), Teams[team].WpDir, team == 0 ? "" : Teams[0].WpDir);
     }
     Append(refused, reg.Refused());
   }
@@ -261,8 +261,8 @@ bool TgData::SaveSettings() {
     TRegIniFile reg(kDataKey);
     for (int32_t team = 0; team < kTeamCount; ++team) {
       std::string ident = Number4("", team);
-      WritePath(reg, "AK", ident.c_str(), Teams[team].AkDir, team == 0 ? "" : FieldText(Teams[0].AkDir, kPathSize));
-      WritePath(reg, "Weapon", ident.c_str(), Teams[team].WpDir, team == 0 ? "" : FieldText(Teams[0].WpDir, kPathSize));
+      WritePath(reg, kTeamAkSection, ident.c_str(), Teams[team].AkDir, team == 0 ? "" : FieldText(Teams[0].AkDir, kPathSize));
+      WritePath(reg, kTeamWeaponSection, ident.c_str(), Teams[team].WpDir, team == 0 ? "" : FieldText(Teams[0].WpDir, kPathSize));
     }
     written = reg.Flush() && written;
     Append(refused, reg.Refused());
