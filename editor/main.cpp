@@ -16,6 +16,7 @@
 #include <string>
 
 #include "Captions.h"
+#include "DeferredIconStyle.h"
 #include "FirstRun.h"
 #include "Libraries.h"
 #include "MessageBox.h"
@@ -44,6 +45,7 @@ void QuitWhenIdle() {
 
 int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
+  QApplication::setStyle(new DeferredIconStyle);
   QApplication::setApplicationName(QStringLiteral("dorv"));
   InstallJapaneseTranslation();
   InstallQtMessageBoxPresenter();
