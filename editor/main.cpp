@@ -25,6 +25,7 @@
 #include "QuitRequest.h"
 #include "TFormSplash.h"
 #include "TMainForm.h"
+#include "TeamData.h"
 #include "TgData.h"
 
 namespace {
@@ -70,8 +71,13 @@ int main(int argc, char* argv[]) {
   auto data = std::make_unique<TgData>();
   gData = data.get();
   gData->LoadSettings();
+  // The team's files load on a worker while the window is made; the first
+  // show takes them.
+  if (gData->TeamInfIdx < 0 || gData->TeamInfIdx >= kTeamCount) gData->TeamInfIdx = 0;
+  auto load = std::make_unique<TeamDataLoad>(gData->TeamInfIdx);
 
   auto form = std::make_unique<TMainForm>();
+  form->UseStartedLoad(load.get());
   form->FormCreate();
   form->show();
   // The first show's work runs from the loop, once the window is up (a
@@ -86,6 +92,8 @@ int main(int argc, char* argv[]) {
       Qt::QueuedConnection);
   const int32_t code = RunEventLoop();
 
+  // A load the first show never took is waited for before what it filled goes.
+  load.reset();
   gData->SaveSettings();
   delete splash.data();
   form.reset();

@@ -15,6 +15,7 @@ int32_t StderrPresenter(void*, void*, const char* text, const char* caption, uin
 
 DorvMessageBoxPresenter g_presenter = StderrPresenter;
 void* g_context = nullptr;
+thread_local std::vector<HeldMessageBox>* t_held = nullptr;
 
 }  // namespace
 
@@ -26,6 +27,10 @@ void DorvSetMessageBoxPresenter(DorvMessageBoxPresenter presenter, void* context
 }
 
 int32_t DorvMessageBox(void* owner, const char* text, const char* caption, uint32_t style) {
+  if (t_held != nullptr) {
+    t_held->push_back({text ? text : "", caption ? caption : "", style});
+    return DorvDefaultAnswer(style);
+  }
   return g_presenter(g_context, owner, text, caption, style);
 }
 
@@ -42,3 +47,11 @@ int32_t DorvDefaultAnswer(uint32_t style) {
 }
 
 }  // extern "C"
+
+void HoldMessageBoxes(std::vector<HeldMessageBox>* held) { t_held = held; }
+
+void ShowHeldMessageBoxes(std::vector<HeldMessageBox>& held) {
+  const std::vector<HeldMessageBox> boxes = std::move(held);
+  held.clear();
+  for (const HeldMessageBox& box : boxes) DorvMessageBox(nullptr, box.text.c_str(), box.caption.c_str(), box.style);
+}

@@ -8,6 +8,8 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
+#include <vector>
 
 #include "PlatformApi.h"
 
@@ -63,3 +65,20 @@ PLATFORM_API int32_t DorvMessageBox(void* owner, const char* text, const char* c
 PLATFORM_API int32_t DorvDefaultAnswer(uint32_t style);
 
 }  // extern "C"
+
+// Boxes raised on a thread that cannot show windows (a worker loading data
+// while the windows are made) are held for the thread that can: while a
+// thread holds, each box raised on it is kept, in order, and answered at
+// once with its default button; ShowHeldMessageBoxes presents them later,
+// without an owner.
+struct HeldMessageBox {
+  std::string text;
+  std::string caption;
+  uint32_t style = MB_OK;
+};
+
+// Starts holding the calling thread's boxes in held; null stops.
+PLATFORM_API void HoldMessageBoxes(std::vector<HeldMessageBox>* held);
+
+// Presents the held boxes in the order they were raised and empties the list.
+PLATFORM_API void ShowHeldMessageBoxes(std::vector<HeldMessageBox>& held);

@@ -1,11 +1,13 @@
 #include "TeamData.h"
 
 #include <cstring>
+#include <utility>
 
 #include "Cp932.h"
 #include "FileUtil.h"
 #include "Libcom.h"
 #include "Libraries.h"
+#include "MessageBox.h"
 #include "RegistryKeys.h"
 #include "TRegIniFile.h"
 #include "TextReader.h"
@@ -79,6 +81,12 @@ std::string ReadWeaponVersion(const std::string& dir) {
 
 void LoadTeamCatalogues(int32_t team) {
   if (team < 0 || team >= kTeamCount) team = 0;
+  LoadTeamFiles(team);
+  gData->ReadWpFileList(team);
+}
+
+void LoadTeamFiles(int32_t team) {
+  if (team < 0 || team >= kTeamCount) team = 0;
   std::memcpy(gData->WpDir, gData->Teams[team].WpDir, kPathSize);
   const std::string dir = TeamDataDir(team);
   std::memset(gData->WpVersion, 0, sizeof gData->WpVersion);
@@ -98,13 +106,34 @@ void LoadTeamCatalogues(int32_t team) {
   VelaWp().ReadPartsDocAll(doc.c_str(), CatalogEntries(ckFrame), CatalogEntries(ckEngine), CatalogEntries(ckArmor),
                            CatalogEntries(ckComp), CatalogEntries(ckDisk), CatalogEntries(ckSensor),
                            CatalogEntries(ckMove), CatalogEntries(ckEsc), CatalogEntries(ckTurbo));
-  gData->ReadWpFileList(team);
 }
 
 void LoadTeamTriggers(int32_t team) {
   const std::string dir = TeamDataDir(team);
   const std::string pilot = dir + "pilot.trg", comp = dir + "comp.trg", owner = dir + "owner.trg";
   VelaAk().LoadTrigger(pilot.c_str(), comp.c_str(), owner.c_str(), &gData->TriggerTable);
+}
+
+TeamDataLoad::TeamDataLoad(int32_t team) : team_(team < 0 || team >= kTeamCount ? 0 : team) {
+  worker_ = std::thread([this] {
+    HoldMessageBoxes(&held_);
+    result_ = LoadWeaponTable(TeamDataDir(team_));
+    if (result_ == 0) {
+      LoadTeamFiles(team_);
+      LoadTeamTriggers(team_);
+    }
+    HoldMessageBoxes(nullptr);
+  });
+}
+
+TeamDataLoad::~TeamDataLoad() {
+  if (worker_.joinable()) worker_.join();
+}
+
+int32_t TeamDataLoad::Finish() {
+  if (worker_.joinable()) worker_.join();
+  ShowHeldMessageBoxes(held_);
+  return result_;
 }
 
 void UnloadWeaponData() {

@@ -6,6 +6,10 @@
 
 #include <cstdint>
 #include <string>
+#include <thread>
+#include <vector>
+
+#include "MessageBox.h"
 
 // The team's data folder with a trailing "/".
 std::string TeamDataDir(int32_t team);
@@ -35,6 +39,36 @@ std::string ReadWeaponVersion(const std::string& dir);
 // catalogues, the attribute descriptions and the parts document, and the
 // team's registered selection files.
 void LoadTeamCatalogues(int32_t team);
+
+// LoadTeamCatalogues without the registered selection files: what comes from
+// the team's data folder alone.
+void LoadTeamFiles(int32_t team);
+
+// A team's first load, run on a worker thread while the main window is made:
+// the weapon table and, when it loaded, the rest of the team's files and its
+// trigger word lists. The registered selection files come from the settings
+// and are read by the window's thread. The libraries' messages of the
+// meantime are held and shown by Finish, on the calling thread, in the order
+// they came. Nothing else may use gData's tables or the libraries until
+// Finish has returned.
+class TeamDataLoad {
+ public:
+  explicit TeamDataLoad(int32_t team);  // a team out of range is team 0
+  ~TeamDataLoad();                      // waits for the worker
+  TeamDataLoad(const TeamDataLoad&) = delete;
+  TeamDataLoad& operator=(const TeamDataLoad&) = delete;
+
+  int32_t Team() const { return team_; }
+  // Waits for the load and shows the held messages; LoadWeaponTable's result
+  // (0: the weapon table, the other files and the trigger lists are loaded).
+  int32_t Finish();
+
+ private:
+  const int32_t team_;
+  int32_t result_ = 1;
+  std::vector<HeldMessageBox> held_;
+  std::thread worker_;
+};
 
 // The team's three trigger word lists into gData->TriggerTable.
 void LoadTeamTriggers(int32_t team);

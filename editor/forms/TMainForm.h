@@ -39,6 +39,7 @@
 #include <vector>
 
 #include "DesignChange.h"
+#include "TeamData.h"
 #include "TgData.h"
 #include "WeaponPageView.h"
 
@@ -285,6 +286,11 @@ class TMainForm : public QMainWindow {
   // (designFile, file-system bytes; empty for none). A database the user gave
   // up on ends the program (exit code 1) and skips everything after it.
   void FormShow(const std::string& designFile = std::string());
+  // A load of the team's files started before the window was made (main()
+  // starts one as soon as the settings are read); the first LoadDatabases
+  // and LoadTriggers of that team take what it loaded instead of loading
+  // again. It must outlive the first show.
+  void UseStartedLoad(TeamDataLoad* load) { startedLoad_ = load; }
   // One team's database into gData, asking the user while it cannot be
   // found: for the built-in team the start text first and the installation
   // folders, then the folder browser with Retry and Cancel. 0 loaded, 1 the
@@ -734,6 +740,8 @@ class TMainForm : public QMainWindow {
 
   // Start-up and file commands.
   bool ownsDatabase_ = false;      // LoadDatabases loaded what FormDestroy frees
+  TeamDataLoad* startedLoad_ = nullptr;  // not yet taken by LoadDatabases
+  bool triggersLoaded_ = false;          // the started load brought the trigger lists
   QObject* contextHelp_ = nullptr;  // the mouse watcher while context help is on
   bool AskToSaveChanges(bool withCancel);
   void LeaveContextHelp();

@@ -80,7 +80,15 @@ int32_t TMainForm::LoadDatabases(int32_t team) {
   if (team < 0 || team >= kTeamCount) team = 0;
   // Whatever the library loads from here on is this window's to free.
   ownsDatabase_ = true;
-  int32_t result = LoadWeaponTable(TeamDataDir(team));
+  TeamDataLoad* started = startedLoad_ != nullptr && startedLoad_->Team() == team ? startedLoad_ : nullptr;
+  startedLoad_ = nullptr;
+  int32_t result = started != nullptr ? started->Finish() : LoadWeaponTable(TeamDataDir(team));
+  if (started != nullptr && result == 0) {
+    // The rest of the team's files came with it; the settings' part is read here.
+    gData->ReadWpFileList(team);
+    triggersLoaded_ = true;
+    return 0;
+  }
   if (result != 0 && team == 0) {
     // The built-in team without data: a first run. The start text says
     // what is wanted; an installation may say where it lies.
@@ -101,7 +109,8 @@ int32_t TMainForm::LoadDatabases(int32_t team) {
 }
 
 void TMainForm::LoadTriggers(int32_t team) {
-  LoadTeamTriggers(team);
+  if (!triggersLoaded_) LoadTeamTriggers(team);
+  triggersLoaded_ = false;
   FillTalkLists();
 }
 

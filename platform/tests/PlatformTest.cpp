@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "DynamicLibrary.h"
@@ -29,6 +30,39 @@ TEST(MessageBox, ScriptedPresenterRecordsAndAnswers) {
   EXPECT_EQ(DorvMessageBox(nullptr, "w", "c", MB_YESNO | MB_DEFBUTTON2), IDNO);  // default once the queue is empty
   ASSERT_EQ(presenter.Boxes().size(), 2u);
   EXPECT_EQ(presenter.Boxes()[0].text, "q");
+  EXPECT_EQ(presenter.Boxes()[1].style, MB_YESNO | MB_DEFBUTTON2);
+}
+
+TEST(MessageBox, BoxesOfAHoldingThreadWaitForTheThreadThatShowsThem) {
+  ScriptedPresenter presenter;
+  std::vector<HeldMessageBox> held;
+  std::vector<int32_t> answers;
+  std::thread worker([&] {
+    HoldMessageBoxes(&held);
+    answers.push_back(DorvMessageBox(nullptr, "first", "c", MB_OK | MB_ICONEXCLAMATION));
+    answers.push_back(DorvMessageBox(nullptr, "second", "d", MB_YESNO | MB_DEFBUTTON2));
+    HoldMessageBoxes(nullptr);
+    answers.push_back(DorvMessageBox(nullptr, "after", "e", MB_OK));
+  });
+  worker.join();
+  // Held boxes are answered at once with their default button; a box after
+  // the hold ends is presented where it is raised.
+  EXPECT_EQ(answers, (std::vector<int32_t>{IDOK, IDNO, IDOK}));
+  ASSERT_EQ(presenter.Boxes().size(), 1u);
+  EXPECT_EQ(presenter.Boxes()[0].text, "after");
+  // Another thread's hold leaves this one presenting.
+  DorvMessageBox(nullptr, "here", "f", MB_OK);
+  EXPECT_EQ(presenter.Boxes().size(), 2u);
+
+  presenter.Clear();
+  ShowHeldMessageBoxes(held);
+  EXPECT_TRUE(held.empty());
+  ASSERT_EQ(presenter.Boxes().size(), 2u);
+  EXPECT_EQ(presenter.Boxes()[0].text, "first");
+  EXPECT_EQ(presenter.Boxes()[0].caption, "c");
+  EXPECT_EQ(presenter.Boxes()[0].style, MB_OK | MB_ICONEXCLAMATION);
+  EXPECT_EQ(presenter.Boxes()[0].owner, nullptr);
+  EXPECT_EQ(presenter.Boxes()[1].text, "second");
   EXPECT_EQ(presenter.Boxes()[1].style, MB_YESNO | MB_DEFBUTTON2);
 }
 

@@ -119,6 +119,35 @@ TEST_F(Startup, AFirstStartComesUpOnTheUsersCopyOfTheSampleDatabase) {
   EXPECT_TRUE(folders.Requests().empty());
 }
 
+TEST_F(Startup, TheFirstShowTakesWhatALoadStartedBeforeTheWindowLoaded) {
+  // The loaders' messages of the meantime: a catalogue that cannot be read.
+  const std::string folder = temp.File("data");
+  CopyFolder(SampleDir(), folder);
+  fs::remove(folder + "/engin.cat");
+  SetPathField(gData->Teams[0].WpDir, folder);
+  TeamDataLoad load(0);
+  form->UseStartedLoad(&load);
+  form->show();
+  form->FormShow();
+
+  EXPECT_FALSE(QuitRequested());
+  EXPECT_EQ(LoadedWeaponCount(), 23);
+  EXPECT_EQ(PathField(gData->WpDir), folder);
+  EXPECT_EQ(+gData->Catalogs[ckEngine].Count, 0);
+  for (int32_t k : {ckFrame, ckArmor, ckTurbo}) EXPECT_GT(+gData->Catalogs[k].Count, 0) << "catalogue " << k;
+  EXPECT_FALSE(std::string(gData->WpVersion).empty());
+  ASSERT_NE(gData->TriggerTable, nullptr);
+  form->EnsurePage(TMainForm::pgPilot);
+  EXPECT_GT(form->ComboBoxPilotTalk->count(), 0);
+  // The message is shown once, as the load on the window's thread shows it.
+  ASSERT_EQ(boxes.Boxes().size(), 1u);
+  EXPECT_EQ(boxes.Boxes()[0].text, "パーツデータファイル(" + folder + "/engin.cat)が読みこめません");
+
+  // A reload afterwards loads on its own.
+  ASSERT_TRUE(form->ReloadDatabases(0));
+  EXPECT_EQ(LoadedWeaponCount(), 23);
+}
+
 TEST_F(Startup, ADesignOnTheCommandLineBecomesTheCurrentFile) {
   const std::string design = temp.Write("mine.dat", testfiles::ReadBytes(SampleDesign("ok.dat")));
   SetPathField(gData->Teams[0].WpDir, SampleDir());
@@ -183,8 +212,12 @@ TEST_F(Startup, ADatabaseThatCannotBeFoundIsAskedFor) {
        SampleDir()},
       {"a cancelled browser, then Cancel: the user gives up", 3, empty, false, {aCancel}, {IDCANCEL}, 1, false, ""},
   };
+  // Each case as a reload asks it, and as the start asks it after the
+  // team's files began loading on a worker while the window was made.
+  for (const bool started : {false, true})
   for (const TCase& c : cases) {
     SCOPED_TRACE(c.name);
+    SCOPED_TRACE(started ? "a load started before the window" : "a load of its own");
     // Each case on settings, boxes, folder answers and dialogs of its own.
     TempRegistry caseRegistry;
     ScriptedPresenter caseBoxes;
@@ -204,6 +237,11 @@ TEST_F(Startup, ADatabaseThatCannotBeFoundIsAskedFor) {
       else caseFolders.Choose(QString::fromStdString(answer == aEmpty ? empty : SampleDir()));
     }
     for (int32_t answer : c.boxAnswers) caseBoxes.Answer(answer);
+    std::unique_ptr<TeamDataLoad> load;
+    if (started) {
+      load = std::make_unique<TeamDataLoad>(c.team);
+      form->UseStartedLoad(load.get());
+    }
 
     EXPECT_EQ(form->LoadDatabases(c.team), c.result);
 
