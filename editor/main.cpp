@@ -1,19 +1,23 @@
 // dorv, the AK design editor. Optional argument: a design file to open.
 //
-// Start: Qt with its Japanese texts, the Qt message boxes (anything from here
-// on may show one), the three libraries, the splash window, the data module
-// with its settings (and, on a first run, the sample database copied for the
-// user), the main window sized and placed; once it shows, it loads the
-// current team's database and starts a design. End: when the main window has
-// closed (or a start the user gave up on asks to quit), the settings are
-// written back and the window frees what it loaded.
+// Start: Qt with its Japanese texts (the font configuration read on a worker
+// meanwhile), the Qt message boxes (anything from here on may show one), the
+// three libraries, the splash window, the data module with its settings (and,
+// on a first run, the sample database copied for the user), the main window
+// sized and placed while the current team's files load on a worker; once it
+// shows, it takes that database and starts a design. End: when the main
+// window has closed (or a start the user gave up on asks to quit), the
+// settings are written back and the window frees what it loaded.
 #include <QApplication>
 #include <QMetaObject>
 #include <QPointer>
+#include <fontconfig/fontconfig.h>
+
 #include <QTimer>
 #include <cstdio>
 #include <memory>
 #include <string>
+#include <thread>
 
 #include "Captions.h"
 #include "DeferredIconStyle.h"
@@ -42,9 +46,29 @@ void QuitWhenIdle() {
   });
 }
 
+// The system's font configuration (its files and font caches, a few
+// milliseconds) read on a worker while the toolkit starts, where the first
+// window to show text would read it on the window thread. The toolkit takes
+// the configuration read; it is read once, whoever is first.
+class FontConfigurationReader {
+ public:
+  FontConfigurationReader() : worker_([] { FcInit(); }) {}
+  ~FontConfigurationReader() { Wait(); }
+  FontConfigurationReader(const FontConfigurationReader&) = delete;
+  FontConfigurationReader& operator=(const FontConfigurationReader&) = delete;
+
+  void Wait() {
+    if (worker_.joinable()) worker_.join();
+  }
+
+ private:
+  std::thread worker_;
+};
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
+  FontConfigurationReader fonts;
   QApplication app(argc, argv);
   QApplication::setStyle(new DeferredIconStyle);
   QApplication::setApplicationName(QStringLiteral("dorv"));
@@ -59,6 +83,7 @@ int main(int argc, char* argv[]) {
 
   // The splash deletes itself when its timer ends; one still showing at the
   // end goes with the program.
+  fonts.Wait();
   QPointer<TFormSplash> splash;
   if (TFormSplash::Wanted()) {
     splash = new TFormSplash;
