@@ -15,9 +15,9 @@
 
 #include <QTimer>
 #include <cstdio>
+#include <future>
 #include <memory>
 #include <string>
-#include <thread>
 
 #include "Captions.h"
 #include "DeferredIconStyle.h"
@@ -46,29 +46,14 @@ void QuitWhenIdle() {
   });
 }
 
-// The system's font configuration (its files and font caches, a few
-// milliseconds) read on a worker while the toolkit starts, where the first
-// window to show text would read it on the window thread. The toolkit takes
-// the configuration read; it is read once, whoever is first.
-class FontConfigurationReader {
- public:
-  FontConfigurationReader() : worker_([] { FcInit(); }) {}
-  ~FontConfigurationReader() { Wait(); }
-  FontConfigurationReader(const FontConfigurationReader&) = delete;
-  FontConfigurationReader& operator=(const FontConfigurationReader&) = delete;
-
-  void Wait() {
-    if (worker_.joinable()) worker_.join();
-  }
-
- private:
-  std::thread worker_;
-};
-
 }  // namespace
 
 int main(int argc, char* argv[]) {
-  FontConfigurationReader fonts;
+  // The system's font configuration (its files and font caches, a few
+  // milliseconds) is read on a worker while the toolkit starts, where the
+  // first window to show text would read it on the window thread. The
+  // toolkit takes the configuration read: it is read once, whoever is first.
+  auto fonts = std::async(std::launch::async, [] { FcInit(); });
   QApplication app(argc, argv);
   QApplication::setStyle(new DeferredIconStyle);
   QApplication::setApplicationName(QStringLiteral("dorv"));
@@ -83,7 +68,7 @@ int main(int argc, char* argv[]) {
 
   // The splash deletes itself when its timer ends; one still showing at the
   // end goes with the program.
-  fonts.Wait();
+  fonts.wait();
   QPointer<TFormSplash> splash;
   if (TFormSplash::Wanted()) {
     splash = new TFormSplash;
@@ -98,7 +83,6 @@ int main(int argc, char* argv[]) {
   gData->LoadSettings();
   // The team's files load on a worker while the window is made; the first
   // show takes them.
-  if (gData->TeamInfIdx < 0 || gData->TeamInfIdx >= kTeamCount) gData->TeamInfIdx = 0;
   auto load = std::make_unique<TeamDataLoad>(gData->TeamInfIdx);
 
   auto form = std::make_unique<TMainForm>();

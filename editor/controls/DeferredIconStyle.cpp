@@ -13,7 +13,7 @@ namespace {
 class DeferredIconEngine : public QIconEngine {
  public:
   DeferredIconEngine(const QStyle* style, QStyle::StandardPixmap which, const QWidget* widget)
-      : style_(style), which_(which), widget_(const_cast<QWidget*>(widget)) {}
+      : style_(style), which_(which), widget_(widget) {}
 
   void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override {
     Icon().paint(painter, rect, Qt::AlignCenter, mode, state);
@@ -22,7 +22,9 @@ class DeferredIconEngine : public QIconEngine {
     return Icon().actualSize(size, mode, state);
   }
   QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
-    return Icon().pixmap(size, mode, state);
+    // The size asked for, in device pixels: the icon's own pixmap(size) would
+    // scale it by the program's ratio.
+    return Icon().pixmap(size, 1.0, mode, state);
   }
   QPixmap scaledPixmap(const QSize& size, QIcon::Mode mode, QIcon::State state, qreal scale) override {
     return Icon().pixmap(size, scale, mode, state);
@@ -54,8 +56,7 @@ class DeferredIconEngine : public QIconEngine {
 
   QPointer<const QStyle> style_;
   QStyle::StandardPixmap which_;
-  // Only read; the pointer goes null with the widget.
-  QPointer<QWidget> widget_;
+  QPointer<const QWidget> widget_;
   bool made_ = false;
   QIcon icon_;
 };

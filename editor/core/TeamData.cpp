@@ -1,7 +1,6 @@
 #include "TeamData.h"
 
 #include <cstring>
-#include <utility>
 
 #include "Cp932.h"
 #include "FileUtil.h"
@@ -115,25 +114,22 @@ void LoadTeamTriggers(int32_t team) {
 }
 
 TeamDataLoad::TeamDataLoad(int32_t team) : team_(team < 0 || team >= kTeamCount ? 0 : team) {
-  worker_ = std::thread([this] {
+  result_ = std::async(std::launch::async, [this] {
     HoldMessageBoxes(&held_);
-    result_ = LoadWeaponTable(TeamDataDir(team_));
-    if (result_ == 0) {
+    const int32_t result = LoadWeaponTable(TeamDataDir(team_));
+    if (result == 0) {
       LoadTeamFiles(team_);
       LoadTeamTriggers(team_);
     }
     HoldMessageBoxes(nullptr);
+    return result;
   });
 }
 
-TeamDataLoad::~TeamDataLoad() {
-  if (worker_.joinable()) worker_.join();
-}
-
 int32_t TeamDataLoad::Finish() {
-  if (worker_.joinable()) worker_.join();
+  const int32_t result = result_.get();
   ShowHeldMessageBoxes(held_);
-  return result_;
+  return result;
 }
 
 void UnloadWeaponData() {

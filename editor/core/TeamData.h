@@ -5,8 +5,8 @@
 #pragma once
 
 #include <cstdint>
+#include <future>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "MessageBox.h"
@@ -53,21 +53,20 @@ void LoadTeamFiles(int32_t team);
 // Finish has returned.
 class TeamDataLoad {
  public:
-  explicit TeamDataLoad(int32_t team);  // a team out of range is team 0
-  ~TeamDataLoad();                      // waits for the worker
+  explicit TeamDataLoad(int32_t team);  // a team out of range is team 0; waits when destroyed
   TeamDataLoad(const TeamDataLoad&) = delete;
   TeamDataLoad& operator=(const TeamDataLoad&) = delete;
 
   int32_t Team() const { return team_; }
   // Waits for the load and shows the held messages; LoadWeaponTable's result
   // (0: the weapon table, the other files and the trigger lists are loaded).
+  // Called once.
   int32_t Finish();
 
  private:
   const int32_t team_;
-  int32_t result_ = 1;
   std::vector<HeldMessageBox> held_;
-  std::thread worker_;
+  std::future<int32_t> result_;  // last: waited for before the members it uses go
 };
 
 // The team's three trigger word lists into gData->TriggerTable.

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QMenu>
 #include <QMenuBar>
+#include <utility>
 
 #include "Captions.h"
 #include "DesignFile.h"
@@ -80,10 +81,17 @@ int32_t TMainForm::LoadDatabases(int32_t team) {
   if (team < 0 || team >= kTeamCount) team = 0;
   // Whatever the library loads from here on is this window's to free.
   ownsDatabase_ = true;
-  TeamDataLoad* started = startedLoad_ != nullptr && startedLoad_->Team() == team ? startedLoad_ : nullptr;
-  startedLoad_ = nullptr;
-  int32_t result = started != nullptr ? started->Finish() : LoadWeaponTable(TeamDataDir(team));
-  if (started != nullptr && result == 0) {
+  // A load started for the window is always waited for; it stands for this
+  // load only when it loaded this team.
+  int32_t result = 1;
+  bool taken = false;
+  if (TeamDataLoad* started = std::exchange(startedLoad_, nullptr)) {
+    result = started->Finish();
+    taken = started->Team() == team;
+    if (!taken) UnloadDatabases();
+  }
+  if (!taken) result = LoadWeaponTable(TeamDataDir(team));
+  if (taken && result == 0) {
     // The rest of the team's files came with it; the settings' part is read here.
     gData->ReadWpFileList(team);
     triggersLoaded_ = true;
@@ -115,6 +123,7 @@ void TMainForm::LoadTriggers(int32_t team) {
 }
 
 void TMainForm::UnloadDatabases() {
+  triggersLoaded_ = false;
   UnloadWeaponData();
   VelaAk().UnloadTrigger();
   gData->TriggerTable = nullptr;

@@ -148,6 +148,23 @@ TEST_F(Startup, TheFirstShowTakesWhatALoadStartedBeforeTheWindowLoaded) {
   EXPECT_EQ(LoadedWeaponCount(), 23);
 }
 
+TEST_F(Startup, ALoadStartedForAnotherTeamIsWaitedForAndSetAside) {
+  const std::string other = temp.File("other");
+  CopyFolder(SampleDir(), other);
+  fs::remove(other + "/engin.cat");
+  SetPathField(gData->Teams[0].WpDir, other);
+  SetPathField(gData->Teams[3].WpDir, SampleDir());
+  TeamDataLoad load(0);
+  form->UseStartedLoad(&load);
+
+  EXPECT_EQ(form->LoadDatabases(3), 0);
+  form->LoadTriggers(3);
+  EXPECT_EQ(PathField(gData->WpDir), SampleDir());
+  EXPECT_EQ(LoadedWeaponCount(), 23);
+  EXPECT_GT(+gData->Catalogs[ckEngine].Count, 0);
+  ASSERT_NE(gData->TriggerTable, nullptr);
+}
+
 TEST_F(Startup, ADesignOnTheCommandLineBecomesTheCurrentFile) {
   const std::string design = temp.Write("mine.dat", testfiles::ReadBytes(SampleDesign("ok.dat")));
   SetPathField(gData->Teams[0].WpDir, SampleDir());
