@@ -11,13 +11,13 @@
 #include <QApplication>
 #include <QMetaObject>
 #include <QPointer>
-#include <fontconfig/fontconfig.h>
-
 #include <QTimer>
 #include <cstdio>
 #include <future>
 #include <memory>
 #include <string>
+
+#include <fontconfig/fontconfig.h>
 
 #include "Captions.h"
 #include "DeferredIconStyle.h"
@@ -66,9 +66,10 @@ int main(int argc, char* argv[]) {
     return 1;
   }
 
+  // The splash is the first window with text: it takes the configuration read.
+  fonts.wait();
   // The splash deletes itself when its timer ends; one still showing at the
   // end goes with the program.
-  fonts.wait();
   QPointer<TFormSplash> splash;
   if (TFormSplash::Wanted()) {
     splash = new TFormSplash;

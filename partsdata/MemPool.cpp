@@ -71,6 +71,14 @@ int32_t TMemPool::Lock() {
   return 1;
 }
 
+inline void TMemPool::MarkUsed(uint8_t* base, int32_t header, int32_t n, int32_t last) {
+  SetFieldAt(base, header, HdrBytes, n);
+  SetFieldAt(base, header, HdrDataOffset, last - n + 1);
+  SetFieldAt(base, header, HdrLastOffset, last);
+  SetFieldAt(base, header, HdrUsed, 1);
+  POOL_UNPOISON(base + header + kHeaderSize, static_cast<size_t>(n));
+}
+
 int32_t TMemPool::Carve(uint32_t wanted) {
   if (State != Locked) return -1;
   // Nothing larger than the block can fit; refusing it here also keeps the
@@ -123,13 +131,9 @@ int32_t TMemPool::Carve(uint32_t wanted) {
     SetFieldAt(base, pred, HdrNext, header);
   }
 
-  SetFieldAt(base, header, HdrBytes, n);
-  SetFieldAt(base, header, HdrDataOffset, last - n + 1);
-  SetFieldAt(base, header, HdrLastOffset, last);
-  SetFieldAt(base, header, HdrUsed, 1);
+  MarkUsed(base, header, n, last);
   SetFieldAt(base, freeHeader, HdrLastOffset, last - need);
   SetFieldAt(base, freeHeader, HdrBytes, FieldAt(base, freeHeader, HdrBytes) - need);
-  POOL_UNPOISON(base + header + kHeaderSize, static_cast<size_t>(n));
   return header;
 }
 
@@ -172,11 +176,7 @@ int32_t TMemPool::AllocRun(uint32_t wanted, int32_t count, int32_t* offsets) {
       const int32_t header = last - need + 1;
       SetFieldAt(base, header, HdrNext, prev);
       SetFieldAt(base, header, HdrPrev, k + 1 < more ? header - need : freeHeader);
-      SetFieldAt(base, header, HdrBytes, n);
-      SetFieldAt(base, header, HdrDataOffset, last - n + 1);
-      SetFieldAt(base, header, HdrLastOffset, last);
-      SetFieldAt(base, header, HdrUsed, 1);
-      POOL_UNPOISON(base + header + kHeaderSize, static_cast<size_t>(n));
+      MarkUsed(base, header, n, last);
       ClearPadding(header, wanted);
       offsets[carved++] = header + kHeaderSize;
       last -= need;

@@ -87,6 +87,9 @@ class TMemPool {
   // Alloc without the zero-filling: the header of the piece carved, or -1.
   int32_t Carve(uint32_t wanted);
   void ClearPadding(int32_t header, uint32_t wanted);
+  // A piece's own header fields, its n bytes ending at `last` marked used
+  // (its links are the caller's).
+  static void MarkUsed(uint8_t* base, int32_t header, int32_t n, int32_t last);
   void SetHeaderField(int32_t header, int32_t field, int32_t value);
   // The header accessors on the block at `base`. A header is written through
   // a byte pointer, which the compiler must assume may change any member:

@@ -18,6 +18,9 @@ namespace {
 const char* const kCatalogFiles[ckCount] = {"mf.cat",  "engin.cat", "armer.cat", "comp.cat", "md.cat",
                                             "sen.cat", "mover.cat", "esc.cat",   "turbo.cat"};
 
+// A team number the tables hold: one out of range is the built-in team.
+int32_t KnownTeam(int32_t team) { return team < 0 || team >= kTeamCount ? 0 : team; }
+
 void** CatalogEntries(int32_t kind) { return gData->Catalogs[kind].Entry; }
 
 // LoadWeaponFile's result when the file is not there.
@@ -27,7 +30,7 @@ constexpr size_t kInstallPathBytes = 80;
 }  // namespace
 
 std::string TeamDataDir(int32_t team) {
-  if (team < 0 || team >= kTeamCount) team = 0;
+  team = KnownTeam(team);
   return AddBackslash(std::string(gData->Teams[team].WpDir, strnlen(gData->Teams[team].WpDir, kPathSize)));
 }
 
@@ -79,13 +82,12 @@ std::string ReadWeaponVersion(const std::string& dir) {
 }
 
 void LoadTeamCatalogues(int32_t team) {
-  if (team < 0 || team >= kTeamCount) team = 0;
   LoadTeamFiles(team);
-  gData->ReadWpFileList(team);
+  gData->ReadWpFileList(KnownTeam(team));
 }
 
 void LoadTeamFiles(int32_t team) {
-  if (team < 0 || team >= kTeamCount) team = 0;
+  team = KnownTeam(team);
   std::memcpy(gData->WpDir, gData->Teams[team].WpDir, kPathSize);
   const std::string dir = TeamDataDir(team);
   std::memset(gData->WpVersion, 0, sizeof gData->WpVersion);
@@ -113,7 +115,7 @@ void LoadTeamTriggers(int32_t team) {
   VelaAk().LoadTrigger(pilot.c_str(), comp.c_str(), owner.c_str(), &gData->TriggerTable);
 }
 
-TeamDataLoad::TeamDataLoad(int32_t team) : team_(team < 0 || team >= kTeamCount ? 0 : team) {
+TeamDataLoad::TeamDataLoad(int32_t team) : team_(KnownTeam(team)) {
   result_ = std::async(std::launch::async, [this] {
     HoldMessageBoxes(&held_);
     const int32_t result = LoadWeaponTable(TeamDataDir(team_));
