@@ -190,14 +190,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
   // One pass settles every record (but for the message ends, which the format
   // cannot keep): saving changes nothing more, and the file and the record
-  // come back identical.
+  // come back identical. A start message whose whole text the first load
+  // took as a condition mark is left empty, and an empty one is written as
+  // "……": that once more.
   const std::string saved2 = fuzz::ScratchDir() + "/saved2.dat";
   const TAkData s2 = Saved(*r2, saved2);
   RequireSameRecord(*r2, s2, "saving a re-read record changes nothing in it");
   Require(CountsSettled(s2), "counts settle in one save and load");
   if (!MessagesKeepTheirEnds(s2)) return 0;
   const auto r3 = Loaded(saved2);
-  RequireSameRecord(*r2, *r3, "a re-read record is read back unchanged");
+  TAkData settled = *r2;
+  if (settled.MsgStart.Text[0] == '\0') SetText(settled.MsgStart.Text, sizeof settled.MsgStart.Text, "……");
+  RequireSameRecord(settled, *r3, "a re-read record is read back unchanged");
   const std::string saved3 = fuzz::ScratchDir() + "/saved3.dat";
   Saved(*r3, saved3);
   Require(fuzz::ReadFile(saved2) == fuzz::ReadFile(saved3), "saving a re-read record writes the same file");
