@@ -90,8 +90,8 @@ TFormSelectAkFile::TFormSelectAkFile(QWidget* owner, const ConfVelaAkImports* ve
 
   connect(ButtonFolder, &QPushButton::clicked, this, &TFormSelectAkFile::ButtonFolderClick);
   // The highlight moves before the current row does: both are followed.
-  connect(ListFiles, &QListWidget::currentRowChanged, this, [this] { ShowDigest(); });
-  connect(ListFiles, &QListWidget::itemSelectionChanged, this, [this] { ShowDigest(); });
+  connect(ListFiles, &QListWidget::currentRowChanged, this, [this] { HighlightChanged(); });
+  connect(ListFiles, &QListWidget::itemSelectionChanged, this, [this] { HighlightChanged(); });
   connect(ListFiles, &QListWidget::itemDoubleClicked, this, [this] { ButtonOk->click(); });
   connect(ComboFilter, &QComboBox::activated, this, &TFormSelectAkFile::ComboFilterChange);
 }
@@ -120,7 +120,7 @@ void TFormSelectAkFile::FillList(const QString& select) {
   ListFiles->addItems(names);
   const int row = names.indexOf(select);
   ListFiles->setCurrentRow(row >= 0 ? row : (names.isEmpty() ? -1 : 0));
-  ShowDigest();
+  HighlightChanged();
 }
 
 QListWidgetItem* TFormSelectAkFile::Chosen() const {
@@ -130,17 +130,24 @@ QListWidgetItem* TFormSelectAkFile::Chosen() const {
   return item != nullptr && item->isSelected() ? item : nullptr;
 }
 
-void TFormSelectAkFile::ShowDigest() {
+void TFormSelectAkFile::HighlightChanged() {
+  // A file the note calls unreadable would close the window only for the
+  // editor to refuse it, far from this folder: it is not taken.
+  takeable_ = ShowDigest();
+  ButtonOk->setEnabled(takeable_);
+}
+
+bool TFormSelectAkFile::ShowDigest() {
   for (QLabel* label : {LabelValue, LabelOwner, LabelOwnerId, LabelPilot, LabelNote}) label->clear();
   QListWidgetItem* item = Chosen();
-  ButtonOk->setEnabled(item != nullptr);
   if (item == nullptr) {
     LabelNote->setText(QStringLiteral("このフォルダには該当するファイルがありません。"));
-    return;
+    return false;
   }
   if (vela_ == nullptr) {
+    // Nothing here can judge the file; the editor will.
     LabelNote->setText(QStringLiteral("ファイルの内容を表示できません。"));
-    return;
+    return true;
   }
   QByteArray folder = QFile::encodeName(Folder);
   if (!folder.endsWith('/')) folder += '/';
@@ -151,12 +158,13 @@ void TFormSelectAkFile::ShowDigest() {
   char ownerId[kDigestTextSize] = {};
   if (vela_->MakeDigest(folder.constData(), name.constData(), &value, pilot, owner, ownerId) != 0) {
     LabelNote->setText(QStringLiteral("ＡＫデータファイルとして読めません。"));
-    return;
+    return false;
   }
   LabelValue->setText(QString::number(value) + QStringLiteral(" Ｃｒ"));
   LabelOwner->setText(cp932::ToQString(owner));
   LabelOwnerId->setText(cp932::ToQString(ownerId));
   LabelPilot->setText(cp932::ToQString(pilot));
+  return true;
 }
 
 void TFormSelectAkFile::ButtonFolderClick() {
@@ -175,7 +183,7 @@ void TFormSelectAkFile::ComboFilterChange(int index) {
 
 bool TFormSelectAkFile::InputAcceptable() {
   QListWidgetItem* item = Chosen();
-  if (item == nullptr) return false;
+  if (item == nullptr || !takeable_) return false;
   if (!PathFits(ListFiles, Folder) || !PathFits(ListFiles, item->text())) return false;
   FileName = item->text();
   return true;

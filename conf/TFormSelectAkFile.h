@@ -1,5 +1,6 @@
 // The design-file chooser: the AK data files of a folder, with the digest of
-// the file selected (value, owner, owner ID, pilot) read from its head.
+// the file selected (value, owner, owner ID, pilot) read from its head. A file
+// whose head cannot be read as a design cannot be taken.
 #pragma once
 
 #include <QString>
@@ -49,9 +50,12 @@ class TFormSelectAkFile : public DialogBase {
   QListWidgetItem* Chosen() const;  // the highlighted file, if any
   int32_t Filter() const;  // ExtIndex, or the first type for one unknown
   void FillList(const QString& select);
-  void ShowDigest();
+  void HighlightChanged();
+  // The digest of the highlighted file; whether that file may be taken.
+  bool ShowDigest();
   void ButtonFolderClick();
   void ComboFilterChange(int index);
 
   const ConfVelaAkImports* vela_;
+  bool takeable_ = false;  // the highlighted file, as ShowDigest judged it
 };

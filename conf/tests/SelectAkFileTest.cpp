@@ -23,6 +23,11 @@ QStringList Listed(const TFormSelectAkFile& form) {
   return names;
 }
 
+// A design the chooser can read, under the name given.
+bool PutDesign(const QString& path) {
+  return QFile::copy(SampleDesignFolder() + QStringLiteral("/ok.dat"), path);
+}
+
 class SelectAkFileTest : public ConfTest {
  protected:
   void PutFolder(const QString& folder) {
@@ -46,7 +51,9 @@ TEST_F(SelectAkFileTest, EveryDesignShowsItsDigest) {
         int32_t value = 0;
         char pilot[kDigestTextSize] = {}, owner[kDigestTextSize] = {}, ownerId[kDigestTextSize] = {};
         const QByteArray dir = QFile::encodeName(folder) + '/';
-        if (ak_.MakeDigest(dir.constData(), QFile::encodeName(name).constData(), &value, pilot, owner, ownerId) == 0) {
+        const bool read =
+            ak_.MakeDigest(dir.constData(), QFile::encodeName(name).constData(), &value, pilot, owner, ownerId) == 0;
+        if (read) {
           ++designs;
           EXPECT_EQ(form.LabelValue->text(), QString::number(value) + QStringLiteral(" Ｃｒ"));
           EXPECT_EQ(form.LabelOwner->text(), cp932::ToQString(owner));
@@ -57,7 +64,7 @@ TEST_F(SelectAkFileTest, EveryDesignShowsItsDigest) {
           EXPECT_TRUE(form.LabelValue->text().isEmpty());
           EXPECT_EQ(form.LabelNote->text(), QStringLiteral("ＡＫデータファイルとして読めません。"));
         }
-        EXPECT_TRUE(form.ButtonOk->isEnabled());
+        EXPECT_EQ(form.ButtonOk->isEnabled(), read);
       }
       return static_cast<int>(DialogBase::mrCancel);
     });
@@ -105,8 +112,7 @@ TEST_F(SelectAkFileTest, OkKeepsTheFolderFileAndFilterAndNothingElse) {
 TEST_F(SelectAkFileTest, TheKeysWorkOnTheListFromTheStart) {
   QTemporaryDir dir;
   for (const char* name : {"a.dat", "b.dat", "c.dat"}) {
-    QFile file(dir.path() + QLatin1Char('/') + QString::fromLatin1(name));
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    ASSERT_TRUE(PutDesign(dir.path() + QLatin1Char('/') + QString::fromLatin1(name)));
   }
   PutFolder(dir.path());
   PutText(Data().AkFileName, "a.dat");
@@ -150,6 +156,63 @@ TEST_F(SelectAkFileTest, TheKeysWorkOnTheListFromTheStart) {
   EXPECT_TRUE(form.EditFolder->toolTip().contains(form.ButtonFolder->text()));
 }
 
+// A file the window has just called unreadable is never taken: OK, Enter and
+// a double click leave the window open on it, so that the player picks
+// another in the same folder; a design beside it is taken as usual.
+TEST_F(SelectAkFileTest, AFileItCannotReadIsNotTaken) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(PutDesign(dir.path() + QStringLiteral("/good.dat")));
+  const struct {
+    const char* name;
+    QByteArray bytes;
+  } unreadable[] = {
+      {"empty.dat", {}},
+      {"notes.dat", QByteArrayLiteral("memo\r\nno figures here\r\n")},
+      {"binary.dat", QByteArray("\x00\x01\xff\xfe\x1a", 5)},
+  };
+  for (const auto& u : unreadable) {
+    QFile file(dir.path() + QLatin1Char('/') + QString::fromLatin1(u.name));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    ASSERT_EQ(file.write(u.bytes), u.bytes.size());
+  }
+  PutFolder(dir.path());
+  PutText(Data().AkFileName, "good.dat");
+  auto highlight = [](TFormSelectAkFile& form, const char* name) {
+    QListWidgetItem* item = form.ListFiles->findItems(QString::fromLatin1(name), Qt::MatchExactly).value(0);
+    EXPECT_NE(item, nullptr) << name;
+    form.ListFiles->setCurrentItem(item);
+    return item;
+  };
+  dialogs.On<TFormSelectAkFile>([&](TFormSelectAkFile& form) {
+    form.activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(&form));
+    EXPECT_TRUE(form.ButtonOk->isEnabled());
+    for (const auto& u : unreadable) {
+      SCOPED_TRACE(u.name);
+      QListWidgetItem* item = highlight(form, u.name);
+      EXPECT_EQ(form.LabelNote->text(), QStringLiteral("ＡＫデータファイルとして読めません。"));
+      EXPECT_FALSE(form.ButtonOk->isEnabled());
+      QTest::keyClick(form.ListFiles, Qt::Key_Return);
+      EXPECT_TRUE(form.isVisible());
+      const QRect place = form.ListFiles->visualItemRect(item);
+      QTest::mouseDClick(form.ListFiles->viewport(), Qt::LeftButton, Qt::NoModifier, place.center());
+      EXPECT_TRUE(form.isVisible());
+      form.ButtonOk->click();
+      EXPECT_TRUE(form.isVisible());
+      EXPECT_EQ(form.ListFiles->currentItem(), item);  // still where the player left it
+    }
+    highlight(form, "good.dat");
+    EXPECT_TRUE(form.ButtonOk->isEnabled());
+    EXPECT_TRUE(form.LabelNote->text().isEmpty());
+    QTest::keyClick(form.ListFiles, Qt::Key_Return);
+    return ScriptedDialogRunner::kClosedWith;
+  });
+  EXPECT_EQ(SelectAkFile(nullptr, Handle()), 1);
+  EXPECT_EQ(QFile::decodeName(Data().AkDir), dir.path());
+  EXPECT_STREQ(Data().AkFileName, "good.dat");
+  EXPECT_TRUE(boxes.Boxes().empty());
+}
+
 // A file type the window does not know is shown as the first and kept until
 // the player picks one.
 TEST_F(SelectAkFileTest, AnUnknownFileTypeStaysStored) {
@@ -186,8 +249,9 @@ TEST_F(SelectAkFileTest, TheFiltersListTheirFilesWithoutRegardToCase) {
     Data().ExtIndex = c.extIndex;
     dialogs.On<TFormSelectAkFile>([&c](TFormSelectAkFile& form) {
       EXPECT_EQ(Listed(form), c.listed) << c.extIndex;
-      // Not a design: the chooser says so and still lets the user take it.
+      // Not a design: the chooser says so and does not take it.
       EXPECT_EQ(form.LabelNote->text(), QStringLiteral("ＡＫデータファイルとして読めません。"));
+      EXPECT_FALSE(form.ButtonOk->isEnabled());
       return static_cast<int>(DialogBase::mrCancel);
     });
     EXPECT_EQ(SelectAkFile(nullptr, Handle()), 0);
@@ -197,10 +261,7 @@ TEST_F(SelectAkFileTest, TheFiltersListTheirFilesWithoutRegardToCase) {
 TEST_F(SelectAkFileTest, AnotherFolderAndAFolderThatDoesNotFit) {
   // The folder is changed through the folder chooser.
   QTemporaryDir dir;
-  {
-    QFile file(dir.path() + QStringLiteral("/x.dat"));
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-  }
+  ASSERT_TRUE(PutDesign(dir.path() + QStringLiteral("/x.dat")));
   folders.Choose(dir.path());
   dialogs.On<TFormSelectAkFile>([](TFormSelectAkFile& form) {
     form.ButtonFolder->click();
@@ -216,10 +277,7 @@ TEST_F(SelectAkFileTest, AnotherFolderAndAFolderThatDoesNotFit) {
   QString deep = dir.path();
   while (QFile::encodeName(deep).size() <= kPathSize) deep += QStringLiteral("/folder-of-a-long-path");
   ASSERT_TRUE(QDir().mkpath(deep));
-  {
-    QFile file(deep + QStringLiteral("/y.dat"));
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-  }
+  ASSERT_TRUE(PutDesign(deep + QStringLiteral("/y.dat")));
   const std::vector<uint8_t> before = Bytes();
   folders.Choose(deep);
   dialogs.On<TFormSelectAkFile>([this](TFormSelectAkFile& form) {

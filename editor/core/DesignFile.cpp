@@ -212,7 +212,11 @@ std::vector<ReopenEntry> ReopenEntries() {
       ReopenEntry entry;
       entry.tag = tag;
       entry.path = path;
-      entry.caption = cp932::ToQString(Field(pilot)) + QStringLiteral(" (") + PathText(path) + QStringLiteral(")");
+      // A design without a pilot is named by its path alone, not by a blank
+      // and the path in brackets.
+      entry.caption = pilot[0] == '\0' ? PathText(path)
+                                       : cp932::ToQString(Field(pilot)) + QStringLiteral(" (") + PathText(path) +
+                                             QStringLiteral(")");
       entries.push_back(entry);
     }
     if (list == 0) {

@@ -68,7 +68,7 @@ struct ReopenEntry {
   bool separator = false;
   int32_t tag = 0;
   std::string path;
-  QString caption;  // "<pilot> (<path>)"
+  QString caption;  // "<pilot> (<path>)", or the path alone without a pilot
 };
 // The registered files, a separator, the recent files; empty entries and
 // files that do not exist are left out.

@@ -53,14 +53,16 @@ constexpr int kCommandLeft = 4;
 constexpr int kCommandTop = 4;
 constexpr int kCommandGroupGap = 16;  // before the second group (commands 11..16)
 constexpr int kRowHeight = 22;        // panels, edits, buttons of the pages
+constexpr int kLabelGap = 6;          // a label and the field it names, side by side
 constexpr int kWindowFontPixels = 13;
 constexpr int kCommandFontPixels = 12;
 
-// A panel that shows a value: lowered, on the text background.
+// A panel that shows a value: lowered, in the read-only look, since the
+// player never types into it (a part's button, a dialog or the design sets
+// it), while the edits beside it are typed into.
 QLabel* Panel(QLabel* panel) {
   panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-  panel->setAutoFillBackground(true);
-  panel->setBackgroundRole(QPalette::Base);
+  ShowAsReadOnly(panel);
   panel->setMargin(1);
   panel->setFixedHeight(kRowHeight);
   panel->setTextFormat(Qt::PlainText);
@@ -696,6 +698,7 @@ void TMainForm::BuildOptPage() {
   PartRow(grid, 3, Button(CONTROL(ButtonOtherTurbo, new QPushButton(QStringLiteral("反応増幅装置"), s))),
           Panel(CONTROL(PanelOtherTurbo, new QLabel(s))), nullptr);
   auto* time = new QHBoxLayout;
+  time->setSpacing(kLabelGap);
   time->addWidget(Label(u"増幅開始時間(分)", s));
   time->addWidget(Panel(CONTROL(PanelOtherTime, new QLabel(s))));
   PanelOtherTime->setFixedWidth(80);
@@ -773,12 +776,12 @@ void TMainForm::BuildTeamPage() {
 
   grid->addWidget(Label(u"メカニックチーム名", s), 4, 0);
   grid->addWidget(Panel(CONTROL(PanelMechaName, new QLabel(s))), 4, 1);
-  // It stands among fields that are typed into, but only the button below
-  // names the team: it looks as the system shows a field that is read only.
-  PanelMechaName->setBackgroundRole(QPalette::Window);
+  // It stands among fields that are typed into, and the button that names
+  // the team is further down: its tip says which.
   ShowAsReadOnly(PanelMechaName, QStringLiteral("チーム名は「メカニック新規結成」ボタンで設定します。"));
   grid->addWidget(CONTROL(ShapeTeamName, new TShape(s)), 4, 2, Qt::AlignCenter);
   auto* level = new QHBoxLayout;
+  level->setSpacing(kLabelGap);
   level->addWidget(Panel(CONTROL(PanelMechaLevel, new QLabel(s))));
   level->addSpacing(12);
   level->addWidget(Label(u"修正値", s));

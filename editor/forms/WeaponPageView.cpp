@@ -23,6 +23,7 @@
 #include "Libunit.h"
 #include "MessageBox.h"
 #include "PanelDrag.h"
+#include "ReadOnlyLook.h"
 #include "SharedTables.h"
 #include "TFormSelectPart.h"
 #include "TFormSelectPlace.h"
@@ -222,7 +223,9 @@ void WeaponPageView::Build() {
     panel->setFixedSize(kTotalWidth, kHeaderHeight + 6);
     panel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     panel->setMargin(2);
-    Fill(panel, Colour(clWhite), Colour(clNavy));
+    // Worked out from the slots, never typed: the read-only face, navy text.
+    ShowAsReadOnly(panel);
+    Fill(panel, panel->palette().color(QPalette::Window), Colour(clNavy));
     totals->addWidget(panel);
     totals->addSpacing(12);
   };

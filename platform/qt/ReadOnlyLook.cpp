@@ -10,8 +10,11 @@ void ShowAsReadOnly(QWidget* field, const QString& setBy) {
   if (auto* edit = qobject_cast<QLineEdit*>(field)) {
     edit->setReadOnly(true);
     palette.setColor(QPalette::Base, face);
+  } else {
+    field->setBackgroundRole(QPalette::Window);
+    field->setAutoFillBackground(true);
   }
   palette.setColor(QPalette::Window, face);
   field->setPalette(palette);
-  field->setToolTip(setBy);
+  if (!setBy.isEmpty()) field->setToolTip(setBy);
 }

@@ -492,12 +492,59 @@ TEST_F(FileCommands, TheReOpenMenuListsTheRegisteredThenTheRecentFilesThatExist)
         EXPECT_EQ(action->data().toInt(), item.tag);
         TAkData design{};
         ASSERT_EQ(VelaAk().LoadAkData(&design, item.path.c_str()), 0);
-        EXPECT_EQ(action->text(), cp932::ToQString(design.PilotName) + QStringLiteral(" (") +
-                                      QString::fromStdString(item.path) + QStringLiteral(")"));
+        // A design without a pilot is named by its path alone.
+        const QString path = QString::fromStdString(item.path);
+        EXPECT_EQ(action->text(), design.PilotName[0] == '\0'
+                                      ? path
+                                      : cp932::ToQString(design.PilotName) + QStringLiteral(" (") + path +
+                                            QStringLiteral(")"));
       }
     }
     form->PopupMenuReopen->hide();
   }
+}
+
+// An entry reads "<pilot> (<path>)"; a design without a pilot name is named
+// by its path alone, with no blank before it.
+TEST_F(FileCommands, AReOpenEntryWithoutAPilotIsItsPathAlone) {
+  const struct {
+    const char* name;
+    int32_t tag;
+    const char* sample;
+    const char16_t* pilot;  // null: the design has none
+  } cases[] = {
+      {"registered, with a pilot", 0, "ok.dat", u"風間　隼人"},
+      {"registered, without a pilot", 1, "missing.dat", nullptr},
+      {"recent, with a pilot", 20, "value.dat", u"会計　守"},
+      {"recent, without a pilot", 21, "missing.dat", nullptr},
+  };
+  std::memset(gData->RegistFiles, 0, sizeof gData->RegistFiles);
+  std::memset(gData->RecentFiles, 0, sizeof gData->RecentFiles);
+  std::vector<QString> expected;
+  for (const auto& c : cases) {
+    const std::string path = Copy(c.sample, "entry" + std::to_string(c.tag) + ".dat");
+    SetPathField(c.tag < 20 ? gData->RegistFiles[c.tag] : gData->RecentFiles[c.tag - 20], path);
+    const QString shown = QString::fromStdString(path);
+    expected.push_back(c.pilot != nullptr ? QString::fromUtf16(c.pilot) + QStringLiteral(" (") + shown + QStringLiteral(")")
+                                          : shown);
+  }
+  form->BuildReopenMenu();
+  form->SpeedButtonReOpenClick();
+  for (QMenu* menu : {form->MenuReOpen, form->PopupMenuReopen}) {
+    SCOPED_TRACE(menu->objectName().toStdString());
+    std::vector<QAction*> items;
+    for (QAction* action : menu->actions()) {
+      if (!action->isSeparator()) items.push_back(action);
+    }
+    ASSERT_EQ(items.size(), std::size(cases));
+    for (size_t i = 0; i < items.size(); ++i) {
+      SCOPED_TRACE(cases[i].name);
+      EXPECT_EQ(items[i]->data().toInt(), cases[i].tag);
+      EXPECT_EQ(items[i]->text().toStdString(), expected[i].toStdString());
+      EXPECT_FALSE(items[i]->text().startsWith(QLatin1Char(' ')));
+    }
+  }
+  form->PopupMenuReopen->hide();
 }
 
 TEST_F(FileCommands, AReOpenSwitchesTeamsAndReloadsOnlyFromAnotherFolder) {

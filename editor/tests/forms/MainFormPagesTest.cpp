@@ -3,6 +3,7 @@
 // modes, the escape rule, the caption, the memo editor's limits, and the
 // texts that never enter (double quotes) or change on the way (the
 // program command's slash, the full-width conversion).
+#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -11,6 +12,7 @@
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QSpinBox>
+#include <algorithm>
 #include <cstring>
 #include <string>
 #include <utility>
@@ -21,6 +23,7 @@
 #include "Cp932.h"
 #include "MainFormFixture.h"
 #include "PageTexts.h"
+#include "SharedTables.h"
 #include "TFormMemoEdit.h"
 #include "TPanelButton.h"
 #include "TShape.h"
@@ -513,6 +516,94 @@ TEST_F(MainFormPages, TheTeamNameLooksReadOnlyAndNamesItsButton) {
   EXPECT_EQ(name->backgroundRole(), QPalette::Window);
   EXPECT_NE(name->palette().color(QPalette::Window), form->EditOwnerName->palette().color(QPalette::Base));
   EXPECT_TRUE(name->toolTip().contains(form->ButtonMechaNew->text())) << name->toolTip().toStdString();
+}
+
+// The colour a player sees behind a field's text: inside its frame, clear of
+// the text.
+QColor Behind(QWidget* field) { return field->grab().toImage().pixelColor(2, 2); }
+
+// What the player cannot type into does not look as if they could: every
+// framed figure and name of the pages (the main page's figures, the parts'
+// names, the plan, the team's level and its modifier, the weapon totals...)
+// shows the window's face behind its text, never the white of an edit.
+TEST_F(MainFormPages, EveryFigureThePlayerCannotTypeIntoLooksReadOnly) {
+  ASSERT_TRUE(OpenSampleDesign("ok.dat"));
+  BuildForm();
+  Show();
+  const QColor face = QApplication::palette().color(QPalette::Window);
+  const QColor edit = form->EditOwnerName->palette().color(QPalette::Base);
+  ASSERT_NE(face, edit);
+  std::vector<std::string> checked;
+  for (const int page : {TMainForm::pgMain, TMainForm::pgFrame, TMainForm::pgComp, TMainForm::pgOpt,
+                         TMainForm::pgWeapon, TMainForm::pgPilot, TMainForm::pgTeam}) {
+    ClickTab(page);
+    std::vector<QLabel*> figures;
+    for (QLabel* label : form->PageControlAK->widget(page)->findChildren<QLabel*>()) {
+      if (label->frameShape() == QFrame::Panel && label->frameShadow() == QFrame::Sunken) figures.push_back(label);
+    }
+    if (page == TMainForm::pgWeapon) {
+      // The slot rows are the weapon table, coloured by what they hold; its
+      // totals are the page's figures.
+      figures = {form->WeaponPage->PanelDefence, form->WeaponPage->PanelHit};
+    }
+    for (QLabel* figure : figures) {
+      SCOPED_TRACE(figure->objectName().toStdString());
+      checked.push_back(figure->objectName().toStdString());
+      EXPECT_FALSE(figure->textInteractionFlags() & Qt::TextEditable);
+      EXPECT_EQ(Behind(figure).name().toStdString(), face.name().toStdString());
+    }
+  }
+  for (const char* name : {"PanelMainCr", "PanelMainEngPow", "PanelMainResponse", "PanelMainEsc", "PanelFile",
+                           "PanelFrameBody", "PanelFrameArmor2", "PanelArmorHead", "PanelCompAttack",
+                           "PanelOtherTime", "PanelPilotTitle", "PanelMechaName", "PanelMechaLevel",
+                           "PanelMechaResp", "PanelDefence", "PanelHit"}) {
+    EXPECT_NE(std::find(checked.begin(), checked.end(), name), checked.end()) << name;
+  }
+}
+
+// A label stands clear of the figure it names, at the smallest, the usual
+// and the largest screen size.
+TEST_F(MainFormPages, ALabelBesideItsFigureDoesNotTouchIt) {
+  ASSERT_TRUE(OpenSampleDesign("ok.dat"));
+  const struct {
+    int page;
+    const char16_t* label;
+    QLabel* TMainForm::*figure;
+  } pairs[] = {
+      {TMainForm::pgTeam, u"チームレベル", &TMainForm::PanelMechaLevel},
+      {TMainForm::pgTeam, u"修正値", &TMainForm::PanelMechaResp},
+      {TMainForm::pgOpt, u"増幅開始時間(分)", &TMainForm::PanelOtherTime},
+      {TMainForm::pgComp, u"移動攻撃", &TMainForm::PanelCompAttack},
+      {TMainForm::pgComp, u"静止攻撃", &TMainForm::PanelCompStop},
+      {TMainForm::pgComp, u"防御移動", &TMainForm::PanelCompDefence},
+  };
+  constexpr int kLeastGap = 3;
+  form.reset();
+  for (const int32_t row : {0, 3, 8}) {  // 85 %, 100 %, 125 %
+    SCOPED_TRACE(std::to_string(ResolutionValue(row, rcScale)) + " %");
+    gData->Resolution = row;
+    form = std::make_unique<TMainForm>();
+    form->FormCreate();
+    form->InitialiseControls();
+    form->ShowCurrentDesign();
+    form->show();
+    for (const auto& p : pairs) {
+      SCOPED_TRACE(QString::fromUtf16(p.label).toStdString());
+      form->PageControlAK->setCurrentIndex(p.page);
+      QApplication::processEvents();
+      QWidget* sheet = form->PageControlAK->widget(p.page);
+      QLabel* label = nullptr;
+      for (QLabel* l : sheet->findChildren<QLabel*>()) {
+        if (l->text() == QString::fromUtf16(p.label)) label = l;
+      }
+      ASSERT_NE(label, nullptr);
+      QLabel* figure = form.get()->*p.figure;
+      // The label's text starts at its left edge; the figure's frame at its.
+      const int textEnd = label->mapTo(sheet, QPoint(0, 0)).x() + label->contentsRect().left() +
+                          label->fontMetrics().horizontalAdvance(label->text());
+      EXPECT_GE(figure->mapTo(sheet, QPoint(0, 0)).x() - textEnd, kLeastGap);
+    }
+  }
 }
 
 }  // namespace
