@@ -54,6 +54,7 @@ constexpr int kCommandTop = 4;
 constexpr int kCommandGroupGap = 16;  // before the second group (commands 11..16)
 constexpr int kRowHeight = 22;        // panels, edits, buttons of the pages
 constexpr int kWindowFontPixels = 13;
+constexpr int kStatusFontPixels = 12;
 constexpr int kCommandFontPixels = 12;
 
 // A panel that shows a value: lowered, on the text background.
@@ -286,6 +287,10 @@ TMainForm::TMainForm(QWidget* owner)
   middle->addWidget(PageControlAK, 1);
   layout->addLayout(middle, 1);
   StatusBar1 = new TStatusRow(client);
+  // In the dialogs' size, which leaves the largest figures room beside the
+  // window's longer labels.
+  StatusBar1->setFont(ProportionalFont(kStatusFontPixels));
+  StatusBar1->SetWidest(WidestStatusTexts(srDesign));
   SetHelpContext(StatusBar1, 5054);
   layout->addWidget(StatusBar1);
 
