@@ -209,6 +209,16 @@ TEST_F(StatusRowFit, EveryPanelHoldsItsLabelAndWidestFigureAtEachScale) {
     SaveScreenshot(shop, "status-row-weapon-shop-" + scale);
     shop.hide();
   }
+
+  // Dialogs left at their own size hold the same figures.
+  gData->FixDialog = true;
+  TFormSelectFrame frame;
+  frame.show();
+  ExpectFits(frame, *frame.StatusBar1, Row::part, "frame unscaled");
+  frame.hide();
+  TFormSelectWeapon& shop = OpenShop(0, 1);
+  ExpectFits(shop, *shop.StatusBar1, Row::weapon, "weapon shop unscaled");
+  shop.hide();
 }
 
 // The money of a new design at the settings' largest, through the windows
