@@ -43,6 +43,3 @@ struct ConfSettings {
   // one did.
   bool WriteTo(TgData& data) const;
 };
-
-// Limits of the settings, as the dialog takes them.
-constexpr int32_t kMaxCredit = 99999999;

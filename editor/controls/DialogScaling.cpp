@@ -75,6 +75,9 @@ void ScaleWidget(QWidget* form, int32_t percent) {
   if (percent == 100 || percent <= 0) return;
   ScaleContents(form, percent);
   ScaleFont(form, percent);
+  // A status row's panels fit the scaled font, not the scaled pixels: the
+  // font's sizes are whole pixels and its texts do not scale evenly.
+  for (TStatusRow* row : form->findChildren<TStatusRow*>()) row->FitPanels();
   const QSize size = Scaled(form->size(), percent);
   if (form->minimumSize() == form->maximumSize()) {
     form->setFixedSize(size);
@@ -93,11 +96,10 @@ void ScaleDialog(QWidget* form, TColorListBox* list, int32_t column, int32_t fix
   const int32_t scale = ResolutionValue(gData->Resolution, rcScale);
   const QSize base = form->size();
   ScaleWidget(form, scale);
-  // A status row's panels fit the scaled font, not the scaled pixels: the
-  // font's sizes are whole pixels and its texts do not scale evenly.
-  for (TStatusRow* row : form->findChildren<TStatusRow*>()) row->FitPanels();
   if (list != nullptr) list->SetItemHeight(ResolutionValue(gData->Resolution, column));
-  const int width = base.width() * scale / 100;
+  // Wider where its controls need more than the scaled width: a status row
+  // sized for its largest figures.
+  const int width = std::max(base.width() * scale / 100, form->minimumSizeHint().width());
   form->setMinimumWidth(width);
   form->setMaximumWidth(width);
   form->setMinimumHeight(base.height() * scale / 100);

@@ -9,6 +9,7 @@
 #include <QString>
 #include <array>
 #include <cstdint>
+#include <string>
 
 #include "Libunit.h"
 
@@ -32,7 +33,9 @@ class TStatusRow : public QFrame {
   // The dialogs' labels ("反応/移動", "修正") in place of the main window's.
   void UseDialogLabels();
   // Makes every panel wide enough for its label and for the widest value it
-  // has to hold, and refits whenever the row is scaled (FitPanels).
+  // has to hold, and refits whenever the row is scaled (FitPanels). A value
+  // wider than the widest of its panel shows as kOverflowMark, the figure
+  // itself in the panel's tool tip.
   void SetWidest(const TStatusWidest& widest);
   // Fits the panels to the font the row has now; nothing before SetWidest.
   void FitPanels();
@@ -40,9 +43,25 @@ class TStatusRow : public QFrame {
   // margins.
   int TextRoom(int i) const;
 
+  static constexpr char kOverflowMark[] = "###";
+
  private:
+  // Shows a value in panel i, or the overflow mark when it is wider than
+  // the panel was sized for.
+  void ShowValue(int i, const std::string& text, const std::string& hint = std::string());
+  // The width of a figure by the advances taken when the row was fitted, so
+  // that a redraw measures nothing; beyond any room for another character.
+  qreal Advance(const std::string& text) const;
+
+  // The characters figures are written with, from '(' to '9'.
+  static constexpr char kFigureChars[] = "0123456789-/()";
+  static constexpr char kFirstFigureChar = '(';
+
   std::array<QLabel*, kPanelCount> panels_{};
   TStatusWidest widest_;
+  std::array<qreal, '9' - kFirstFigureChar + 1> advances_{};
+  // The width of text each value panel was sized for, by pair.
+  std::array<qreal, kPanelCount / 2> room_{};
   bool fitted_ = false;
 };
 

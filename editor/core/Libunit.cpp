@@ -1,5 +1,6 @@
 #include "Libunit.h"
 
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -102,13 +103,21 @@ TStatusTexts WhatIfWeaponTexts(int32_t price, int32_t weight, TAkWeapon* slot, i
   return texts;
 }
 
-TStatusWidest WidestStatusTexts(bool withSpent) {
+TStatusWidest WidestStatusTexts(TStatusRowKind kind) {
+  const int32_t dearest = kind == srWeapon ? kDearestWeapon : kDearestPart;
+  const int32_t heaviest = kind == srWeapon ? kHeaviestWeapon : kHeaviestPart;
+  static_assert(int64_t{kMaxCredit} + kDearestPart <= INT32_MAX);
   TStatusWidest widest;
-  widest.Values[0] = {"999999", "-99999"};
-  widest.Values[1] = {"999999"};
-  widest.Values[2] = {"9999/9999"};
-  widest.Values[3] = withSpent ? std::vector<std::string>{"999(999)/99(99)", "-99(-99)/99(99)"}
-                               : std::vector<std::string>{"999/99", "-99/99"};
+  widest.Values[0] = {Decimal(kMaxCredit), Decimal(-dearest)};
+  if (kind == srDesign) {
+    widest.Values[1] = {Decimal(kMaxCredit)};
+    widest.Values[2] = {Pair(kStrongestEngine, kStrongestEngine)};
+  } else {
+    widest.Values[1] = {Decimal(kMaxCredit + dearest)};
+    widest.Values[2] = {Pair(kStrongestEngine + heaviest, kStrongestEngine)};
+  }
+  widest.Values[3] = kind != srPart ? std::vector<std::string>{"999(999)/99(99)", "-99(-99)/99(99)"}
+                                    : std::vector<std::string>{"999/99", "-99/99"};
   widest.Values[4] = {"999/999/99", "-99/-99/-9"};
   return widest;
 }

@@ -44,19 +44,51 @@ TStatusTexts WhatIfTexts(int32_t price, int32_t weight, int32_t power);
 // brackets. slot is the candidate weapon as it would be fitted.
 TStatusTexts WhatIfWeaponTexts(int32_t price, int32_t weight, TAkWeapon* slot, int32_t power);
 
-// The widest texts each value panel of a dialog's status row has to hold,
-// for sizing the panels: money and value up to 999,999 Cr (ten times the
-// default ceiling), money short by up to a catalogue price; a weight and an
-// engine power of four digits, as the catalogues hold them; a reaction of
-// three digits, down to -99 for a design twice as heavy as its frame and
-// engine carry (the dialogs sell nothing heavier than the engine's power),
-// and a move of two; attack and defence of three digits and escape of two.
-// A text with a sign is a candidate of its own. withSpent: the reaction and
-// move also with the ammunition spent, in brackets (the weapon shop's row).
+// What a status row is sized for. The design file holds any 32-bit number
+// (a hand-edited one as well) and no row could show every such figure whole,
+// so each value panel is sized for what the editor really reaches, and shows
+// a figure beyond that as an overflow mark (TStatusRow), never cut into a
+// believable smaller one.
+// - Money: a design starts with at most the settings' largest money
+//   (kMaxCredit), and buying and selling only move it between money left
+//   and value, so money left, a part's refund included, stays within it;
+//   short by one purchase at the most (a candidate the money does not reach).
+// - Value: within the same money, plus one purchase in the dialogs (a
+//   candidate shown over the value ceiling).
+// - A purchase: what the data files' fields allow. A part dialog's dearest
+//   and heaviest is armour of a three-digit price and weight a plate, as
+//   many plates a body part as a two-digit frame level takes (more than a
+//   catalogue's five-digit price and four-digit weight); a weapon's, a
+//   16-bit price with half again and a 16-bit weight twice over for the
+//   spare magazine.
+// - Weight: what an engine of four-digit power carries, plus one purchase in
+//   the dialogs; power of four digits.
+// - Reaction and move, attack, defence and escape: a design within its
+//   engine's power: a reaction of three digits (at most 121 from the
+//   mechanic's points, 5 for the coating, 100 for the engine), down to -99
+//   for a design twice as heavy as its frame and engine carry, a move of
+//   two; attack and defence of three digits and escape of two.
+constexpr int32_t kMaxPlates = 6 * 99;
+constexpr int32_t kDearestPart = 999 * kMaxPlates;
+constexpr int32_t kHeaviestPart = 999 * kMaxPlates;
+constexpr int32_t kDearestWeapon = INT16_MAX + INT16_MAX / 2;
+constexpr int32_t kHeaviestWeapon = 2 * INT16_MAX;
+constexpr int32_t kStrongestEngine = 9999;
+static_assert(kDearestPart >= 99999 && kHeaviestPart >= 9999);
+
+// Whose figures a row shows: the design's own (the main window's), or with
+// a candidate part (the part and armour dialogs) or weapon (the weapon
+// shop).
+enum TStatusRowKind { srDesign, srPart, srWeapon };
+
+// The widest texts each value panel of a status row has to hold. A text
+// with a sign is a candidate of its own. The main window and the weapon
+// shop show the reaction and move with the ammunition spent as well, in
+// brackets.
 struct TStatusWidest {
   std::vector<std::string> Values[5];
 };
-TStatusWidest WidestStatusTexts(bool withSpent);
+TStatusWidest WidestStatusTexts(TStatusRowKind kind);
 
 // True when any hit rate or power of the slot is not 0.
 bool HasRangeData(const TAkWeapon* slot);

@@ -26,6 +26,9 @@ constexpr int32_t kWeaponOptions = 5;      // auto-fire, power selector, spare m
 constexpr int32_t kPathSize = 257;         // path fields: at most 256 bytes and the zero
 constexpr int32_t kMinMsgColumns = 30;
 constexpr int32_t kMaxMsgColumns = 40;
+// The most money a new design may be given and the highest value ceiling,
+// as the settings window takes them (CrInitial, CrMax).
+constexpr int32_t kMaxCredit = 99999999;
 
 class TgData {
  public:

@@ -257,7 +257,7 @@ TFormSelectWeapon::TFormSelectWeapon(QWidget* owner)
   MakeButtonCancel();
   StatusBar1 = new TStatusRow(this);
   StatusBar1->UseDialogLabels();
-  StatusBar1->SetWidest(WidestStatusTexts(true));
+  StatusBar1->SetWidest(WidestStatusTexts(srWeapon));
 
   auto* bottom = new QHBoxLayout;
   bottom->addWidget(CheckBoxValidWeapon);

@@ -55,6 +55,7 @@ constexpr int kCommandGroupGap = 16;  // before the second group (commands 11..1
 constexpr int kRowHeight = 22;        // panels, edits, buttons of the pages
 constexpr int kLabelGap = 6;          // a label and the field it names, side by side
 constexpr int kWindowFontPixels = 13;
+constexpr int kStatusFontPixels = 12;
 constexpr int kCommandFontPixels = 12;
 
 // A panel that shows a value: lowered, in the read-only look, since the
@@ -288,6 +289,10 @@ TMainForm::TMainForm(QWidget* owner)
   middle->addWidget(PageControlAK, 1);
   layout->addLayout(middle, 1);
   StatusBar1 = new TStatusRow(client);
+  // In the dialogs' size, which leaves the largest figures room beside the
+  // window's longer labels.
+  StatusBar1->setFont(ProportionalFont(kStatusFontPixels));
+  StatusBar1->SetWidest(WidestStatusTexts(srDesign));
   SetHelpContext(StatusBar1, 5054);
   layout->addWidget(StatusBar1);
 

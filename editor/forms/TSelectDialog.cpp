@@ -59,7 +59,7 @@ TSelectDialog::TSelectDialog(QWidget* owner, const char* registryName, const QSt
   StatusBar1 = new TStatusRow(this);
   SetHelpContext(StatusBar1, kWhatIfHelp);
   StatusBar1->UseDialogLabels();
-  StatusBar1->SetWidest(WidestStatusTexts(false));
+  StatusBar1->SetWidest(WidestStatusTexts(srPart));
 
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(4, 4, 4, 2);
