@@ -103,4 +103,4 @@ void THelpWindow::hideEvent(QHideEvent* event) {
   if (!event->spontaneous()) SavePlace();
 }
 
-void THelpWindow::SavePlace() { SaveWindowPos(kRegistryName, pos().y(), pos().x(), height()); }
+void THelpWindow::SavePlace() { SaveWindowPos(kRegistryName, pos().y(), pos().x(), height(), width()); }

@@ -1,8 +1,9 @@
 // The help window: the help page (or a page of the installation) and a
 // 閉じる button. It opens beside the main window, where it does not hide the
 // design, until the player has put it somewhere: from then on it opens where
-// it was last closed (its place is kept as the other windows keep theirs).
-// Escape or 閉じる closes it. HelpViewer fills and shows it.
+// it was last closed, at the size it had (its place is kept as the other
+// windows keep theirs). Escape or 閉じる closes it. HelpViewer fills and shows
+// it.
 #pragma once
 
 #include <QWidget>

@@ -267,6 +267,13 @@ TEST_F(DialogHelp, EveryTopicTheProgramAsksForHasItsSection) {
 
 class HelpWindow : public DataModuleTest {
  protected:
+  // The main window the help opens beside, shown and active at that place.
+  static bool ShowMainWindow(QMainWindow& main, const QRect& place) {
+    main.setGeometry(place);
+    main.show();
+    return QTest::qWaitForWindowActive(&main);
+  }
+
   static QRect Stored() {
     TRegIniFile reg(kDorvSettingsKey);
     return QRect(reg.ReadInteger("Window", "DlgHelpLeft", -1), reg.ReadInteger("Window", "DlgHelpTop", -1), 0,
@@ -330,9 +337,7 @@ TEST_F(HelpWindow, OpensBesideTheMainWindowUntilThePlayerPutsItElsewhere) {
 
 TEST_F(HelpWindow, KeepsThePlaceItWasClosedAt) {
   QMainWindow main;
-  main.setGeometry(0, 0, 300, 400);
-  main.show();
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(&main));
+  ASSERT_TRUE(ShowMainWindow(main, QRect(0, 0, 300, 400)));
   {
     HelpViewer viewer;
     viewer.Topic(1000);
@@ -355,6 +360,48 @@ TEST_F(HelpWindow, KeepsThePlaceItWasClosedAt) {
   window->move(50, 70);
   delete window;
   EXPECT_EQ(Stored(), QRect(50, 70, 0, 300));
+}
+
+// Put narrower beside the main window, moved by the player to the right edge
+// of the screen and closed with its dialog, the help comes back through F1
+// in another dialog at the width it had, wholly on the screen.
+TEST_F(HelpWindow, ComesBackAtItsWidthAndOnTheScreenThroughF1InAnotherDialog) {
+  QScreen* screen = QGuiApplication::primaryScreen();
+  ASSERT_NE(screen, nullptr);
+  const QRect area = screen->availableGeometry();
+  QMainWindow main;
+  ASSERT_TRUE(ShowMainWindow(main, QRect(area.left(), area.top() + 20, 300, 400)));
+  HelpViewer viewer;
+  HelpService::Install(&viewer);
+  // The help F1 opens in a dialog of the main window, owned by the dialog.
+  const auto helpByF1 = [&viewer](TFormInput& dialog) -> THelpWindow* {
+    dialog.show();
+    if (!QTest::qWaitForWindowActive(&dialog)) return nullptr;
+    QTest::keyClick(dialog.EditInput, Qt::Key_F1);
+    return viewer.Window();
+  };
+  int width = 0;
+  {
+    TFormInput first(&main);
+    THelpWindow* help = helpByF1(first);
+    ASSERT_NE(help, nullptr);
+    width = help->width();
+    ASSERT_LT(width, THelpWindow::kWidth) << "the room beside the main window narrows it";
+    help->move(area.right() + 1 - help->frameGeometry().width(), area.top() + 100);
+    help->ButtonClose->click();
+    first.reject();
+  }
+  EXPECT_EQ(viewer.Window(), nullptr);
+
+  TFormInput second(&main);
+  THelpWindow* help = helpByF1(second);
+  ASSERT_NE(help, nullptr);
+  EXPECT_EQ(help->width(), width);
+  EXPECT_TRUE(area.contains(help->frameGeometry())) << help->frameGeometry().x() << "+" << help->frameGeometry().width();
+  EXPECT_EQ(help->frameGeometry().right(), area.right());
+  EXPECT_EQ(help->frameGeometry().top(), area.top() + 100);
+  HelpService::Install(nullptr);
+  second.reject();
 }
 
 // --- The about box's pages ---------------------------------------------------
