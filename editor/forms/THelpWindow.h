@@ -6,6 +6,7 @@
 // it.
 #pragma once
 
+#include <QString>
 #include <QWidget>
 
 class QPushButton;
@@ -27,10 +28,23 @@ class THelpWindow : public QWidget {
   // The first show's place: the stored one, else beside the main window.
   void PlaceFirst();
 
+  // Shows the page's section of that name (a topic number, "contents")
+  // with its heading at the top of the view, or the page's start for an
+  // empty name; false when the page has no such section. A section stays
+  // there while the window takes its size, until the player scrolls.
+  bool ShowSection(QString anchor);
+
  protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
   void hideEvent(QHideEvent* event) override;
 
  private:
   void SavePlace();
+  // The page ends with a view's height of room, so that its last sections
+  // can come to the top as well.
+  void KeepRoomBelow();
+
+  QString section_;         // the section shown, while it is followed
+  bool roomBelow_ = false;  // the page was opened at a section
 };

@@ -2,6 +2,7 @@
 // topic of the control concerned, falling back to its dialog's and then to
 // the contents; every topic the program can ask for has its section in the
 // help page; the help window itself (its place, its keys, its button).
+#include <QAbstractTextDocumentLayout>
 #include <QCheckBox>
 #include <QFile>
 #include <QGroupBox>
@@ -14,9 +15,12 @@
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QScreen>
+#include <QScrollBar>
 #include <QSlider>
 #include <QTest>
+#include <QTextBlock>
 #include <QTextBrowser>
+#include <QTextLayout>
 #include <QTreeWidget>
 #include <QWhatsThis>
 #include <functional>
@@ -402,6 +406,66 @@ TEST_F(HelpWindow, ComesBackAtItsWidthAndOnTheScreenThroughF1InAnotherDialog) {
   EXPECT_EQ(help->frameGeometry().top(), area.top() + 100);
   HelpService::Install(nullptr);
   second.reject();
+}
+
+// A topic opens with its heading at the top of the view, whole (its letters
+// are not cut at the edge), and so does the last one the page holds; the
+// heading stays there while the window takes another size.
+TEST_F(HelpWindow, ATopicOpensWithItsHeadingAtTheTopOfTheView) {
+  QMainWindow main;
+  ASSERT_TRUE(ShowMainWindow(main, QRect(0, 0, 300, 400)));
+  HelpViewer viewer;
+  struct Case {
+    const char* label;
+    std::function<void()> open;
+    QString anchor;
+  };
+  const Case cases[] = {
+      {"overview (F1)", [&viewer] { viewer.Topic(1000); }, QStringLiteral("1000")},
+      {"a command", [&viewer] { viewer.Topic(3004); }, QStringLiteral("3004")},
+      {"a part dialog", [&viewer] { viewer.Topic(6020); }, QStringLiteral("6020")},
+      {"a paragraph of it", [&viewer] { viewer.Topic(4002); }, QStringLiteral("4002")},
+      {"the version window, near the end", [&viewer] { viewer.Topic(1016); }, QStringLiteral("1016")},
+      {"help on help, the last", [&viewer] { viewer.HelpOnHelp(); }, QStringLiteral("helponhelp")},
+  };
+  // Where the line holding the section's anchor starts, in the view.
+  const auto lineTop = [&viewer](const QString& anchor) -> int {
+    QTextBrowser* browser = viewer.Window()->Browser;
+    const QTextDocument* page = browser->document();
+    for (QTextBlock block = page->begin(); block.isValid(); block = block.next()) {
+      for (auto it = block.begin(); !it.atEnd(); ++it) {
+        if (!it.fragment().charFormat().anchorNames().contains(anchor)) continue;
+        const QTextLine line = block.layout()->lineForTextPosition(it.fragment().position() - block.position());
+        const qreal top = page->documentLayout()->blockBoundingRect(block).top() + line.y();
+        return static_cast<int>(top) - browser->verticalScrollBar()->value();
+      }
+    }
+    ADD_FAILURE() << "no section " << anchor.toStdString();
+    return -1;
+  };
+  // The view's first row holds nothing drawn: nothing is cut at its edge.
+  const auto topRowBlank = [&viewer] {
+    const QImage view = viewer.Window()->Browser->viewport()->grab().toImage();
+    for (int x = 0; x < view.width(); ++x) {
+      if (qGray(view.pixel(x, 0)) < 160) return false;
+    }
+    return true;
+  };
+  for (const QSize size : {QSize(THelpWindow::kWidth, THelpWindow::kHeight), QSize(420, 360)}) {
+    for (const Case& c : cases) {
+      c.open();
+      THelpWindow* window = viewer.Window();
+      ASSERT_NE(window, nullptr);
+      window->resize(size);
+      ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+      QApplication::processEvents();
+      const int top = lineTop(c.anchor);
+      EXPECT_GE(top, 0) << c.label << " at " << size.width();
+      EXPECT_LE(top, 24) << c.label << " at " << size.width();
+      EXPECT_TRUE(topRowBlank()) << c.label << " at " << size.width();
+    }
+  }
+  delete viewer.Window();
 }
 
 // --- The about box's pages ---------------------------------------------------
