@@ -2,6 +2,7 @@
 
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>
+#include <QCloseEvent>
 #include <QHBoxLayout>
 #include <QHideEvent>
 #include <QKeyEvent>
@@ -163,9 +164,21 @@ void THelpWindow::keyPressEvent(QKeyEvent* event) {
   QWidget::keyPressEvent(event);
 }
 
+void THelpWindow::closeEvent(QCloseEvent* event) {
+  wasActive_ = isActiveWindow();
+  QWidget::closeEvent(event);
+}
+
 void THelpWindow::hideEvent(QHideEvent* event) {
   QWidget::hideEvent(event);
-  if (!event->spontaneous()) SavePlace();
+  if (event->spontaneous()) return;
+  SavePlace();
+  // Closed by the player, the help gives the keyboard back to the window it
+  // belongs to, which gives it to the control that had it: no desktop need
+  // do it, and the player goes on where F1 was pressed.
+  QWidget* owner = parentWidget() != nullptr ? parentWidget()->window() : nullptr;
+  if (wasActive_ && owner != nullptr && owner->isVisible()) owner->activateWindow();
+  wasActive_ = false;
 }
 
 void THelpWindow::SavePlace() { SaveWindowPos(kRegistryName, pos().y(), pos().x(), height(), width()); }

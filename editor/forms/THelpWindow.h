@@ -2,8 +2,8 @@
 // 閉じる button. It opens beside the main window, where it does not hide the
 // design, until the player has put it somewhere: from then on it opens where
 // it was last closed, at the size it had (its place is kept as the other
-// windows keep theirs). Escape or 閉じる closes it. HelpViewer fills and shows
-// it.
+// windows keep theirs). Escape or 閉じる closes it and gives the keyboard back
+// to the window it belongs to. HelpViewer fills and shows it.
 #pragma once
 
 #include <QString>
@@ -37,6 +37,7 @@ class THelpWindow : public QWidget {
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
   void hideEvent(QHideEvent* event) override;
 
  private:
@@ -47,4 +48,5 @@ class THelpWindow : public QWidget {
 
   QString section_;         // the section shown, while it is followed
   bool roomBelow_ = false;  // the page was opened at a section
+  bool wasActive_ = false;  // active when it was closed
 };

@@ -220,6 +220,29 @@ TEST_F(DialogHelp, TheTitleBarsHelpAnswersTheControlClicked) {
   dialog.ButtonCancelClick();
 }
 
+// As in the dialogs (see the weapon shop's tests), the main window's keys
+// come back to the control that had them once the help that F1 opened from
+// the menu bar is closed: the arrows drive the command panel again.
+TEST_F(DialogHelp, TheMainWindowsKeysComeBackAfterTheMenusAndTheHelp) {
+  Show();
+  QWidget* had = QApplication::focusWidget();
+  ASSERT_NE(had, nullptr);
+  HelpViewer viewer;
+  HelpService::Install(&viewer);
+  for (const auto& [key, modifiers] : {std::pair{Qt::Key_F, Qt::AltModifier}, std::pair{Qt::Key_Escape, Qt::NoModifier},
+                                       std::pair{Qt::Key_F1, Qt::NoModifier}, std::pair{Qt::Key_Escape, Qt::NoModifier}}) {
+    ASSERT_TRUE(PressKey(key, modifiers)) << "no window has the keyboard";
+  }
+  ASSERT_NE(viewer.Window(), nullptr);
+  EXPECT_FALSE(viewer.Window()->isVisible());
+  EXPECT_EQ(QApplication::activeWindow(), form.get());
+  EXPECT_EQ(QApplication::focusWidget(), had);
+  const int32_t command = form->CurrentCommand;
+  ASSERT_TRUE(PressKey(Qt::Key_Down));
+  EXPECT_EQ(form->CurrentCommand, command + 1);
+  HelpService::Install(&help);
+}
+
 // Every topic a control of the program carries, and the main window's F1.
 TEST_F(DialogHelp, EveryTopicTheProgramAsksForHasItsSection) {
   std::vector<std::unique_ptr<QWidget>> windows;
