@@ -93,8 +93,8 @@ bool BrowseForFolder(QWidget* owner, const char* title, char* path) {
   return true;
 }
 
-void SaveWindowPos(const char* name, int32_t top, int32_t left, int32_t height) {
-  SaveWindowPosTo(kDorvSettingsKey, name, top, left, height);
+void SaveWindowPos(const char* name, int32_t top, int32_t left, int32_t height, int32_t width) {
+  SaveWindowPosTo(kDorvSettingsKey, name, top, left, height, width);
 }
 
 bool RestoreWindowPos(const char* name, QWidget* form) { return RestoreWindowPosFrom(kDorvSettingsKey, name, form); }

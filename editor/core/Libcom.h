@@ -39,9 +39,10 @@ bool BrowseForFolder(QWidget* owner, const char* title, char* path);
 
 // Window positions under the editor's key (see platform/qt/WindowPos.h):
 // each window saves its place when it closes (height -1 where the height is
-// not kept) and restores it when it is created (true when a stored place
-// was taken, false when the window was centred).
-void SaveWindowPos(const char* name, int32_t top, int32_t left, int32_t height);
+// not kept; a width only where it is kept) and restores it when it is
+// created, inside the screen it opens on (true when a stored place was
+// taken, false when the window was centred).
+void SaveWindowPos(const char* name, int32_t top, int32_t left, int32_t height, int32_t width = -1);
 bool RestoreWindowPos(const char* name, QWidget* form);
 
 // The theme file: the settings value ThemeFile (default "def") when a file of

@@ -2,10 +2,7 @@
 
 #include <QApplication>
 #include <QFile>
-#include <QScrollBar>
-#include <QTextBlock>
 #include <QTextBrowser>
-#include <QTextDocument>
 #include <QUrl>
 #include <utility>
 
@@ -21,15 +18,6 @@ QWidget* HelpOwner() {
   QWidget* window = QApplication::activeWindow();
   while (window != nullptr && window->parentWidget() != nullptr) window = window->parentWidget()->window();
   return window;
-}
-
-bool HasAnchor(const QTextDocument& page, const QString& name) {
-  for (QTextBlock block = page.begin(); block.isValid(); block = block.next()) {
-    for (auto fragment = block.begin(); !fragment.atEnd(); ++fragment) {
-      if (fragment.fragment().charFormat().anchorNames().contains(name)) return true;
-    }
-  }
-  return false;
 }
 
 QUrl PageUrl(const std::string& path) { return QUrl::fromLocalFile(QFile::decodeName(path.c_str())); }
@@ -63,14 +51,10 @@ void HelpViewer::Show(const QUrl& page, const QString& anchor) {
   QTextBrowser* browser = window_->Browser;
   if (browser->source() != page) browser->setSource(page);
   window_->setWindowTitle(browser->documentTitle());
-  // A topic the page has no section for opens its contents; another page
-  // opens at its start.
-  if (anchor.isEmpty()) {
-    browser->verticalScrollBar()->setValue(0);
-  } else {
-    browser->scrollToAnchor(HasAnchor(*browser->document(), anchor) ? anchor : QStringLiteral("contents"));
-  }
   window_->show();
   window_->raise();
   window_->activateWindow();
+  // Placed once the window has its size. A topic the page has no section
+  // for opens its contents; another page opens at its start.
+  if (!window_->ShowSection(anchor)) window_->ShowSection(QStringLiteral("contents"));
 }

@@ -1,13 +1,20 @@
 #include "THelpWindow.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QApplication>
+#include <QCloseEvent>
 #include <QHBoxLayout>
 #include <QHideEvent>
 #include <QKeyEvent>
 #include <QMainWindow>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollBar>
+#include <QTextBlock>
 #include <QTextBrowser>
+#include <QTextDocument>
+#include <QTextFrame>
+#include <QTextLayout>
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -53,6 +60,9 @@ THelpWindow::THelpWindow(QWidget* owner) : QWidget(owner, Qt::Window) {
   resize(kWidth, kHeight);
 
   connect(ButtonClose, &QPushButton::clicked, this, &QWidget::close);
+  // Scrolled by the player, the section is left where the player put it.
+  connect(Browser->verticalScrollBar(), &QAbstractSlider::actionTriggered, this, [this] { section_.clear(); });
+  Browser->viewport()->installEventFilter(this);
 }
 
 THelpWindow::~THelpWindow() {
@@ -90,6 +100,62 @@ void THelpWindow::PlaceFirst() {
   move(x, y);
 }
 
+bool THelpWindow::ShowSection(QString anchor) {
+  section_.clear();
+  roomBelow_ = !anchor.isEmpty();
+  KeepRoomBelow();
+  QScrollBar* bar = Browser->verticalScrollBar();
+  if (anchor.isEmpty()) {
+    bar->setValue(0);
+    return true;
+  }
+  QTextDocument* page = Browser->document();
+  for (QTextBlock block = page->begin(); block.isValid(); block = block.next()) {
+    for (auto it = block.begin(); !it.atEnd(); ++it) {
+      const QTextFragment fragment = it.fragment();
+      if (!fragment.charFormat().anchorNames().contains(anchor)) continue;
+      // The line's top, not the anchor's: the anchor sits on the line's
+      // base, below the top of a heading's larger letters. A section that
+      // starts its block keeps the room the page gives it above (a
+      // heading's margin), so that nothing of it is cut.
+      qreal top = page->documentLayout()->blockBoundingRect(block).top();
+      const QTextLine line = block.layout()->lineForTextPosition(fragment.position() - block.position());
+      if (line.isValid()) top += line.y();
+      if (!line.isValid() || line.lineNumber() == 0) top -= block.blockFormat().topMargin();
+      bar->setValue(std::max(0, static_cast<int>(top)));
+      section_ = anchor;
+      return true;
+    }
+  }
+  return false;
+}
+
+void THelpWindow::KeepRoomBelow() {
+  QTextFrame* root = Browser->document()->rootFrame();
+  QTextFrameFormat format = root->frameFormat();
+  const qreal room = roomBelow_ ? Browser->viewport()->height() : 0;
+  if (format.bottomMargin() == room) return;
+  format.setBottomMargin(room);
+  root->setFrameFormat(format);
+}
+
+bool THelpWindow::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == Browser->viewport() && event->type() == QEvent::Resize) {
+    // Once the page is laid out at the view's new size.
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+          if (section_.isEmpty()) {
+            KeepRoomBelow();
+          } else {
+            ShowSection(section_);
+          }
+        },
+        Qt::QueuedConnection);
+  }
+  return QWidget::eventFilter(watched, event);
+}
+
 void THelpWindow::keyPressEvent(QKeyEvent* event) {
   if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
     close();
@@ -98,9 +164,21 @@ void THelpWindow::keyPressEvent(QKeyEvent* event) {
   QWidget::keyPressEvent(event);
 }
 
-void THelpWindow::hideEvent(QHideEvent* event) {
-  QWidget::hideEvent(event);
-  if (!event->spontaneous()) SavePlace();
+void THelpWindow::closeEvent(QCloseEvent* event) {
+  wasActive_ = isActiveWindow();
+  QWidget::closeEvent(event);
 }
 
-void THelpWindow::SavePlace() { SaveWindowPos(kRegistryName, pos().y(), pos().x(), height()); }
+void THelpWindow::hideEvent(QHideEvent* event) {
+  QWidget::hideEvent(event);
+  if (event->spontaneous()) return;
+  SavePlace();
+  // Closed by the player, the help gives the keyboard back to the window it
+  // belongs to, which gives it to the control that had it: no desktop need
+  // do it, and the player goes on where F1 was pressed.
+  QWidget* owner = parentWidget() != nullptr ? parentWidget()->window() : nullptr;
+  if (wasActive_ && owner != nullptr && owner->isVisible()) owner->activateWindow();
+  wasActive_ = false;
+}
+
+void THelpWindow::SavePlace() { SaveWindowPos(kRegistryName, pos().y(), pos().x(), height(), width()); }

@@ -1,8 +1,10 @@
 #include "WindowPos.h"
 
+#include <QApplication>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWidget>
+#include <algorithm>
 #include <string>
 
 #include "TRegIniFile.h"
@@ -10,39 +12,106 @@
 namespace {
 
 constexpr char kSection[] = "Window";
+constexpr int32_t kNotKept = -1;
+// Beyond any desktop; a hand-edited place past it is taken as lying there,
+// so that no sum of a place and a size overflows.
+constexpr int32_t kFarthest = 1 << 24;
 
-void CentreOnScreen(QWidget* form) {
-  QScreen* screen = form->screen() ? form->screen() : QGuiApplication::primaryScreen();
-  if (screen == nullptr) return;
-  QRect area = screen->availableGeometry();
-  QSize size = form->frameGeometry().size();
-  form->move(area.x() + (area.width() - size.width()) / 2, area.y() + (area.height() - size.height()) / 2);
+// What the desktop adds around a window (title bar, borders): the window's
+// own once it shows; before that, what it adds to a window that shows.
+QSize FrameExtent(const QWidget* form) {
+  const auto extent = [](const QWidget* w) { return w->frameGeometry().size() - w->size(); };
+  if (form->isVisible()) return extent(form);
+  const auto framed = [](const QWidget* w) {
+    const Qt::WindowType type = w->windowType();
+    return w->isVisible() && (type == Qt::Window || type == Qt::Dialog) &&
+           !w->windowFlags().testFlag(Qt::FramelessWindowHint);
+  };
+  const QWidget* active = QApplication::activeWindow();
+  if (active != nullptr && framed(active)) return extent(active);
+  for (const QWidget* window : QApplication::topLevelWidgets()) {
+    if (framed(window)) return extent(window);
+  }
+  return QSize(0, 0);
 }
 
-bool OnSomeScreen(const QPoint& p) { return QGuiApplication::screenAt(p) != nullptr; }
+// The size the window will show at: a window that has not been sized takes
+// its layout's size when it shows.
+QSize ShowingSize(const QWidget* form) {
+  if (form->isVisible() || form->testAttribute(Qt::WA_Resized)) return form->size();
+  return form->sizeHint().expandedTo(form->minimumSize()).boundedTo(form->maximumSize());
+}
+
+// The screen holding the largest part of a frame; null when it lies on none.
+QScreen* ScreenHolding(const QRect& frame) {
+  QScreen* best = nullptr;
+  qint64 bestArea = 0;
+  for (QScreen* screen : QGuiApplication::screens()) {
+    const QRect common = screen->geometry().intersected(frame);
+    const qint64 area = qint64{common.width()} * common.height();
+    if (area > bestArea) {
+      best = screen;
+      bestArea = area;
+    }
+  }
+  return best;
+}
+
+// Puts the frame (the window of `size` with `extent` around it, its top-left
+// at `at`) inside `area`: the window shrinks where its limits let it; what
+// still does not fit keeps its top edge, then its right end inside, since
+// the title bar and its close button are what the player needs to reach.
+void PlaceInside(QWidget* form, QPoint at, QSize size, QSize extent, const QRect& area) {
+  const QSize room = (area.size() - extent).expandedTo(QSize(1, 1));
+  const QSize fitting = size.boundedTo(room).expandedTo(form->minimumSize()).boundedTo(form->maximumSize());
+  if (fitting != ShowingSize(form)) form->resize(fitting);
+  const QSize outer = fitting + extent;
+  int x = std::min(at.x(), area.right() + 1 - outer.width());
+  if (outer.width() <= area.width()) x = std::max(x, area.left());
+  const int y = std::max(std::min(at.y(), area.bottom() + 1 - outer.height()), area.top());
+  form->move(x, y);
+}
+
+void CentreOnScreen(QWidget* form, QSize size, QSize extent) {
+  QScreen* screen = form->screen() ? form->screen() : QGuiApplication::primaryScreen();
+  if (screen == nullptr) return;
+  const QRect area = screen->availableGeometry();
+  const QSize outer = size + extent;
+  const QPoint at(area.x() + (area.width() - outer.width()) / 2, area.y() + (area.height() - outer.height()) / 2);
+  PlaceInside(form, at, size, extent, area);
+}
 
 }  // namespace
 
-void SaveWindowPosTo(const char* key, const char* name, int32_t top, int32_t left, int32_t height) {
+void SaveWindowPosTo(const char* key, const char* name, int32_t top, int32_t left, int32_t height, int32_t width) {
   std::string n = name ? name : "";
   TRegIniFile reg(key);
   reg.WriteInteger(kSection, (n + "Top").c_str(), top);
   reg.WriteInteger(kSection, (n + "Left").c_str(), left);
   reg.WriteInteger(kSection, (n + "Height").c_str(), height);
+  if (width != kNotKept) reg.WriteInteger(kSection, (n + "Width").c_str(), width);
 }
 
 bool RestoreWindowPosFrom(const char* key, const char* name, QWidget* form) {
   if (form == nullptr) return false;
   std::string n = name ? name : "";
   TRegIniFile reg(key);
-  int32_t top = reg.ReadInteger(kSection, (n + "Top").c_str(), -1);
-  int32_t left = reg.ReadInteger(kSection, (n + "Left").c_str(), -1);
-  int32_t height = reg.ReadInteger(kSection, (n + "Height").c_str(), -1);
-  if (top == -1 || !OnSomeScreen(QPoint(left, top))) {
-    CentreOnScreen(form);
+  int32_t top = reg.ReadInteger(kSection, (n + "Top").c_str(), kNotKept);
+  int32_t left = reg.ReadInteger(kSection, (n + "Left").c_str(), kNotKept);
+  int32_t height = reg.ReadInteger(kSection, (n + "Height").c_str(), kNotKept);
+  int32_t width = reg.ReadInteger(kSection, (n + "Width").c_str(), kNotKept);
+  const QSize extent = FrameExtent(form);
+  QSize size = ShowingSize(form);
+  // A size of nothing (a hand edit) is not kept either.
+  if (width > 0) size.setWidth(width);
+  if (height > 0) size.setHeight(height);
+  const QPoint at(std::clamp(left, -kFarthest, kFarthest), std::clamp(top, -kFarthest, kFarthest));
+  const QRect frame(at, size.boundedTo(QSize(kFarthest, kFarthest)) + extent);
+  QScreen* screen = top == kNotKept ? nullptr : ScreenHolding(frame);
+  if (screen == nullptr) {
+    CentreOnScreen(form, ShowingSize(form), extent);
     return false;
   }
-  form->move(left, top);
-  if (height != -1) form->resize(form->width(), height);
+  PlaceInside(form, frame.topLeft(), size, extent, screen->availableGeometry());
   return true;
 }

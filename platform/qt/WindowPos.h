@@ -1,5 +1,6 @@
 // Window positions kept in the settings store under a program's key, section
-// "Window": <name>Top, <name>Left and <name>Height.
+// "Window": <name>Top, <name>Left and <name>Height, and <name>Width for a
+// window that keeps its width. -1 (or no value) is "not kept".
 #pragma once
 
 #include <cstdint>
@@ -8,13 +9,19 @@
 
 class QWidget;
 
-// Each window calls it when it closes, with its height or -1 where the height
-// is not kept.
-PLATFORM_QT_API void SaveWindowPosTo(const char* key, const char* name, int32_t top, int32_t left, int32_t height);
+// Each window calls it when it closes, with its height, and its width, or -1
+// where that is not kept. A width of -1 writes no width: the windows that do
+// not keep theirs store what they always stored.
+PLATFORM_QT_API void SaveWindowPosTo(const char* key, const char* name, int32_t top, int32_t left, int32_t height,
+                                     int32_t width = -1);
 
 // Each window calls it when it is created. A stored Top of -1 (or none)
 // centres the window on its screen; otherwise it moves to the stored place,
-// and takes the stored height unless that is -1. A place that lies on no
-// screen any more (a monitor removed) centres the window as well. True when
-// the stored place was taken.
+// and takes the stored height and width where they are kept. The place is
+// then brought inside the screen that holds most of it (its available
+// area): a place kept on a larger screen, or left mostly off this one, opens
+// wholly on it, the window shrunk where it may; one that still cannot fit
+// keeps its title bar and the close button at its right end on the screen.
+// A place that lies on no screen any more (a monitor removed) centres the
+// window. True when the stored place was taken.
 PLATFORM_QT_API bool RestoreWindowPosFrom(const char* key, const char* name, QWidget* form);

@@ -175,6 +175,19 @@ inline void TypeKeys(QWidget* target, const QString& text) {
   }
 }
 
+// Presses a key where the keyboard goes (an open menu, else the focused
+// control, else the active window) and lets the window system answer; false
+// when no window has the keyboard.
+inline bool PressKey(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+  QWidget* target = QApplication::activePopupWidget();
+  if (target == nullptr) target = QApplication::focusWidget();
+  if (target == nullptr) target = QApplication::activeWindow();
+  if (target == nullptr) return false;
+  QTest::keyClick(target, key, modifiers);
+  QApplication::processEvents();
+  return true;
+}
+
 // Types over the edit's text.
 inline void Type(QLineEdit* edit, const QString& text) {
   edit->setFocus();

@@ -162,4 +162,70 @@ TEST_F(WindowPosTest, AStoredPlaceIsRestoredAndNoneCentres) {
   EXPECT_TRUE(lost.screen()->availableGeometry().contains(lost.pos()));
 }
 
+// A place kept on a larger screen, or left mostly off this one, opens
+// wholly on this one: moved in, and shrunk where the window may be; a window
+// that cannot shrink keeps its title bar and its close button (its top
+// right) on the screen. Old entries without a width keep the window's own.
+TEST_F(WindowPosTest, APlacePartlyOffTheScreenComesBackInsideIt) {
+  QScreen* screen = QGuiApplication::primaryScreen();
+  ASSERT_NE(screen, nullptr);
+  const QRect area = screen->availableGeometry();
+  const int w = 300;
+  const int h = 200;
+  struct Case {
+    const char* label;
+    QRect stored;        // left, top, width (-1: none stored), height
+    QSize least;         // the window's minimum size
+    QRect expected;      // where the window lies afterwards
+  };
+  const Case cases[] = {
+      {"inside: as stored", QRect(area.left() + 40, area.top() + 30, w, h), QSize(), QRect(area.left() + 40, area.top() + 30, w, h)},
+      {"off the right", QRect(area.right() - 100, area.top() + 30, w, h), QSize(),
+       QRect(area.right() + 1 - w, area.top() + 30, w, h)},
+      {"off the bottom", QRect(area.left() + 40, area.bottom() - 50, w, h), QSize(),
+       QRect(area.left() + 40, area.bottom() + 1 - h, w, h)},
+      {"off the right and the bottom", QRect(area.right() - 10, area.bottom() - 10, w, h), QSize(),
+       QRect(area.right() + 1 - w, area.bottom() + 1 - h, w, h)},
+      {"negative", QRect(area.left() - 150, area.top() - 80, w, h), QSize(), QRect(area.topLeft(), QSize(w, h))},
+      {"larger than the screen", QRect(area.left() + 100, area.top() + 100, area.width() + 400, area.height() + 300),
+       QSize(), area},
+      {"taller than the screen, off the bottom", QRect(area.left() + 40, area.top() + 300, w, area.height() * 2), QSize(),
+       QRect(area.left() + 40, area.top(), w, area.height())},
+      {"wider than the screen can take", QRect(area.left() + 50, area.top() + 60, w, h), QSize(area.width() + 200, 100),
+       QRect(area.right() + 1 - (area.width() + 200), area.top() + 60, area.width() + 200, h)},
+      {"an old entry without a width", QRect(area.right() - 50, area.top() + 30, -1, h), QSize(),
+       QRect(area.right() + 1 - 250, area.top() + 30, 250, h)},
+  };
+  int n = 0;
+  for (const Case& c : cases) {
+    const std::string name = "DlgCase" + std::to_string(n++);
+    QWidget form;
+    if (!c.least.isEmpty()) form.setMinimumSize(c.least);
+    form.resize(250, 150);
+    SaveWindowPos(name.c_str(), c.stored.top(), c.stored.left(), c.stored.height(), c.stored.width());
+    EXPECT_TRUE(RestoreWindowPos(name.c_str(), &form)) << c.label;
+    EXPECT_EQ(form.geometry(), c.expected) << c.label;
+  }
+}
+
+// Only a window that keeps its width stores one; -1 is "not kept", as for
+// the height.
+TEST_F(WindowPosTest, TheWidthIsStoredOnlyWhereItIsKept) {
+  SaveWindowPos("DlgHelp", 40, 30, 150, 420);
+  SaveWindowPos("DlgMain", 20, 10, -1);
+  TRegIniFile reg("Software\\Mossgate\\BrannockIntegrated");
+  EXPECT_EQ(reg.ReadInteger("Window", "DlgHelpWidth", -99), 420);
+  EXPECT_FALSE(reg.ValueExists("Window", "DlgMainWidth"));
+
+  QWidget help;
+  help.resize(640, 520);
+  RestoreWindowPos("DlgHelp", &help);
+  EXPECT_EQ(help.geometry(), QRect(30, 40, 420, 150));
+  reg.WriteInteger("Window", "DlgHelpWidth", -1);
+  QWidget notKept;
+  notKept.resize(640, 520);
+  RestoreWindowPos("DlgHelp", &notKept);
+  EXPECT_EQ(notKept.geometry(), QRect(30, 40, 640, 150));
+}
+
 }  // namespace

@@ -2,6 +2,7 @@
 // topic of the control concerned, falling back to its dialog's and then to
 // the contents; every topic the program can ask for has its section in the
 // help page; the help window itself (its place, its keys, its button).
+#include <QAbstractTextDocumentLayout>
 #include <QCheckBox>
 #include <QFile>
 #include <QGroupBox>
@@ -14,9 +15,12 @@
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QScreen>
+#include <QScrollBar>
 #include <QSlider>
 #include <QTest>
+#include <QTextBlock>
 #include <QTextBrowser>
+#include <QTextLayout>
 #include <QTreeWidget>
 #include <QWhatsThis>
 #include <functional>
@@ -216,6 +220,29 @@ TEST_F(DialogHelp, TheTitleBarsHelpAnswersTheControlClicked) {
   dialog.ButtonCancelClick();
 }
 
+// As in the dialogs (see the weapon shop's tests), the main window's keys
+// come back to the control that had them once the help that F1 opened from
+// the menu bar is closed: the arrows drive the command panel again.
+TEST_F(DialogHelp, TheMainWindowsKeysComeBackAfterTheMenusAndTheHelp) {
+  Show();
+  QWidget* had = QApplication::focusWidget();
+  ASSERT_NE(had, nullptr);
+  HelpViewer viewer;
+  HelpService::Install(&viewer);
+  for (const auto& [key, modifiers] : {std::pair{Qt::Key_F, Qt::AltModifier}, std::pair{Qt::Key_Escape, Qt::NoModifier},
+                                       std::pair{Qt::Key_F1, Qt::NoModifier}, std::pair{Qt::Key_Escape, Qt::NoModifier}}) {
+    ASSERT_TRUE(PressKey(key, modifiers)) << "no window has the keyboard";
+  }
+  ASSERT_NE(viewer.Window(), nullptr);
+  EXPECT_FALSE(viewer.Window()->isVisible());
+  EXPECT_EQ(QApplication::activeWindow(), form.get());
+  EXPECT_EQ(QApplication::focusWidget(), had);
+  const int32_t command = form->CurrentCommand;
+  ASSERT_TRUE(PressKey(Qt::Key_Down));
+  EXPECT_EQ(form->CurrentCommand, command + 1);
+  HelpService::Install(&help);
+}
+
 // Every topic a control of the program carries, and the main window's F1.
 TEST_F(DialogHelp, EveryTopicTheProgramAsksForHasItsSection) {
   std::vector<std::unique_ptr<QWidget>> windows;
@@ -267,6 +294,13 @@ TEST_F(DialogHelp, EveryTopicTheProgramAsksForHasItsSection) {
 
 class HelpWindow : public DataModuleTest {
  protected:
+  // The main window the help opens beside, shown and active at that place.
+  static bool ShowMainWindow(QMainWindow& main, const QRect& place) {
+    main.setGeometry(place);
+    main.show();
+    return QTest::qWaitForWindowActive(&main);
+  }
+
   static QRect Stored() {
     TRegIniFile reg(kDorvSettingsKey);
     return QRect(reg.ReadInteger("Window", "DlgHelpLeft", -1), reg.ReadInteger("Window", "DlgHelpTop", -1), 0,
@@ -330,9 +364,7 @@ TEST_F(HelpWindow, OpensBesideTheMainWindowUntilThePlayerPutsItElsewhere) {
 
 TEST_F(HelpWindow, KeepsThePlaceItWasClosedAt) {
   QMainWindow main;
-  main.setGeometry(0, 0, 300, 400);
-  main.show();
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(&main));
+  ASSERT_TRUE(ShowMainWindow(main, QRect(0, 0, 300, 400)));
   {
     HelpViewer viewer;
     viewer.Topic(1000);
@@ -355,6 +387,108 @@ TEST_F(HelpWindow, KeepsThePlaceItWasClosedAt) {
   window->move(50, 70);
   delete window;
   EXPECT_EQ(Stored(), QRect(50, 70, 0, 300));
+}
+
+// Put narrower beside the main window, moved by the player to the right edge
+// of the screen and closed with its dialog, the help comes back through F1
+// in another dialog at the width it had, wholly on the screen.
+TEST_F(HelpWindow, ComesBackAtItsWidthAndOnTheScreenThroughF1InAnotherDialog) {
+  QScreen* screen = QGuiApplication::primaryScreen();
+  ASSERT_NE(screen, nullptr);
+  const QRect area = screen->availableGeometry();
+  QMainWindow main;
+  ASSERT_TRUE(ShowMainWindow(main, QRect(area.left(), area.top() + 20, 300, 400)));
+  HelpViewer viewer;
+  HelpService::Install(&viewer);
+  // The help F1 opens in a dialog of the main window, owned by the dialog.
+  const auto helpByF1 = [&viewer](TFormInput& dialog) -> THelpWindow* {
+    dialog.show();
+    if (!QTest::qWaitForWindowActive(&dialog)) return nullptr;
+    QTest::keyClick(dialog.EditInput, Qt::Key_F1);
+    return viewer.Window();
+  };
+  int width = 0;
+  {
+    TFormInput first(&main);
+    THelpWindow* help = helpByF1(first);
+    ASSERT_NE(help, nullptr);
+    width = help->width();
+    ASSERT_LT(width, THelpWindow::kWidth) << "the room beside the main window narrows it";
+    help->move(area.right() + 1 - help->frameGeometry().width(), area.top() + 100);
+    help->ButtonClose->click();
+    first.reject();
+  }
+  EXPECT_EQ(viewer.Window(), nullptr);
+
+  TFormInput second(&main);
+  THelpWindow* help = helpByF1(second);
+  ASSERT_NE(help, nullptr);
+  EXPECT_EQ(help->width(), width);
+  EXPECT_TRUE(area.contains(help->frameGeometry())) << help->frameGeometry().x() << "+" << help->frameGeometry().width();
+  EXPECT_EQ(help->frameGeometry().right(), area.right());
+  EXPECT_EQ(help->frameGeometry().top(), area.top() + 100);
+  HelpService::Install(nullptr);
+  second.reject();
+}
+
+// A topic opens with its heading at the top of the view, whole (its letters
+// are not cut at the edge), and so does the last one the page holds; the
+// heading stays there while the window takes another size.
+TEST_F(HelpWindow, ATopicOpensWithItsHeadingAtTheTopOfTheView) {
+  QMainWindow main;
+  ASSERT_TRUE(ShowMainWindow(main, QRect(0, 0, 300, 400)));
+  HelpViewer viewer;
+  struct Case {
+    const char* label;
+    std::function<void()> open;
+    QString anchor;
+  };
+  const Case cases[] = {
+      {"overview (F1)", [&viewer] { viewer.Topic(1000); }, QStringLiteral("1000")},
+      {"a command", [&viewer] { viewer.Topic(3004); }, QStringLiteral("3004")},
+      {"a part dialog", [&viewer] { viewer.Topic(6020); }, QStringLiteral("6020")},
+      {"a paragraph of it", [&viewer] { viewer.Topic(4002); }, QStringLiteral("4002")},
+      {"the version window, near the end", [&viewer] { viewer.Topic(1016); }, QStringLiteral("1016")},
+      {"help on help, the last", [&viewer] { viewer.HelpOnHelp(); }, QStringLiteral("helponhelp")},
+  };
+  // Where the line holding the section's anchor starts, in the view.
+  const auto lineTop = [&viewer](const QString& anchor) -> int {
+    QTextBrowser* browser = viewer.Window()->Browser;
+    const QTextDocument* page = browser->document();
+    for (QTextBlock block = page->begin(); block.isValid(); block = block.next()) {
+      for (auto it = block.begin(); !it.atEnd(); ++it) {
+        if (!it.fragment().charFormat().anchorNames().contains(anchor)) continue;
+        const QTextLine line = block.layout()->lineForTextPosition(it.fragment().position() - block.position());
+        const qreal top = page->documentLayout()->blockBoundingRect(block).top() + line.y();
+        return static_cast<int>(top) - browser->verticalScrollBar()->value();
+      }
+    }
+    ADD_FAILURE() << "no section " << anchor.toStdString();
+    return -1;
+  };
+  // The view's first row holds nothing drawn: nothing is cut at its edge.
+  const auto topRowBlank = [&viewer] {
+    const QImage view = viewer.Window()->Browser->viewport()->grab().toImage();
+    for (int x = 0; x < view.width(); ++x) {
+      if (qGray(view.pixel(x, 0)) < 160) return false;
+    }
+    return true;
+  };
+  for (const QSize size : {QSize(THelpWindow::kWidth, THelpWindow::kHeight), QSize(420, 360)}) {
+    for (const Case& c : cases) {
+      c.open();
+      THelpWindow* window = viewer.Window();
+      ASSERT_NE(window, nullptr);
+      window->resize(size);
+      ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+      QApplication::processEvents();
+      const int top = lineTop(c.anchor);
+      EXPECT_GE(top, 0) << c.label << " at " << size.width();
+      EXPECT_LE(top, 24) << c.label << " at " << size.width();
+      EXPECT_TRUE(topRowBlank()) << c.label << " at " << size.width();
+    }
+  }
+  delete viewer.Window();
 }
 
 // --- The about box's pages ---------------------------------------------------

@@ -97,6 +97,8 @@ TEST_F(StartupScreens, StartTextAndHelpPage) {
   EXPECT_FALSE(SaveScreenshot(*help.Window(), "help-part-dialogs").empty());
   help.Topic(5051);
   EXPECT_FALSE(SaveScreenshot(*help.Window(), "help-pilot-information").empty());
+  help.HelpOnHelp();
+  EXPECT_FALSE(SaveScreenshot(*help.Window(), "help-last-topic").empty());
   delete help.Window();
 }
 

@@ -18,6 +18,7 @@
 #include <QLabel>
 
 #include "Colors.h"
+#include "HelpViewer.h"
 #include "Libunit.h"
 #include "RegistryKeys.h"
 #include "TRegIniFile.h"
@@ -553,6 +554,47 @@ TEST_F(WeaponShop, TheShopKeepsItsPlaceAndHeightUnderDlgWeapon) {
   EXPECT_EQ(reg.ReadInteger("Window", "DlgWeaponLeft", -99), form.x());
   TFormSelectWeapon& again = OpenShop(0, 1);
   EXPECT_EQ(again.height(), 600);
+}
+
+// The keyboard comes back to the control that had it when the player leaves
+// the menus, and when the help that F1 opened from the menu bar is closed:
+// Escape and the arrows work in the shop at once, with no Tab or click.
+TEST_F(WeaponShop, TheKeysGoBackToTheListAfterTheMenusAndTheHelp) {
+  HelpViewer viewer;
+  HelpService::Install(&viewer);
+  struct Key {
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+  };
+  const Key menu{Qt::Key_E, Qt::AltModifier};
+  const Key escape{Qt::Key_Escape, Qt::NoModifier};
+  const Key f1{Qt::Key_F1, Qt::NoModifier};
+  const struct {
+    const char* label;
+    std::vector<Key> keys;
+    bool helpShown;
+  } cases[] = {
+      {"the menu left by Escape twice", {menu, escape, escape}, false},
+      {"the menu, Escape, F1, the help closed by Escape", {menu, escape, f1, escape}, true},
+      {"F1 from the list, the help closed by Escape", {f1, escape}, true},
+  };
+  for (const auto& c : cases) {
+    TFormSelectWeapon& form = OpenShop(0, 1);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form)) << c.label;
+    ASSERT_EQ(QApplication::focusWidget(), form.ColorListBox1) << c.label;
+    for (const Key& k : c.keys) ASSERT_TRUE(PressKey(k.key, k.modifiers)) << c.label << ": no window has the keyboard";
+    EXPECT_EQ(viewer.Window() != nullptr, c.helpShown) << c.label;
+    EXPECT_FALSE(viewer.Window() != nullptr && viewer.Window()->isVisible()) << c.label;
+    EXPECT_EQ(QApplication::activeWindow(), &form) << c.label;
+    EXPECT_EQ(QApplication::focusWidget(), form.ColorListBox1) << c.label;
+    const int row = form.ColorListBox1->currentRow();
+    ASSERT_TRUE(PressKey(Qt::Key_Down)) << c.label;
+    EXPECT_EQ(form.ColorListBox1->currentRow(), row + 1) << c.label;
+    ASSERT_TRUE(PressKey(Qt::Key_Escape)) << c.label;
+    EXPECT_FALSE(form.isVisible()) << c.label << ": Escape closes the shop";
+    form.ButtonCancelClick();
+  }
+  HelpService::Install(nullptr);
 }
 
 TEST_F(WeaponShop, CopyPutsTheWholeDetailOnTheClipboard) {
