@@ -43,7 +43,9 @@ void HelpViewer::Show(const QUrl& page, const QString& anchor) {
   if (window_.isNull()) {
     window_ = new THelpWindow(owner);
     window_->PlaceFirst();
-  } else if (window_->parentWidget() != owner) {
+  } else if (owner != window_.data() && window_->parentWidget() != owner) {
+    // (Asked again while the help itself is the active window, it stays with
+    // the window it belongs to: it cannot own itself.)
     const QRect place = window_->geometry();
     window_->setParent(owner, Qt::Window);
     window_->setGeometry(place);

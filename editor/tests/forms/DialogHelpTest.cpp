@@ -3,6 +3,7 @@
 // the contents; every topic the program can ask for has its section in the
 // help page; the help window itself (its place, its keys, its button).
 #include <QAbstractTextDocumentLayout>
+#include <QApplication>
 #include <QCheckBox>
 #include <QFile>
 #include <QGroupBox>
@@ -360,6 +361,22 @@ TEST_F(HelpWindow, OpensBesideTheMainWindowUntilThePlayerPutsItElsewhere) {
     EXPECT_GE(window->width(), 400) << c.label;
     delete window;
   }
+}
+
+TEST_F(HelpWindow, AskedAgainWhileItIsTheActiveWindowItKeepsItsOwner) {
+  // Opened with no window active, it has no owner; asked again while it is
+  // itself the active window, it must not be made a window of its own.
+  HelpViewer viewer;
+  viewer.Topic(1000);
+  THelpWindow* window = viewer.Window();
+  ASSERT_NE(window, nullptr);
+  QApplication::setActiveWindow(window);
+  ASSERT_EQ(QApplication::activeWindow(), window);
+  viewer.Topic(3004);
+  EXPECT_EQ(viewer.Window(), window);
+  EXPECT_NE(window->parentWidget(), window);
+  EXPECT_TRUE(window->isVisible());
+  delete window;
 }
 
 TEST_F(HelpWindow, KeepsThePlaceItWasClosedAt) {
