@@ -23,8 +23,6 @@ int32_t KnownTeam(int32_t team) { return team < 0 || team >= kTeamCount ? 0 : te
 
 void** CatalogEntries(int32_t kind) { return gData->Catalogs[kind].Entry; }
 
-// LoadWeaponFile's result when the file is not there.
-constexpr int32_t kNoWeaponFile = 1;
 constexpr size_t kInstallPathBytes = 80;
 
 }  // namespace
@@ -34,20 +32,24 @@ std::string TeamDataDir(int32_t team) {
   return AddBackslash(std::string(gData->Teams[team].WpDir, strnlen(gData->Teams[team].WpDir, kPathSize)));
 }
 
-int32_t LoadWeaponTable(const std::string& dir) {
-  for (const char* name : {"wepon.dat", "weapon.dat"}) {
-    const int32_t result = LoadWeaponFile(dir, name);
-    if (result != kNoWeaponFile) return result;
-  }
-  return kNoWeaponFile;
+TWeaponLoad LoadWeaponTable(const std::string& dir, TWeaponFiles files) {
+  // The second name stands in only for a first that is not there: a refused
+  // file is the team's weapon data, and the folder is asked for again.
+  const TWeaponLoad result = LoadWeaponFile(dir, "wepon.dat");
+  if (result != wlMissing || files == wfWeponOnly) return result;
+  return LoadWeaponFile(dir, "weapon.dat");
 }
 
-int32_t LoadWeaponFile(const std::string& dir, const char* name) {
+TWeaponLoad LoadWeaponFile(const std::string& dir, const char* name) {
   const std::string path = dir + name;
-  if (!DataFileExists(path.c_str())) return kNoWeaponFile;
+  if (!DataFileExists(path.c_str())) return wlMissing;
   const int32_t result = VelaWp().LoadWpData(path.c_str(), gData->Weapons);
   VelaWp().InitWeaponBuffer(gData->Weapons, &gData->WpSelBuf, &gData->WpSelSettings);
-  return result;
+  if (result == 0) return wlLoaded;
+  // The records before the one refused stay in the table: none of them is
+  // the team's data.
+  UnloadWeaponData();
+  return wlRefused;
 }
 
 bool ApplyInstallationFolders() {
@@ -118,8 +120,8 @@ void LoadTeamTriggers(int32_t team) {
 TeamDataLoad::TeamDataLoad(int32_t team) : team_(KnownTeam(team)) {
   result_ = std::async(std::launch::async, [this] {
     HoldMessageBoxes(&held_);
-    const int32_t result = LoadWeaponTable(TeamDataDir(team_));
-    if (result == 0) {
+    const TWeaponLoad result = LoadWeaponTable(TeamDataDir(team_));
+    if (result == wlLoaded) {
       LoadTeamFiles(team_);
       LoadTeamTriggers(team_);
     }
@@ -128,8 +130,8 @@ TeamDataLoad::TeamDataLoad(int32_t team) : team_(KnownTeam(team)) {
   });
 }
 
-int32_t TeamDataLoad::Finish() {
-  const int32_t result = result_.get();
+TWeaponLoad TeamDataLoad::Finish() {
+  const TWeaponLoad result = result_.get();
   ShowHeldMessageBoxes(held_);
   return result;
 }

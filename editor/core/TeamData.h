@@ -14,14 +14,34 @@
 // The team's data folder with a trailing "/".
 std::string TeamDataDir(int32_t team);
 
+// What became of an attempt at a team's weapon data. A file the loader
+// could not open counts as loaded (with no weapons): the loader has said so.
+enum TWeaponLoad : int32_t {
+  wlLoaded = 0,
+  // The loader refused the file after its message (no memory for the
+  // records, or a record it cannot read): the team has no weapon data, and
+  // the tables are cleared.
+  wlRefused = 1,
+  wlMissing = 2,  // no such file
+  // The load broke off (memory ran out on the way, or anything else thrown):
+  // everything loaded is freed, the tables are cleared and a message said so.
+  wlFailed = 3,
+};
+
+// Which names the weapon data is looked for under.
+enum TWeaponFiles : int32_t {
+  wfEither = 0,  // "wepon.dat", else (only when it is not there) "weapon.dat"
+  wfWeponOnly,   // "wepon.dat" alone, as the installation folders are tried
+};
+
 // Loads dir + "wepon.dat", else dir + "weapon.dat", into gData->Weapons and
-// builds the selection buffer after each attempt. 0 when loaded; otherwise
-// the loader's result, or 1 when neither file exists.
-int32_t LoadWeaponTable(const std::string& dir);
+// builds the selection buffer after each attempt. "weapon.dat" is tried only
+// when "wepon.dat" is not there: a refused "wepon.dat" is the result.
+TWeaponLoad LoadWeaponTable(const std::string& dir, TWeaponFiles files = wfEither);
 
 // One attempt: dir + name (found ignoring case) into gData->Weapons, then the
-// selection buffer. 1 when the file does not exist, else the loader's result.
-int32_t LoadWeaponFile(const std::string& dir, const char* name);
+// selection buffer.
+TWeaponLoad LoadWeaponFile(const std::string& dir, const char* name);
 
 // The installation values of the settings (InstPath, WpRoot, DataPath under
 // the editor's key; read, never written). When InstPath names a file in a
@@ -58,15 +78,15 @@ class TeamDataLoad {
   TeamDataLoad& operator=(const TeamDataLoad&) = delete;
 
   int32_t Team() const { return team_; }
-  // Waits for the load and shows the held messages; LoadWeaponTable's result
-  // (0: the weapon table, the other files and the trigger lists are loaded).
-  // Called once.
-  int32_t Finish();
+  // Waits for the load and shows the held messages; what became of the
+  // weapon table (wlLoaded: it, the other files and the trigger lists are
+  // loaded). Called once.
+  TWeaponLoad Finish();
 
  private:
   const int32_t team_;
   std::vector<HeldMessageBox> held_;
-  std::future<int32_t> result_;  // last: waited for before the members it uses go
+  std::future<TWeaponLoad> result_;  // last: waited for before the members it uses go
 };
 
 // The team's three trigger word lists into gData->TriggerTable.

@@ -83,7 +83,7 @@ int32_t TMainForm::LoadDatabases(int32_t team) {
   ownsDatabase_ = true;
   // A load started for the window is always waited for; it stands for this
   // load only when it loaded this team.
-  int32_t result = 1;
+  TWeaponLoad result = wlMissing;
   bool taken = false;
   if (TeamDataLoad* started = std::exchange(startedLoad_, nullptr)) {
     result = started->Finish();
@@ -91,22 +91,24 @@ int32_t TMainForm::LoadDatabases(int32_t team) {
     if (!taken) UnloadDatabases();
   }
   if (!taken) result = LoadWeaponTable(TeamDataDir(team));
-  if (taken && result == 0) {
+  if (taken && result == wlLoaded) {
     // The rest of the team's files came with it; the settings' part is read here.
     gData->ReadWpFileList(team);
     triggersLoaded_ = true;
     return 0;
   }
-  if (result != 0 && team == 0) {
+  // A refused file leaves no data, as a missing one does: the same
+  // questions follow.
+  if (result != wlLoaded && team == 0) {
     // The built-in team without data: a first run. The start text says
     // what is wanted; an installation may say where it lies.
     ShowStartText(this);
-    if (ApplyInstallationFolders()) result = LoadWeaponFile(TeamDataDir(0), "wepon.dat");
+    if (ApplyInstallationFolders()) result = LoadWeaponTable(TeamDataDir(0), wfWeponOnly);
   }
-  while (result != 0) {
+  while (result != wlLoaded) {
     BrowseForFolder(this, kBrowseTitle, gData->Teams[team].WpDir);
     result = LoadWeaponTable(TeamDataDir(team));
-    if (result == 0) break;
+    if (result == wlLoaded) break;
     if (DorvMessageBox(this, kNoWeaponData, kCaptionError, MB_RETRYCANCEL | MB_ICONEXCLAMATION) != IDRETRY) {
       UnloadWeaponData();
       return 1;
