@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <exception>
 #include <future>
 #include <string>
 #include <vector>
@@ -64,13 +65,22 @@ void LoadTeamCatalogues(int32_t team);
 // the team's data folder alone.
 void LoadTeamFiles(int32_t team);
 
-// A team's first load, run on a worker thread while the main window is made:
-// the weapon table and, when it loaded, the rest of the team's files and its
-// trigger word lists. The registered selection files come from the settings
-// and are read by the window's thread. The libraries' messages of the
-// meantime are held and shown by Finish, on the calling thread, in the order
-// they came. Nothing else may use gData's tables or the libraries until
-// Finish has returned.
+// A team's database as one load, in the team's data folder: the weapon
+// table, then, when it loaded, the rest of the team's files (LoadTeamFiles)
+// and its trigger word lists. The registered selection files come from the
+// settings and are not read. Whatever the load throws, memory that runs out
+// included, ends it as wlFailed (see FailedTeamLoad).
+TWeaponLoad LoadTeamDatabase(int32_t team, TWeaponFiles files = wfEither);
+
+// The end of a load that threw `failure`: everything loaded is freed, every
+// table cleared (UnloadTeamDatabase), and a message box says what failed (no
+// memory, or the team's data folder that could not be loaded). wlFailed.
+TWeaponLoad FailedTeamLoad(const std::exception_ptr& failure, int32_t team);
+
+// A team's first load (LoadTeamDatabase), run on a worker thread while the
+// main window is made. The libraries' messages of the meantime are held and
+// shown by Finish, on the calling thread, in the order they came. Nothing
+// else may use gData's tables or the libraries until Finish has returned.
 class TeamDataLoad {
  public:
   explicit TeamDataLoad(int32_t team);  // a team out of range is team 0; waits when destroyed
@@ -78,9 +88,10 @@ class TeamDataLoad {
   TeamDataLoad& operator=(const TeamDataLoad&) = delete;
 
   int32_t Team() const { return team_; }
-  // Waits for the load and shows the held messages; what became of the
-  // weapon table (wlLoaded: it, the other files and the trigger lists are
-  // loaded). Called once.
+  // Waits for the load and shows the held messages; what became of it
+  // (wlLoaded: the weapon table, the other files and the trigger lists are
+  // loaded). A throw on the worker ends here as LoadTeamDatabase ends one,
+  // after the held messages. Called once.
   TWeaponLoad Finish();
 
  private:
@@ -95,3 +106,6 @@ void LoadTeamTriggers(int32_t team);
 // Frees what vela_wp loaded and clears every table and pointer that pointed
 // into it, so that nothing reads freed records.
 void UnloadWeaponData();
+
+// UnloadWeaponData, and the trigger word lists freed and their table cleared.
+void UnloadTeamDatabase();

@@ -14,7 +14,6 @@
 #include "FileUtil.h"
 #include "FormSupport.h"
 #include "Libcom.h"
-#include "Libraries.h"
 #include "MessageBox.h"
 #include "QuitRequest.h"
 #include "SharedTables.h"
@@ -90,31 +89,27 @@ int32_t TMainForm::LoadDatabases(int32_t team) {
     taken = started->Team() == team;
     if (!taken) UnloadDatabases();
   }
-  if (!taken) result = LoadWeaponTable(TeamDataDir(team));
-  if (taken && result == wlLoaded) {
-    // The rest of the team's files came with it; the settings' part is read here.
-    gData->ReadWpFileList(team);
-    triggersLoaded_ = true;
-    return 0;
-  }
-  // A refused file leaves no data, as a missing one does: the same
-  // questions follow.
+  // A refused or broken-off load leaves no data, as a missing one does: the
+  // same questions follow.
+  if (!taken) result = LoadTeamDatabase(team);
   if (result != wlLoaded && team == 0) {
     // The built-in team without data: a first run. The start text says
     // what is wanted; an installation may say where it lies.
     ShowStartText(this);
-    if (ApplyInstallationFolders()) result = LoadWeaponTable(TeamDataDir(0), wfWeponOnly);
+    if (ApplyInstallationFolders()) result = LoadTeamDatabase(0, wfWeponOnly);
   }
   while (result != wlLoaded) {
     BrowseForFolder(this, kBrowseTitle, gData->Teams[team].WpDir);
-    result = LoadWeaponTable(TeamDataDir(team));
+    result = LoadTeamDatabase(team);
     if (result == wlLoaded) break;
     if (DorvMessageBox(this, kNoWeaponData, kCaptionError, MB_RETRYCANCEL | MB_ICONEXCLAMATION) != IDRETRY) {
       UnloadWeaponData();
       return 1;
     }
   }
-  LoadTeamCatalogues(team);
+  // The trigger lists came with the team's files; the settings' part is read here.
+  gData->ReadWpFileList(team);
+  triggersLoaded_ = true;
   return 0;
 }
 
@@ -126,9 +121,7 @@ void TMainForm::LoadTriggers(int32_t team) {
 
 void TMainForm::UnloadDatabases() {
   triggersLoaded_ = false;
-  UnloadWeaponData();
-  VelaAk().UnloadTrigger();
-  gData->TriggerTable = nullptr;
+  UnloadTeamDatabase();
 }
 
 bool TMainForm::ReloadDatabases(int32_t team) {
