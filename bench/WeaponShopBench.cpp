@@ -4,7 +4,8 @@
 // filter and sort command of the shop with the redraw it causes, each until
 // the shown window has handled its events (its list laid out and painted on
 // the offscreen platform). Each filter and sort starts from all 800 weapons in
-// price order, with every mode on and the library's dialogs answered at once.
+// price order, with every mode on and the library's dialogs answered at once;
+// the undo takes back a filter made from there before it is timed.
 // The slowest of each group is printed at the end, then each command with its
 // floor and the ratio: for a filter or sort the redraw of the 800 rows alone,
 // measured in the same run, for the opening one display frame (16 ms); and
@@ -104,12 +105,28 @@ void BM_Redraw(benchmark::State& state) {
   if (shop->ColorListBox1->count() != kMaxWeapons) state.SkipWithError("not 800 rows");
 }
 
+// The filter an undo takes back: the hand filter the shop opens with (its
+// mount flags are read by the mount filters alone, which set them first).
+constexpr int32_t kUndoneFilter = wfHand;
+
 void BM_Filter(benchmark::State& state, int32_t tag) {
   QAction item;
   item.setData(tag);
+  QAction undone;
+  undone.setData(kUndoneFilter);
   int rows = 0;
   for (auto _ : state) {
-    StartFromAll();
+    if (tag == wfUndo) {
+      // From all weapons an undo has nothing to go back to: it undoes a
+      // filter, made and drawn untimed, and brings all 800 rows back.
+      state.PauseTiming();
+      StartFromAll();
+      shop->SelectClick(&undone);
+      Settle();
+      state.ResumeTiming();
+    } else {
+      StartFromAll();
+    }
     shop->SelectClick(&item);
     Settle();
     rows = shop->ColorListBox1->count();

@@ -107,11 +107,13 @@ class SlowestReporter : public benchmark::ConsoleReporter {
   std::map<std::string, Timing> slowest_;
 };
 
-// Registers one benchmark per filter code ("Filter/<name>") and one per sort
-// code ("Sort/<name>"), each given its code.
+// Registers one benchmark per filter code ("Filter/<name>") but `skippedFilter`
+// (-1: none) and one per sort code ("Sort/<name>"), each given its code.
 inline void RegisterCodeBenchmarks(void (*filter)(benchmark::State&, int32_t),
-                                   void (*sort)(benchmark::State&, int32_t), benchmark::TimeUnit unit) {
+                                   void (*sort)(benchmark::State&, int32_t), benchmark::TimeUnit unit,
+                                   int32_t skippedFilter = -1) {
   for (int32_t tag = 0; tag < wfCount; ++tag) {
+    if (tag == skippedFilter) continue;
     benchmark::RegisterBenchmark((std::string("Filter/") + kFilterNames[tag]).c_str(), filter, tag)->Unit(unit);
   }
   for (int32_t tag = 0; tag < wsCount; ++tag) {

@@ -7,7 +7,9 @@
 // the same 800-entry list by one precomputed key per weapon (by five-key
 // tuples for the multi-key sort, which compares up to five keys), and
 // whether the goals hold (every sort within 0.5 ms, every filter within
-// 0.3 ms).
+// 0.3 ms). The undo is left out: it steps back in the ring of lists and
+// touches none (a few nanoseconds, nothing to set against the floors); the
+// shop's benchmark times it after a filter, with the redraw it causes.
 //
 //   wp_select_bench [--benchmark_...]   (DORV_SAMPLE_FULL_DIR names another folder)
 #include <benchmark/benchmark.h>
@@ -161,7 +163,7 @@ int main(int argc, char** argv) {
   InstallPrompter(&prompter);
   benchmark::RegisterBenchmark(kFloorOneKey, BM_FloorOneKey)->Unit(benchmark::kMicrosecond);
   benchmark::RegisterBenchmark(kFloorFiveKeys, BM_FloorFiveKeys)->Unit(benchmark::kMicrosecond);
-  RegisterCodeBenchmarks(BM_Filter, BM_Sort, benchmark::kMicrosecond);
+  RegisterCodeBenchmarks(BM_Filter, BM_Sort, benchmark::kMicrosecond, wfUndo);
   const int result = RunBenchmarks(argc, argv, PrintFloors);
   InstallPrompter(nullptr);
   return result;

@@ -1,7 +1,9 @@
 #include "TeamData.h"
 
 #include <cstring>
+#include <new>
 
+#include "Captions.h"
 #include "Cp932.h"
 #include "FileUtil.h"
 #include "Libcom.h"
@@ -9,6 +11,7 @@
 #include "MessageBox.h"
 #include "RegistryKeys.h"
 #include "TRegIniFile.h"
+#include "TextCodec.h"
 #include "TextReader.h"
 #include "TgData.h"
 
@@ -23,9 +26,19 @@ int32_t KnownTeam(int32_t team) { return team < 0 || team >= kTeamCount ? 0 : te
 
 void** CatalogEntries(int32_t kind) { return gData->Catalogs[kind].Entry; }
 
-// LoadWeaponFile's result when the file is not there.
-constexpr int32_t kNoWeaponFile = 1;
 constexpr size_t kInstallPathBytes = 80;
+
+// The loader's own words for memory that runs out.
+constexpr char kOutOfMemory[] = "メモリが不足しています。武装データの読みこみが失敗しました";
+
+// The calling thread's message boxes held while it lives.
+class HoldMessageBoxesScope {
+ public:
+  explicit HoldMessageBoxesScope(std::vector<HeldMessageBox>* held) { HoldMessageBoxes(held); }
+  ~HoldMessageBoxesScope() { HoldMessageBoxes(nullptr); }
+  HoldMessageBoxesScope(const HoldMessageBoxesScope&) = delete;
+  HoldMessageBoxesScope& operator=(const HoldMessageBoxesScope&) = delete;
+};
 
 }  // namespace
 
@@ -34,20 +47,24 @@ std::string TeamDataDir(int32_t team) {
   return AddBackslash(std::string(gData->Teams[team].WpDir, strnlen(gData->Teams[team].WpDir, kPathSize)));
 }
 
-int32_t LoadWeaponTable(const std::string& dir) {
-  for (const char* name : {"wepon.dat", "weapon.dat"}) {
-    const int32_t result = LoadWeaponFile(dir, name);
-    if (result != kNoWeaponFile) return result;
-  }
-  return kNoWeaponFile;
+TWeaponLoad LoadWeaponTable(const std::string& dir, TWeaponFiles files) {
+  // The second name stands in only for a first that is not there: a refused
+  // file is the team's weapon data, and the folder is asked for again.
+  const TWeaponLoad result = LoadWeaponFile(dir, "wepon.dat");
+  if (result != wlMissing || files == wfWeponOnly) return result;
+  return LoadWeaponFile(dir, "weapon.dat");
 }
 
-int32_t LoadWeaponFile(const std::string& dir, const char* name) {
+TWeaponLoad LoadWeaponFile(const std::string& dir, const char* name) {
   const std::string path = dir + name;
-  if (!DataFileExists(path.c_str())) return kNoWeaponFile;
+  if (!DataFileExists(path.c_str())) return wlMissing;
   const int32_t result = VelaWp().LoadWpData(path.c_str(), gData->Weapons);
   VelaWp().InitWeaponBuffer(gData->Weapons, &gData->WpSelBuf, &gData->WpSelSettings);
-  return result;
+  if (result == 0) return wlLoaded;
+  // The records before the one refused stay in the table: none of them is
+  // the team's data.
+  UnloadWeaponData();
+  return wlRefused;
 }
 
 bool ApplyInstallationFolders() {
@@ -115,23 +132,55 @@ void LoadTeamTriggers(int32_t team) {
   VelaAk().LoadTrigger(pilot.c_str(), comp.c_str(), owner.c_str(), &gData->TriggerTable);
 }
 
+TWeaponLoad LoadTeamDatabase(int32_t team, TWeaponFiles files) {
+  team = KnownTeam(team);
+  try {
+    const TWeaponLoad result = LoadWeaponTable(TeamDataDir(team), files);
+    if (result == wlLoaded) {
+      LoadTeamFiles(team);
+      LoadTeamTriggers(team);
+    }
+    return result;
+  } catch (...) {
+    return FailedTeamLoad(std::current_exception(), team);
+  }
+}
+
+TWeaponLoad FailedTeamLoad(const std::exception_ptr& failure, int32_t team) {
+  // Half a database is none: the records read so far may point anywhere.
+  UnloadTeamDatabase();
+  std::string text = kOutOfMemory;
+  try {
+    std::rethrow_exception(failure);
+  } catch (const std::bad_alloc&) {
+  } catch (...) {
+    const char* folder = gData->Teams[KnownTeam(team)].WpDir;
+    text = "武装データ(" + cp932::PathForMessage(std::string(folder, strnlen(folder, kPathSize)).c_str()) +
+           ")の読みこみが失敗しました";
+  }
+  DorvMessageBox(nullptr, text.c_str(), kCaptionError, MB_OK | MB_ICONERROR);
+  return wlFailed;
+}
+
 TeamDataLoad::TeamDataLoad(int32_t team) : team_(KnownTeam(team)) {
   result_ = std::async(std::launch::async, [this] {
-    HoldMessageBoxes(&held_);
-    const int32_t result = LoadWeaponTable(TeamDataDir(team_));
-    if (result == 0) {
-      LoadTeamFiles(team_);
-      LoadTeamTriggers(team_);
-    }
-    HoldMessageBoxes(nullptr);
-    return result;
+    const HoldMessageBoxesScope hold(&held_);
+    return LoadTeamDatabase(team_);
   });
 }
 
-int32_t TeamDataLoad::Finish() {
-  const int32_t result = result_.get();
+TWeaponLoad TeamDataLoad::Finish() {
+  // What escapes the load's own guard (its report raised while memory is
+  // short) ends the load here, after the messages it held.
+  std::exception_ptr failure;
+  TWeaponLoad result = wlFailed;
+  try {
+    result = result_.get();
+  } catch (...) {
+    failure = std::current_exception();
+  }
   ShowHeldMessageBoxes(held_);
-  return result;
+  return failure ? FailedTeamLoad(failure, team_) : result;
 }
 
 void UnloadWeaponData() {
@@ -140,4 +189,10 @@ void UnloadWeaponData() {
   std::memset(gData->Catalogs, 0, sizeof gData->Catalogs);
   std::memset(&gData->WpSelBuf, 0, sizeof gData->WpSelBuf);
   std::memset(&gData->WpAttribInfo, 0, sizeof gData->WpAttribInfo);
+}
+
+void UnloadTeamDatabase() {
+  UnloadWeaponData();
+  VelaAk().UnloadTrigger();
+  gData->TriggerTable = nullptr;
 }

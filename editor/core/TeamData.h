@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <exception>
 #include <future>
 #include <string>
 #include <vector>
@@ -14,14 +15,34 @@
 // The team's data folder with a trailing "/".
 std::string TeamDataDir(int32_t team);
 
+// What became of an attempt at a team's weapon data. A file the loader
+// could not open counts as loaded (with no weapons): the loader has said so.
+enum TWeaponLoad : int32_t {
+  wlLoaded = 0,
+  // The loader refused the file after its message (no memory for the
+  // records, or a record it cannot read): the team has no weapon data, and
+  // the tables are cleared.
+  wlRefused = 1,
+  wlMissing = 2,  // no such file
+  // The load broke off (memory ran out on the way, or anything else thrown):
+  // everything loaded is freed, the tables are cleared and a message said so.
+  wlFailed = 3,
+};
+
+// Which names the weapon data is looked for under.
+enum TWeaponFiles : int32_t {
+  wfEither = 0,  // "wepon.dat", else (only when it is not there) "weapon.dat"
+  wfWeponOnly,   // "wepon.dat" alone, as the installation folders are tried
+};
+
 // Loads dir + "wepon.dat", else dir + "weapon.dat", into gData->Weapons and
-// builds the selection buffer after each attempt. 0 when loaded; otherwise
-// the loader's result, or 1 when neither file exists.
-int32_t LoadWeaponTable(const std::string& dir);
+// builds the selection buffer after each attempt. "weapon.dat" is tried only
+// when "wepon.dat" is not there: a refused "wepon.dat" is the result.
+TWeaponLoad LoadWeaponTable(const std::string& dir, TWeaponFiles files = wfEither);
 
 // One attempt: dir + name (found ignoring case) into gData->Weapons, then the
-// selection buffer. 1 when the file does not exist, else the loader's result.
-int32_t LoadWeaponFile(const std::string& dir, const char* name);
+// selection buffer.
+TWeaponLoad LoadWeaponFile(const std::string& dir, const char* name);
 
 // The installation values of the settings (InstPath, WpRoot, DataPath under
 // the editor's key; read, never written). When InstPath names a file in a
@@ -44,13 +65,22 @@ void LoadTeamCatalogues(int32_t team);
 // the team's data folder alone.
 void LoadTeamFiles(int32_t team);
 
-// A team's first load, run on a worker thread while the main window is made:
-// the weapon table and, when it loaded, the rest of the team's files and its
-// trigger word lists. The registered selection files come from the settings
-// and are read by the window's thread. The libraries' messages of the
-// meantime are held and shown by Finish, on the calling thread, in the order
-// they came. Nothing else may use gData's tables or the libraries until
-// Finish has returned.
+// A team's database as one load, in the team's data folder: the weapon
+// table, then, when it loaded, the rest of the team's files (LoadTeamFiles)
+// and its trigger word lists. The registered selection files come from the
+// settings and are not read. Whatever the load throws, memory that runs out
+// included, ends it as wlFailed (see FailedTeamLoad).
+TWeaponLoad LoadTeamDatabase(int32_t team, TWeaponFiles files = wfEither);
+
+// The end of a load that threw `failure`: everything loaded is freed, every
+// table cleared (UnloadTeamDatabase), and a message box says what failed (no
+// memory, or the team's data folder that could not be loaded). wlFailed.
+TWeaponLoad FailedTeamLoad(const std::exception_ptr& failure, int32_t team);
+
+// A team's first load (LoadTeamDatabase), run on a worker thread while the
+// main window is made. The libraries' messages of the meantime are held and
+// shown by Finish, on the calling thread, in the order they came. Nothing
+// else may use gData's tables or the libraries until Finish has returned.
 class TeamDataLoad {
  public:
   explicit TeamDataLoad(int32_t team);  // a team out of range is team 0; waits when destroyed
@@ -58,15 +88,16 @@ class TeamDataLoad {
   TeamDataLoad& operator=(const TeamDataLoad&) = delete;
 
   int32_t Team() const { return team_; }
-  // Waits for the load and shows the held messages; LoadWeaponTable's result
-  // (0: the weapon table, the other files and the trigger lists are loaded).
-  // Called once.
-  int32_t Finish();
+  // Waits for the load and shows the held messages; what became of it
+  // (wlLoaded: the weapon table, the other files and the trigger lists are
+  // loaded). A throw on the worker ends here as LoadTeamDatabase ends one,
+  // after the held messages. Called once.
+  TWeaponLoad Finish();
 
  private:
   const int32_t team_;
   std::vector<HeldMessageBox> held_;
-  std::future<int32_t> result_;  // last: waited for before the members it uses go
+  std::future<TWeaponLoad> result_;  // last: waited for before the members it uses go
 };
 
 // The team's three trigger word lists into gData->TriggerTable.
@@ -75,3 +106,6 @@ void LoadTeamTriggers(int32_t team);
 // Frees what vela_wp loaded and clears every table and pointer that pointed
 // into it, so that nothing reads freed records.
 void UnloadWeaponData();
+
+// UnloadWeaponData, and the trigger word lists freed and their table cleared.
+void UnloadTeamDatabase();

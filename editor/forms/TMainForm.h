@@ -291,12 +291,14 @@ class TMainForm : public QMainWindow {
   // and LoadTriggers of that team take what it loaded instead of loading
   // again. It must outlive the first show.
   void UseStartedLoad(TeamDataLoad* load) { startedLoad_ = load; }
-  // One team's database into gData, asking the user while it cannot be
-  // found: for the built-in team the start text first and the installation
+  // One team's database into gData with its trigger lists, asking the user
+  // while it cannot be had (missing, refused by the loader or a load broken
+  // off): for the built-in team the start text first and the installation
   // folders, then the folder browser with Retry and Cancel. 0 loaded, 1 the
   // user gave up (nothing is loaded then).
   int32_t LoadDatabases(int32_t team);
-  // The team's trigger word lists, and the talk lists filled from them.
+  // The team's trigger word lists (unless LoadDatabases brought them), and
+  // the talk lists filled from them.
   void LoadTriggers(int32_t team);
   // Frees the loaded database and trigger lists; every table and pointer
   // into them is cleared.
@@ -741,7 +743,7 @@ class TMainForm : public QMainWindow {
   // Start-up and file commands.
   bool ownsDatabase_ = false;      // LoadDatabases loaded what FormDestroy frees
   TeamDataLoad* startedLoad_ = nullptr;  // not yet taken by LoadDatabases
-  bool triggersLoaded_ = false;          // the started load brought the trigger lists
+  bool triggersLoaded_ = false;          // LoadDatabases brought the trigger lists
   QObject* contextHelp_ = nullptr;  // the mouse watcher while context help is on
   bool AskToSaveChanges(bool withCancel);
   void LeaveContextHelp();

@@ -14,7 +14,6 @@
 #include "FileUtil.h"
 #include "FormSupport.h"
 #include "Libcom.h"
-#include "Libraries.h"
 #include "MessageBox.h"
 #include "QuitRequest.h"
 #include "SharedTables.h"
@@ -83,36 +82,34 @@ int32_t TMainForm::LoadDatabases(int32_t team) {
   ownsDatabase_ = true;
   // A load started for the window is always waited for; it stands for this
   // load only when it loaded this team.
-  int32_t result = 1;
+  TWeaponLoad result = wlMissing;
   bool taken = false;
   if (TeamDataLoad* started = std::exchange(startedLoad_, nullptr)) {
     result = started->Finish();
     taken = started->Team() == team;
     if (!taken) UnloadDatabases();
   }
-  if (!taken) result = LoadWeaponTable(TeamDataDir(team));
-  if (taken && result == 0) {
-    // The rest of the team's files came with it; the settings' part is read here.
-    gData->ReadWpFileList(team);
-    triggersLoaded_ = true;
-    return 0;
-  }
-  if (result != 0 && team == 0) {
+  // A refused or broken-off load leaves no data, as a missing one does: the
+  // same questions follow.
+  if (!taken) result = LoadTeamDatabase(team);
+  if (result != wlLoaded && team == 0) {
     // The built-in team without data: a first run. The start text says
     // what is wanted; an installation may say where it lies.
     ShowStartText(this);
-    if (ApplyInstallationFolders()) result = LoadWeaponFile(TeamDataDir(0), "wepon.dat");
+    if (ApplyInstallationFolders()) result = LoadTeamDatabase(0, wfWeponOnly);
   }
-  while (result != 0) {
+  while (result != wlLoaded) {
     BrowseForFolder(this, kBrowseTitle, gData->Teams[team].WpDir);
-    result = LoadWeaponTable(TeamDataDir(team));
-    if (result == 0) break;
+    result = LoadTeamDatabase(team);
+    if (result == wlLoaded) break;
     if (DorvMessageBox(this, kNoWeaponData, kCaptionError, MB_RETRYCANCEL | MB_ICONEXCLAMATION) != IDRETRY) {
       UnloadWeaponData();
       return 1;
     }
   }
-  LoadTeamCatalogues(team);
+  // The trigger lists came with the team's files; the settings' part is read here.
+  gData->ReadWpFileList(team);
+  triggersLoaded_ = true;
   return 0;
 }
 
@@ -124,9 +121,7 @@ void TMainForm::LoadTriggers(int32_t team) {
 
 void TMainForm::UnloadDatabases() {
   triggersLoaded_ = false;
-  UnloadWeaponData();
-  VelaAk().UnloadTrigger();
-  gData->TriggerTable = nullptr;
+  UnloadTeamDatabase();
 }
 
 bool TMainForm::ReloadDatabases(int32_t team) {

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -145,9 +146,62 @@ class SampleShop : public SampleDataTest {
 
   const std::string& Recipe() const { return recipe_; }
 
+  // Whether the part dialog of `kind` lets row `name` be bought now: the
+  // steps it takes on the core before its buy button; the design is put back.
+  bool PartAdmitted(TPartKind kind, const std::string& name, const TPartChoice& choice = TPartChoice()) {
+    const TAkData kept = ak();
+    const int32_t i = PartRow(kind, name);
+    RefundFittedPart(kind);
+    SetPartData(kind, i, choice);
+    const bool admitted = PartBuyable(kind, i, choice);
+    ak() = kept;
+    return admitted;
+  }
+
+  // Whether the weapon shop lets weapon `name` be bought into `slot` now and,
+  // when `option` is given, asks that option of it; the design is put back.
+  bool WeaponAdmitted(int32_t slot, const std::string& name, int32_t option = -1) {
+    const TAkData kept = ak();
+    const TWpData* w = Weapon(name);
+    RefundWeaponSlot(slot);
+    const int32_t none[woCount] = {};
+    const bool admitted =
+        w != nullptr && gData->CanEquipWeapon(w, &ak()) && (option < 0 || PurchaseAsks(option, w, none));
+    ak() = kept;
+    return admitted;
+  }
+
+  // What a refusal ran into: the limits of the design whose lifting alone
+  // lets `admits` pass, each tried on the design as it stands. {"admitted"}
+  // when nothing refuses it; none when no limit of the design is the reason
+  // (the part or weapon itself is).
+  std::vector<std::string> RefusedBy(const std::function<bool()>& admits) {
+    if (admits()) return {"admitted"};
+    static const struct {
+      const char* name;
+      void (*lift)(TAkData&);
+    } kLimits[] = {
+        {"money", [](TAkData& a) { a.MoneyLeft = a.MoneyLeft + 100000; }},
+        {"engine power", [](TAkData& a) { a.EnginePower = 100000; }},
+        {"frame level", [](TAkData& a) { a.FrameLevel = 99; }},
+        {"computer level", [](TAkData& a) { a.CompLevel = 99; }},
+        {"free hands", [](TAkData& a) { a.MountUsed[mpRightHand] = a.MountUsed[mpLeftHand] = 0; }},
+    };
+    std::vector<std::string> reasons;
+    for (const auto& limit : kLimits) {
+      const TAkData kept = ak();
+      limit.lift(ak());
+      if (admits()) reasons.push_back(limit.name);
+      ak() = kept;
+    }
+    return reasons;
+  }
+
  private:
   std::string recipe_;
 };
+
+using Reasons = std::vector<std::string>;
 
 template <size_t N>
 void Type(char (&field)[N], const char* text) {
@@ -227,13 +281,17 @@ TEST_F(SampleShop, TheMoneyOfANewDesignBuysACompleteDesignThatPassesTheCheck) {
 // The rules bite on the sample: with the same money a dearer start fails;
 // parts with a weight wait for the engine; an engine, plates or a disk beyond
 // what the frame and the computer carry are refused, and a refusal leaves the
-// design as it was.
+// design as it was. Each refusal is checked for its reason where the recipe
+// meets it: the one limit whose lifting alone would let the purchase through.
 TEST_F(SampleShop, PurchasesBeyondTheRulesAreRefused) {
   TPartChoice coated;
   coated.Coating = true;
+  EXPECT_EQ(RefusedBy([&] { return PartAdmitted(pkFrame, "ＲＶＭ−４５", coated); }), Reasons{"money"});
   EXPECT_FALSE(BuyPart(pkFrame, "ＲＶＭ−４５", coated)) << "not enough money";
   ASSERT_TRUE(BuyPart(pkFrame, "ＲＶＬ−１０")) << Recipe();
+  EXPECT_EQ(RefusedBy([&] { return PartAdmitted(pkComp, "ＣＰ−１"); }), Reasons{"engine power"});
   EXPECT_FALSE(BuyPart(pkComp, "ＣＰ−１")) << "too heavy for the engine";
+  EXPECT_EQ(RefusedBy([&] { return PartAdmitted(pkEngine, "ＧＸ−６"); }), Reasons{"frame level"});
   EXPECT_FALSE(BuyPart(pkEngine, "ＧＸ−６")) << "power above the frame level x 100";
   ASSERT_TRUE(BuyPart(pkEngine, "ＧＸ−３")) << Recipe();
   ASSERT_TRUE(BuyArmourMaterial("重装甲板")) << Recipe();
@@ -242,15 +300,20 @@ TEST_F(SampleShop, PurchasesBeyondTheRulesAreRefused) {
   EXPECT_EQ(ArmorPlatesAdmitted(bpHead), +ak().FrameLevel);
   ak().ArmorPlates[bpHead] = 0;
   ASSERT_TRUE(BuyPart(pkComp, "ＣＰ−１")) << Recipe();
+  EXPECT_EQ(RefusedBy([&] { return PartAdmitted(pkDisk, "射撃特化ディスク"); }), Reasons{"computer level"});
   EXPECT_FALSE(BuyPart(pkDisk, "射撃特化ディスク")) << "level above the computer's";
-  // A throwing knife takes no spare magazine; with the right hand taken it
-  // goes to the left without asking, and then no hand is left.
+  // A throwing knife takes no spare magazine, whatever the design; with the
+  // right hand taken it goes to the left without asking, and then no hand is
+  // left.
   ASSERT_TRUE(BuyWeapon(0, "ハンドガン", mpRightHand, 3)) << Recipe();
+  EXPECT_EQ(RefusedBy([&] { return WeaponAdmitted(1, "投擲ナイフ", woSpareMagazine); }), Reasons{});
+  EXPECT_TRUE(WeaponAdmitted(1, "投擲ナイフ"));
   WeaponAnswers spare{};
   spare[woSpareMagazine] = 1;
   EXPECT_FALSE(BuyWeapon(1, "投擲ナイフ", mpRightHand, 1, spare)) << "an option the purchase does not offer";
   ASSERT_TRUE(BuyWeapon(1, "投擲ナイフ", mpRightHand, 1)) << Recipe();
   EXPECT_STREQ(ak().WeaponSlots[1].Mount, "左手");
+  EXPECT_EQ(RefusedBy([&] { return WeaponAdmitted(2, "ヒートソード"); }), Reasons{"free hands"});
   EXPECT_FALSE(BuyWeapon(2, "ヒートソード", mpRightHand, 1)) << "no free place for its mount";
   EXPECT_EQ(+ak().Value, 600 + 150 + 150 + 160 + 120) << Recipe();
   EXPECT_EQ(+ak().MoneyLeft, kNewDesignMoney - ak().Value);

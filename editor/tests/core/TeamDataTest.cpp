@@ -26,24 +26,56 @@ TEST_F(TeamData, TheSampleDatabaseLoadsWithItsVersionCataloguesAndDescriptions) 
   EXPECT_STRNE(frame->Doc, "");
 }
 
+// "weapon.dat" stands in only for a "wepon.dat" that is not there: a
+// "wepon.dat" the loader refuses (a record whose mount kanji is none of the
+// four) is the outcome, and leaves no weapon data behind.
 TEST_F(TeamData, WeponDatComesBeforeWeaponDatAndAMissingFileLoadsNothing) {
+  enum TFile { fNone, fGood, fRefused };
+  // The good files differ in length: wepon.dat 5 records, weapon.dat 3.
+  auto write = [](const std::string& path, TFile file, size_t records) {
+    std::filesystem::remove(path);
+    if (file == fNone) return;
+    std::string bytes = testfiles::ReadBytes(SampleDir() + "/wepon.dat").substr(0, records * 180);
+    if (file == fRefused) bytes.replace(2 * 180 + 32, 2, "XX");  // the third record
+    testfiles::WriteBytes(path, bytes);
+  };
+  const struct {
+    const char* name;
+    TFile wepon;
+    TFile weapon;
+    TWeaponFiles files;
+    TWeaponLoad result;
+    int32_t weapons;
+    const char* refusedName;  // the file the format message names, or null for no message
+  } cases[] = {
+      {"neither", fNone, fNone, wfEither, wlMissing, 0, nullptr},
+      {"weapon.dat alone", fNone, fGood, wfEither, wlLoaded, 3, nullptr},
+      {"both: wepon.dat", fGood, fGood, wfEither, wlLoaded, 5, nullptr},
+      {"a refused wepon.dat beside a good weapon.dat", fRefused, fGood, wfEither, wlRefused, 0, "wepon.dat"},
+      {"a refused weapon.dat alone", fNone, fRefused, wfEither, wlRefused, 0, "weapon.dat"},
+      {"wepon.dat alone asked for: weapon.dat is not tried", fNone, fGood, wfWeponOnly, wlMissing, 0, nullptr},
+  };
   QTemporaryDir dir;
   const std::string folder = dir.path().toStdString() + "/";
-  EXPECT_EQ(LoadWeaponTable(folder), 1);
-  // weapon.dat alone is taken; with wepon.dat beside it, wepon.dat is.
-  auto copy = [&](const std::string& from, const std::string& to, size_t records) {
-    std::ifstream in(SampleDir() + "/" + from, std::ios::binary);
-    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    std::ofstream(folder + to, std::ios::binary).write(bytes.data(), static_cast<std::streamsize>(records * 180));
-  };
-  copy("wepon.dat", "weapon.dat", 3);
-  UnloadWeaponData();
-  EXPECT_EQ(LoadWeaponTable(folder), 0);
-  EXPECT_EQ(+gData->WpSelBuf.Total, 3);
-  copy("wepon.dat", "wepon.dat", 5);
-  UnloadWeaponData();
-  EXPECT_EQ(LoadWeaponTable(folder), 0);
-  EXPECT_EQ(+gData->WpSelBuf.Total, 5);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    write(folder + "wepon.dat", c.wepon, 5);
+    write(folder + "weapon.dat", c.weapon, 3);
+    UnloadWeaponData();
+    boxes.Clear();
+
+    EXPECT_EQ(LoadWeaponTable(folder, c.files), c.result);
+
+    EXPECT_EQ(+gData->WpSelBuf.Total, c.weapons);
+    // The records read before the refused one are not left in the table.
+    for (int32_t i = c.weapons; i < kMaxWeapons; ++i) ASSERT_EQ(gData->Weapons[i], nullptr) << "weapon " << i;
+    if (c.refusedName == nullptr) {
+      EXPECT_TRUE(boxes.Boxes().empty());
+    } else {
+      ASSERT_EQ(boxes.Boxes().size(), 1u);
+      EXPECT_EQ(boxes.Boxes()[0].text, "武装データファイル(" + folder + c.refusedName + ")の形式が不正です");
+    }
+  }
 }
 
 TEST_F(TeamData, TheVersionLineIsCutOnAWholeCharacterAtItsField) {

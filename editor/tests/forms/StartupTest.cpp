@@ -9,6 +9,8 @@
 #include <cstring>
 #include <filesystem>
 #include <memory>
+#include <new>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -53,6 +55,57 @@ bool StartTextShown(const ScriptedDialogRunner& dialogs) {
   return false;
 }
 
+// The sample's weapon data with record `bad` (0-based) given a mount kanji
+// that is none of the four, as the loader refuses it.
+void WriteRefusedWeaponData(const std::string& path, size_t bad) {
+  std::string bytes = testfiles::ReadBytes(SampleDir() + "/wepon.dat");
+  bytes.replace(bad * 180 + 32, 2, "XX");
+  testfiles::WriteBytes(path, bytes);
+}
+
+// An export of a bound library that throws for the files of one folder (the
+// first argument names the file) and is the library's own for any other:
+// memory that runs out, or any other failure.
+struct TBreak {
+  std::string folder;
+  bool outOfMemory = true;
+};
+TBreak gBreak;
+
+template <typename R, typename... A>
+struct BreakingExport {
+  static inline R (*real)(const char*, A...) = nullptr;
+  static R Call(const char* path, A... rest) {
+    if (!gBreak.folder.empty() && std::string(path).rfind(gBreak.folder, 0) == 0) {
+      if (gBreak.outOfMemory) throw std::bad_alloc();
+      throw std::runtime_error("the load broke off");
+    }
+    return real(path, rest...);
+  }
+};
+
+// The export in `slot` breaks while this lives.
+template <typename R, typename... A>
+class BrokenExport {
+ public:
+  explicit BrokenExport(R (*&slot)(const char*, A...)) : slot_(slot), saved_(slot) {
+    BreakingExport<R, A...>::real = slot;
+    slot = &BreakingExport<R, A...>::Call;
+  }
+  ~BrokenExport() { slot_ = saved_; }
+  BrokenExport(const BrokenExport&) = delete;
+  BrokenExport& operator=(const BrokenExport&) = delete;
+
+ private:
+  R (*&slot_)(const char*, A...);
+  R (*saved_)(const char*, A...);
+};
+
+template <typename R, typename... A>
+std::shared_ptr<void> Break(R (*&slot)(const char*, A...)) {
+  return std::make_shared<BrokenExport<R, A...>>(slot);
+}
+
 // The program as main() brings it up, one step at a time: the built
 // libraries, a data module with settings from the test's own store, an empty
 // data folder of the user's, the main window created but not yet shown.
@@ -71,9 +124,29 @@ class Startup : public DataModuleTest {
     DataModuleTest::TearDown();
   }
 
+  // A load of the team started before the window, as main() starts it, and
+  // handed to the window; none when not `started`.
+  std::unique_ptr<TeamDataLoad> StartLoadIf(bool started, int32_t team) {
+    if (!started) return nullptr;
+    auto load = std::make_unique<TeamDataLoad>(team);
+    form->UseStartedLoad(load.get());
+    return load;
+  }
+
   testfiles::ScopedTempDir temp{"startup"};
   ScopedEnv dataHome{"XDG_DATA_HOME", temp.File("data").c_str()};
   std::unique_ptr<TMainForm> form;
+};
+
+// One case of a table of loads on settings, message boxes, folder answers
+// and dialogs of its own; the data module's settings are loaded from its store.
+struct TLoadCase {
+  TLoadCase() { gData->LoadSettings(); }
+
+  TempRegistry registry;
+  ScriptedPresenter boxes;
+  ScriptedFolderBrowser folders;
+  ScriptedDialogRunner dialogs;
 };
 
 TEST_F(Startup, AFirstStartComesUpOnTheUsersCopyOfTheSampleDatabase) {
@@ -235,12 +308,7 @@ TEST_F(Startup, ADatabaseThatCannotBeFoundIsAskedFor) {
   for (const TCase& c : cases) {
     SCOPED_TRACE(c.name);
     SCOPED_TRACE(started ? "a load started before the window" : "a load of its own");
-    // Each case on settings, boxes, folder answers and dialogs of its own.
-    TempRegistry caseRegistry;
-    ScriptedPresenter caseBoxes;
-    ScriptedFolderBrowser caseFolders;
-    ScriptedDialogRunner caseDialogs;
-    gData->LoadSettings();
+    TLoadCase run;
     if (c.installation) {
       TRegIniFile reg(kDorvSettingsKey);
       reg.WritePath("", "InstPath", inst + "/dorv");
@@ -250,26 +318,22 @@ TEST_F(Startup, ADatabaseThatCannotBeFoundIsAskedFor) {
     }
     SetPathField(gData->Teams[c.team].WpDir, c.dir);
     for (TAnswer answer : c.browser) {
-      if (answer == aCancel) caseFolders.Cancel();
-      else caseFolders.Choose(QString::fromStdString(answer == aEmpty ? empty : SampleDir()));
+      if (answer == aCancel) run.folders.Cancel();
+      else run.folders.Choose(QString::fromStdString(answer == aEmpty ? empty : SampleDir()));
     }
-    for (int32_t answer : c.boxAnswers) caseBoxes.Answer(answer);
-    std::unique_ptr<TeamDataLoad> load;
-    if (started) {
-      load = std::make_unique<TeamDataLoad>(c.team);
-      form->UseStartedLoad(load.get());
-    }
+    for (int32_t answer : c.boxAnswers) run.boxes.Answer(answer);
+    const std::unique_ptr<TeamDataLoad> load = StartLoadIf(started, c.team);
 
     EXPECT_EQ(form->LoadDatabases(c.team), c.result);
 
-    EXPECT_EQ(StartTextShown(caseDialogs), c.startText);
-    ASSERT_EQ(caseFolders.Requests().size(), c.browser.size());
+    EXPECT_EQ(StartTextShown(run.dialogs), c.startText);
+    ASSERT_EQ(run.folders.Requests().size(), c.browser.size());
     if (!c.browser.empty()) {
-      EXPECT_EQ(caseFolders.Requests()[0].title, QStringLiteral("武装データの場所を設定して下さい"));
-      EXPECT_EQ(caseFolders.Requests()[0].start, QString::fromStdString(c.dir));
+      EXPECT_EQ(run.folders.Requests()[0].title, QStringLiteral("武装データの場所を設定して下さい"));
+      EXPECT_EQ(run.folders.Requests()[0].start, QString::fromStdString(c.dir));
     }
-    ASSERT_EQ(caseBoxes.Boxes().size(), c.boxAnswers.size());
-    for (const auto& box : caseBoxes.Boxes()) {
+    ASSERT_EQ(run.boxes.Boxes().size(), c.boxAnswers.size());
+    for (const auto& box : run.boxes.Boxes()) {
       EXPECT_EQ(box.text, "武装データのディレクトリを設定してください。");
       EXPECT_EQ(box.caption, kCaptionError);
       EXPECT_EQ(box.style & MB_TYPEMASK, MB_RETRYCANCEL);
@@ -288,6 +352,101 @@ TEST_F(Startup, ADatabaseThatCannotBeFoundIsAskedFor) {
       EXPECT_EQ(PathField(gData->Teams[0].AkDir), inst + "/designs");
       EXPECT_EQ(PathField(gData->AkDir), inst + "/designs");
     }
+    form->UnloadDatabases();
+  }
+}
+
+// A team's data that is there but cannot be had: a weapon file the loader
+// refuses (with "weapon.dat" beside it, which is not taken in its place), or
+// a load that breaks off, memory running out included, wherever it breaks.
+// The team is then without data as if its folder held none: the messages
+// of the load, the start text for the built-in team, the folder asked for.
+TEST_F(Startup, ATeamWhoseDataIsRefusedOrBreaksOffIsAskedForItsFolder) {
+  const std::string empty = temp.File("empty");
+  fs::create_directories(empty);
+  // The sample without its frame catalogue: its message comes before a break
+  // later in the load.
+  const std::string folder = temp.File("team");
+  CopyFolder(SampleDir(), folder);
+  fs::remove(folder + "/mf.cat");
+  const std::string noFrames = "パーツデータファイル(" + folder + "/mf.cat)が読みこめません";
+  const std::string outOfMemory = "メモリが不足しています。武装データの読みこみが失敗しました";
+  const std::string brokeOff = "武装データ(" + folder + ")の読みこみが失敗しました";
+  const std::string refused = "武装データファイル(" + folder + "/wepon.dat)の形式が不正です";
+  const std::string askAgain = "武装データのディレクトリを設定してください。";
+
+  enum TWhere { wRefusedFile, wWeaponData, wPartsDoc, wTriggers };
+  struct TCase {
+    const char* name;
+    int32_t team;
+    TWhere where;
+    bool outOfMemory;
+    bool chooseSample;  // else an empty folder, then Cancel
+    std::vector<std::string> boxes;
+  };
+  const TCase cases[] = {
+      {"a refused wepon.dat beside a good weapon.dat, then Cancel", 3, wRefusedFile, false, false,
+       {refused, askAgain}},
+      {"a refused wepon.dat of the built-in team: the start text first", 0, wRefusedFile, false, true, {refused}},
+      {"memory runs out reading the weapon data", 3, wWeaponData, true, true, {outOfMemory}},
+      {"another failure reading the weapon data, then Cancel", 3, wWeaponData, false, false,
+       {brokeOff, askAgain}},
+      {"memory runs out in the parts document, after a catalogue's message", 0, wPartsDoc, true, true,
+       {noFrames, outOfMemory}},
+      {"a failure in the trigger lists", 3, wTriggers, false, true, {noFrames, brokeOff}},
+  };
+  // Each case as a load of the window's own, and as the start takes it from
+  // a worker that loaded while the window was made.
+  for (const bool started : {false, true})
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    SCOPED_TRACE(started ? "a load started before the window" : "a load of its own");
+    TLoadCase run;
+    fs::remove(folder + "/weapon.dat");
+    fs::copy_file(SampleDir() + "/wepon.dat", folder + "/wepon.dat", fs::copy_options::overwrite_existing);
+    if (c.where == wRefusedFile) {
+      WriteRefusedWeaponData(folder + "/wepon.dat", 3);
+      fs::copy_file(SampleDir() + "/wepon.dat", folder + "/weapon.dat");
+    }
+    SetPathField(gData->Teams[c.team].WpDir, folder);
+    gBreak = {c.where == wRefusedFile ? std::string() : folder + "/", c.outOfMemory};
+    std::shared_ptr<void> broken;
+    if (c.where == wWeaponData) broken = Break(VelaWp().LoadWpData);
+    if (c.where == wPartsDoc) broken = Break(VelaWp().ReadPartsDocAll);
+    if (c.where == wTriggers) broken = Break(VelaAk().LoadTrigger);
+    run.folders.Choose(QString::fromStdString(c.chooseSample ? SampleDir() : empty));
+    // Each message acknowledged; the question after the empty folder cancelled.
+    for (const std::string& text : c.boxes) run.boxes.Answer(text == askAgain ? IDCANCEL : IDOK);
+    const std::unique_ptr<TeamDataLoad> load = StartLoadIf(started, c.team);
+
+    EXPECT_EQ(form->LoadDatabases(c.team), c.chooseSample ? 0 : 1);
+
+    std::vector<std::string> shown;
+    for (const auto& box : run.boxes.Boxes()) shown.push_back(box.text);
+    EXPECT_EQ(shown, c.boxes);
+    for (const auto& box : run.boxes.Boxes()) {
+      if (box.text == outOfMemory || box.text == brokeOff) {
+        EXPECT_EQ(box.caption, kCaptionError);
+      }
+    }
+    EXPECT_EQ(StartTextShown(run.dialogs), c.team == 0);
+    ASSERT_EQ(run.folders.Requests().size(), 1u);
+    EXPECT_EQ(run.folders.Requests()[0].start, QString::fromStdString(folder));
+    if (c.chooseSample) {
+      // The next folder loads whole, trigger lists included.
+      EXPECT_EQ(LoadedWeaponCount(), 23);
+      EXPECT_EQ(PathField(gData->WpDir), SampleDir());
+      EXPECT_GT(+gData->Catalogs[ckFrame].Count, 0);
+      EXPECT_NE(gData->TriggerTable, nullptr);
+    } else {
+      // Nothing of the refused or broken load is left to point into.
+      for (int32_t i = 0; i < kMaxWeapons; ++i) ASSERT_EQ(gData->Weapons[i], nullptr) << "weapon " << i;
+      for (int32_t k = 0; k < ckCount; ++k) EXPECT_EQ(+gData->Catalogs[k].Count, 0) << "catalogue " << k;
+      EXPECT_EQ(+gData->WpSelBuf.Total, 0);
+      EXPECT_EQ(gData->TriggerTable, nullptr);
+    }
+    broken.reset();
+    gBreak = TBreak();
     form->UnloadDatabases();
   }
 }
