@@ -66,6 +66,10 @@ void TFormRange::showEvent(QShowEvent* event) {
     QRect area = screen->availableGeometry();
     move(area.center() - rect().center());
   }
-  EditLow->setFocus();
+  // Asked again for a bound that was no number, the dialog opens on that
+  // bound, ready to be typed over.
+  QLineEdit* focus = WrongEdit == 1 ? EditHigh : EditLow;
+  focus->setFocus();
+  if (WrongEdit == 0 || WrongEdit == 1) focus->selectAll();
   DialogBase::showEvent(event);
 }
