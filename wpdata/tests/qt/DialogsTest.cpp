@@ -155,6 +155,26 @@ TEST_F(QtDialogs, ACharacterTheCodePageLacksIsRefusedWithAMessage) {
   EXPECT_EQ(answer.text, "砲");
 }
 
+// The library's edits refuse such a character as it comes, as every text
+// control of the editor does: the text stays, and a tip names the character.
+TEST_F(QtDialogs, ACharacterTheCodePageLacksNeverEntersTheirEdits) {
+  TFormRange range(nullptr);
+  TFormInput input(nullptr, 60, QStringLiteral("選択する文字を指定して下さい"), QStringLiteral("武装名の選択"));
+  for (QLineEdit* edit : {range.EditLow, range.EditHigh, input.EditText}) {
+    edit->window()->show();
+    edit->window()->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(edit->window()));
+    edit->setText(QStringLiteral("12"));
+    for (TextEntry entry : kTextEntries) {
+      SCOPED_TRACE(testing::Message() << edit->objectName().toStdString() << ", " << TextEntryName(entry));
+      StandInToolTip(edit, QStringLiteral("-"));
+      EnterText(entry, edit, QStringLiteral("\u00F1"));
+      EXPECT_EQ(edit->text(), QStringLiteral("12"));
+      EXPECT_TRUE(ShownToolTip().contains(QStringLiteral("U+00F1")));
+    }
+  }
+}
+
 TEST_F(QtDialogs, InputShowsItsPromptAndLimit) {
   WpTextRequest request;
   request.caption = "価格が指定の数で割り切れる武装";
