@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstring>
+#include <utility>
 
 #include "Captions.h"
 #include "ControlText.h"
@@ -496,8 +497,16 @@ void TMainForm::WatchText(QLineEdit* edit, int bytes, bool name) {
 void TMainForm::WatchText(QPlainTextEdit* memo, int bytes) {
   SetTypedLimit(memo, bytes);
   memo->setProperty("PageText", true);
-  // After the memo's own filter has mended the change (it listens first).
-  connect(memo->document(), &QTextDocument::contentsChanged, this, [this, memo] { EditAkChange(memo); });
+  // After the memo's own filter has mended the change (it listens first). An
+  // edit of the user's that the filter took back whole (a character the code
+  // page lacks) leaves the text as it was: no change of the design. Text the
+  // program puts in (undo off) always counts, as it did.
+  connect(memo->document(), &QTextDocument::contentsChanged, this, [this, memo, seen = QString()]() mutable {
+    QString now = memo->toPlainText();
+    if (now == seen && memo->document()->isUndoRedoEnabled()) return;
+    seen = std::move(now);
+    EditAkChange(memo);
+  });
 }
 
 void TMainForm::WatchTalk(QComboBox* combo, int bytes, bool sex) {

@@ -418,8 +418,8 @@ TEST_F(MainFormPages, DoubleQuotesNeverEnterAPageText) {
 }
 
 // A character that code page 932 lacks never enters a page's text or a
-// dialog's edit, however it comes: the text stays as it was, and a tip at the
-// field names the character.
+// dialog's edit, however it comes: the text stays as it was, a tip at the
+// field names the character, and the design is not marked modified.
 TEST_F(MainFormPages, ACharacterTheCodePageLacksNeverEntersAPageTextOrADialogsEdit) {
   Show();
   form->ExecuteCommand(TMainForm::cmPilot);
@@ -441,12 +441,14 @@ TEST_F(MainFormPages, ACharacterTheCodePageLacksNeverEntersAPageTextOrADialogsEd
       window->activateWindow();
       ASSERT_TRUE(QTest::qWaitForWindowActive(window));
       const QString before = ControlText(c.control);
+      form->ClearModified();
       StandInToolTip(c.control, QStringLiteral("-"));
       EnterText(entry, c.control, QStringLiteral("\u00F1"));
       EXPECT_EQ(ControlText(c.control), before);
       const QString hint = ShownToolTip();
       EXPECT_TRUE(hint.contains(QStringLiteral("「\u00F1」")) && hint.contains(QStringLiteral("U+00F1")))
           << hint.toStdString();
+      EXPECT_EQ(form->Modified, 0);
     }
   }
 }
