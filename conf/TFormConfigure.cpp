@@ -358,7 +358,9 @@ bool TFormConfigure::StoreTeam(int team) {
   };
   if (team != 0) {
     for (const Text& text : texts) {
-      if (text.now != text.shown && !StoreText(text.control, text.now, text.field, text.size)) return false;
+      if (text.now != text.shown && !StoreText(text.control, text.now, text.field, text.size, kCaptionWarning)) {
+        return false;
+      }
     }
   }
   if (EditAkDir->text() != teamShown_.akDir && !StorePath(EditAkDir, EditAkDir->text(), edited.AkDir)) return false;

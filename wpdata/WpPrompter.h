@@ -24,6 +24,9 @@ struct WpRangeRequest {
   std::string lowText;   // what each edit holds when the dialog opens
   std::string highText;
   int32_t maxBytes = 0;  // longest text of each edit
+  // Asked again after a bound that was no number: that edit (0 the lower, 1
+  // the upper) takes the focus with its text selected. -1 the first time.
+  int32_t wrongEdit = -1;
 };
 struct WpRangeAnswer {
   std::string lowText;

@@ -73,22 +73,28 @@ bool IsTypedNumber(const std::string& text) {
 }
 
 // Asks for two numeric bounds until both are numbers: text that is none is
-// answered with a message and the dialog comes back holding it, so that a
-// typing slip never filters by a number the user did not mean. The answer
-// comes back narrowed to half-width characters.
+// answered with a message that names its bound by its label, and the dialog
+// comes back holding what was typed, on that bound, so that a typing slip
+// never filters by a number the user did not mean. The answer comes back
+// narrowed to half-width characters.
 int32_t AskNumbers(WpRangeRequest request, WpRangeAnswer& answer) {
   for (;;) {
     const int32_t result = CurrentPrompter().AskRange(DialogOwner, request, answer);
     if (result != kDialogOk) return result;
     const std::string low = Narrow(answer.lowText, kNarrowSize);
     const std::string high = Narrow(answer.highText, kNarrowSize);
-    if (IsTypedNumber(low) && IsTypedNumber(high)) {
+    const bool lowNumber = IsTypedNumber(low);
+    if (lowNumber && IsTypedNumber(high)) {
       answer = WpRangeAnswer{low, high};
       return result;
     }
-    DorvMessageBox(DialogOwner, kVelaWpStrings.Get(WPS_NOT_A_NUMBER), kRangeCaption, MB_OK | MB_ICONEXCLAMATION);
+    std::string text = kVelaWpStrings.Get(WPS_NOT_A_NUMBER);
+    const size_t mark = text.find("%s");
+    if (mark != std::string::npos) text.replace(mark, 2, lowNumber ? request.highLabel : request.lowLabel);
+    DorvMessageBox(DialogOwner, text.c_str(), kRangeCaption, MB_OK | MB_ICONEXCLAMATION);
     request.lowText = answer.lowText;
     request.highText = answer.highText;
+    request.wrongEdit = lowNumber ? 1 : 0;
   }
 }
 

@@ -295,6 +295,29 @@ TEST_F(ConfigureDorvTest, CancelOrNoChangeReturnsZeroAndLeavesEveryByte) {
   EXPECT_TRUE(boxes.Boxes().empty());
 }
 
+// The team texts refuse such a character as it comes, as every text control
+// of the editor does: the text stays, and a tip names the character.
+TEST_F(ConfigureDorvTest, ACharacterWithoutACodePage932FormNeverEntersATeamsText) {
+  EXPECT_EQ(Run(
+                [](TFormConfigure& f) {
+                  SelectTeam(f, 2);
+                  for (QWidget* control : std::initializer_list<QWidget*>{f.EditOwner, f.MemoProfile}) {
+                    for (TextEntry entry : kTextEntries) {
+                      SCOPED_TRACE(testing::Message() << control->objectName().toStdString() << ", "
+                                                      << TextEntryName(entry));
+                      const QString before = control == f.EditOwner ? f.EditOwner->text() : f.MemoProfile->toPlainText();
+                      StandInToolTip(control, QStringLiteral("-"));
+                      EnterText(entry, control, QStringLiteral("\U0001F600"));
+                      EXPECT_EQ(control == f.EditOwner ? f.EditOwner->text() : f.MemoProfile->toPlainText(), before);
+                      EXPECT_TRUE(ShownToolTip().contains(QStringLiteral("U+1F600")));
+                    }
+                  }
+                },
+                false),
+            0);
+  EXPECT_TRUE(boxes.Boxes().empty());
+}
+
 TEST_F(ConfigureDorvTest, BadNumbersLongPathsAndForeignCharactersAreRefused) {
   const QString longPath = QStringLiteral("/") + QString(256, QLatin1Char('d'));
   struct Case {
@@ -318,12 +341,12 @@ TEST_F(ConfigureDorvTest, BadNumbersLongPathsAndForeignCharactersAreRefused) {
          Type(f.EditAkDir, longPath);
        },
        "パスが長すぎます（256 バイトまで）"},
-      {"a character without a code page 932 form",
+      {"a character without a code page 932 form, put in other than by typing",
        [](TFormConfigure& f) {
          SelectTeam(f, 2);
-         Type(f.EditOwner, QStringLiteral("砲\U0001F600"));
+         f.EditOwner->setText(QStringLiteral("砲\U0001F600"));
        },
-       "シフトJISにない文字 (U+1F600)"},
+       "「オーナー名」にシフトJISにない文字 (U+1F600) があります。"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -3,7 +3,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QVBoxLayout>
+#include <string>
 
+#include "Captions.h"
 #include "ControlText.h"
 #include "Cp932Edit.h"
 
@@ -21,6 +23,7 @@ TFormInput::TFormInput(QWidget* owner) : DialogBase(owner, kClientWidth, kClient
   PanelCaption->setTextFormat(Qt::PlainText);
   CONTROL(EditInput, new QLineEdit(this));
   RefuseQuotes(EditInput);
+  PanelCaption->setBuddy(EditInput);
 
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(12, 10, 12, 10);
@@ -40,7 +43,10 @@ void TFormInput::FormShow() {
   EditInput->setFocus();
 }
 
+// A text the record cannot hold keeps the dialog open at the character.
 bool TFormInput::InputAcceptable() {
+  std::string bytes;
+  if (!EditTextCp932(this, EditInput, bytes, kCaptionWarning)) return false;
   InputText = EditInput->text();
   return true;
 }

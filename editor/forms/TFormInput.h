@@ -30,7 +30,7 @@ class TFormInput : public DialogBase {
   void FormShow();
 
  protected:
-  // OK: the text is taken.
+  // OK: the text is taken, when code page 932 holds it.
   bool InputAcceptable() override;
   void showEvent(QShowEvent* event) override;
 };

@@ -173,8 +173,15 @@ TFormPilotInf::TFormPilotInf(QWidget* owner) : DialogBase(owner, kClientWidth, k
   layout->addWidget(PageControl1, 1);
   layout->addLayout(bottom);
 
-  // No text control of the editor takes a double quote.
+  // No text control of the editor takes a double quote. The file name is a
+  // path of the file system, which may hold any character; the texts go
+  // into the file in code page 932. A warning names the texts as the
+  // player sees them.
   RefuseQuotesIn(this);
+  AcceptEveryCharacter(EditPilotFileName);
+  EditGame->setAccessibleName(GroupBoxGame->title());
+  EditHead->setAccessibleName(GroupBoxHead->title());
+  MemoPilot->setAccessibleName(PageControl1->tabText(kTextPage));
 
   // The help topics: the dialog, its first page and the text share one.
   const std::pair<QWidget*, int32_t> topics[] = {
@@ -287,7 +294,7 @@ bool TFormPilotInf::ChoiceText(int32_t shown, int32_t choice, const std::array<Q
                                QLineEdit* edit, std::string& text) const {
   text.clear();
   if (shown == 0 || choice < 0 || choice >= kChoices) return true;
-  if (choice == kOwnText) return EditTextCp932(const_cast<TFormPilotInf*>(this), edit, text);
+  if (choice == kOwnText) return EditTextCp932(const_cast<TFormPilotInf*>(this), edit, text, kCaptionWarning);
   return cp932::FromQString(buttons[static_cast<size_t>(choice)]->text(), text);
 }
 
@@ -321,7 +328,7 @@ void TFormPilotInf::WriteFile() {
   const QString shownPath = EditPilotFileName->text();
   const std::string path = QFile::encodeName(shownPath).toStdString();
   std::string lines;
-  if (!ControlTextCp932(MemoPilot, MemoPilot->toPlainText(), lines)) return;
+  if (!ControlTextCp932(MemoPilot, MemoPilot->toPlainText(), lines, kCaptionWarning)) return;
   if (FileExists(path.c_str())) {
     const std::string question = cp932::PathForMessage(shownPath) + " を上書きしても良いですか？";
     if (DorvMessageBox(this, question.c_str(), kCaptionWarning, MB_YESNO | MB_ICONQUESTION) != IDYES) return;

@@ -136,6 +136,8 @@ TFormWpList::TFormWpList(QWidget* owner) : DialogBase(owner, kClientWidth, kClie
   CONTROL(Memo1, new QPlainTextEdit(Detail));
   Memo1->setTabChangesFocus(true);
   LimitCp932Bytes(Memo1, kCommentBytes);
+  LabelTitle->setBuddy(EditTitle);
+  LabelComment->setBuddy(Memo1);
   CONTROL(SpeedButtonUp,
           MakeToolButton(Detail, QStringLiteral("前のファイル"), QStringLiteral("前の武装選択ファイルを見る")));
   CONTROL(SpeedButtonDown,
@@ -374,8 +376,8 @@ void TFormWpList::SpeedButtonFileClick(int tag) {
 }
 
 bool TFormWpList::StoreTexts(TWpSelectFile& image) {
-  return StoreText(EditTitle, EditTitle->text(), image.Title) &&
-         StoreMemoText(Memo1, Memo1->toPlainText(), image.Comment);
+  return StoreText(EditTitle, EditTitle->text(), image.Title, kCaptionWarning) &&
+         StoreMemoText(Memo1, Memo1->toPlainText(), image.Comment, kCaptionWarning);
 }
 
 bool TFormWpList::InputAcceptable() {

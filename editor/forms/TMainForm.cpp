@@ -76,6 +76,19 @@ QLabel* Label(const char16_t* text, QWidget* parent) {
   return label;
 }
 
+// The label of a field: a message about the field names it by this text.
+QLabel* Label(const char16_t* text, QWidget* parent, QWidget* field) {
+  QLabel* label = Label(text, parent);
+  label->setBuddy(field);
+  return label;
+}
+
+// A memo whose label is the button beside it, which opens its editor.
+QPlainTextEdit* NamedBy(QPlainTextEdit* memo, const QPushButton* button) {
+  memo->setAccessibleName(button->text());
+  return memo;
+}
+
 // The armour table's headings. The rows are texts formatted by byte columns
 // in a fixed-pitch font; each heading stands centred over its column, placed
 // from the row's own font and text position, so that it stays there at every
@@ -628,12 +641,12 @@ void TMainForm::BuildFramePage() {
 
   auto* ak = new QGridLayout;
   ak->setVerticalSpacing(5);
-  ak->addWidget(Label(u"ＡＫ名称", s), 0, 0);
   ak->addWidget(Edit(CONTROL(EditAkName, new QLineEdit(s))), 0, 1);
+  ak->addWidget(Label(u"ＡＫ名称", s, EditAkName), 0, 0);
   ak->addWidget(CONTROL(ShapeAkName, new TShape(s)), 0, 2, Qt::AlignCenter);
   ak->addWidget(Button(CONTROL(ButtonAkProf, new QPushButton(QStringLiteral("ＡＫプロフィール"), s))), 1, 0, 1, 3,
                 Qt::AlignLeft);
-  ak->addWidget(Memo(CONTROL(MemoAkProfile, new QPlainTextEdit(s))), 2, 0, 1, 3);
+  ak->addWidget(NamedBy(Memo(CONTROL(MemoAkProfile, new QPlainTextEdit(s))), ButtonAkProf), 2, 0, 1, 3);
   ak->setRowStretch(2, 1);
 
   auto* lower = new QHBoxLayout;
@@ -654,15 +667,15 @@ void TMainForm::BuildCompPage() {
           Panel(CONTROL(PanelCompMachine, new QLabel(s))), CONTROL(ShapeComp, new TShape(s)));
   PartRow(grid, 1, Button(CONTROL(ButtonCompDisk, new QPushButton(QStringLiteral("ミッションディスク"), s))),
           Panel(CONTROL(PanelCompDisk, new QLabel(s))), nullptr);
-  grid->addWidget(Label(u"コンピュータ愛称", s), 2, 0);
   grid->addWidget(Edit(CONTROL(EditCompName, new QLineEdit(s))), 2, 1);
+  grid->addWidget(Label(u"コンピュータ愛称", s, EditCompName), 2, 0);
   grid->addWidget(CONTROL(ShapeCompName, new TShape(s)), 2, 2, Qt::AlignCenter);
-  grid->addWidget(Label(u"マスター呼称", s), 3, 0);
   grid->addWidget(Edit(CONTROL(EditCompMaster, new QLineEdit(s))), 3, 1);
-  grid->addWidget(Label(u"コンピュータ口調", s), 4, 0);
+  grid->addWidget(Label(u"マスター呼称", s, EditCompMaster), 3, 0);
   grid->addWidget(Talk(CONTROL(ComboBoxCompTalk, new QComboBox(s))), 4, 1);
-  grid->addWidget(Label(u"プログラムコマンド", s), 5, 0);
+  grid->addWidget(Label(u"コンピュータ口調", s, ComboBoxCompTalk), 4, 0);
   grid->addWidget(Edit(CONTROL(EditCompProg, new QLineEdit(s))), 5, 1);
+  grid->addWidget(Label(u"プログラムコマンド", s, EditCompProg), 5, 0);
   // Program commands are typed in half-width letters.
   EditCompProg->setAttribute(Qt::WA_InputMethodEnabled, false);
 
@@ -685,7 +698,7 @@ void TMainForm::BuildCompPage() {
 
   grid->addWidget(Button(CONTROL(ButtonCompProf, new QPushButton(QStringLiteral("プロフィール"), s))), 7, 0,
                   Qt::AlignTop);
-  grid->addWidget(Memo(CONTROL(MemoCompProfile, new QPlainTextEdit(s))), 7, 1, 1, 2);
+  grid->addWidget(NamedBy(Memo(CONTROL(MemoCompProfile, new QPlainTextEdit(s))), ButtonCompProf), 7, 1, 1, 2);
   grid->setColumnStretch(1, 1);
   grid->setRowStretch(7, 1);
   SetTag(ButtonCompProf, 1);
@@ -717,11 +730,11 @@ void TMainForm::BuildOptPage() {
 void TMainForm::BuildPilotPage() {
   QWidget* s = TabSheetPilot;
   QGridLayout* grid = PageGrid(s);
-  grid->addWidget(Label(u"パイロット名", s), 0, 0);
   grid->addWidget(Edit(CONTROL(EditPilotName, new QLineEdit(s))), 0, 1);
+  grid->addWidget(Label(u"パイロット名", s, EditPilotName), 0, 0);
   grid->addWidget(CONTROL(ShapePilotName, new TShape(s)), 0, 2, Qt::AlignCenter);
-  grid->addWidget(Label(u"一人称", s), 1, 0);
   grid->addWidget(Edit(CONTROL(EditPilotSelf, new QLineEdit(s))), 1, 1);
+  grid->addWidget(Label(u"一人称", s, EditPilotSelf), 1, 0);
 
   auto* sex = new QHBoxLayout;
   CONTROL(RadioButtonPilotSex1, new QRadioButton(QStringLiteral("男"), s));
@@ -733,7 +746,7 @@ void TMainForm::BuildPilotPage() {
     sex->addWidget(radio);
   }
   sex->addWidget(Talk(CONTROL(ComboBoxPilotSex, new QComboBox(s))), 1);
-  grid->addWidget(Label(u"性別", s), 2, 0);
+  grid->addWidget(Label(u"性別", s, ComboBoxPilotSex), 2, 0);
   grid->addLayout(sex, 2, 1);
   grid->addWidget(CONTROL(ShapePilotSex, new TShape(s)), 2, 2, Qt::AlignCenter);
 
@@ -744,16 +757,16 @@ void TMainForm::BuildPilotPage() {
   grid->addWidget(SpinEditPilotAge, 3, 1, Qt::AlignLeft);
   grid->addWidget(CONTROL(ShapePilotAge, new TShape(s)), 3, 2, Qt::AlignCenter);
   ShapePilotAge->SetPresent(true);
-  grid->addWidget(Label(u"エンブレム", s), 4, 0);
   grid->addWidget(Edit(CONTROL(EditPilotEmblem, new QLineEdit(s))), 4, 1, Qt::AlignLeft);
+  grid->addWidget(Label(u"エンブレム", s, EditPilotEmblem), 4, 0);
   EditPilotEmblem->setFixedWidth(70);
-  grid->addWidget(Label(u"パイロット口調", s), 5, 0);
   grid->addWidget(Talk(CONTROL(ComboBoxPilotTalk, new QComboBox(s))), 5, 1);
+  grid->addWidget(Label(u"パイロット口調", s, ComboBoxPilotTalk), 5, 0);
   grid->addWidget(Label(u"戦歴・称号", s), 6, 0);
   grid->addWidget(Panel(CONTROL(PanelPilotTitle, new QLabel(s))), 6, 1, 1, 2);
   grid->addWidget(Button(CONTROL(ButtonPilotProf, new QPushButton(QStringLiteral("プロフィール"), s))), 7, 0,
                   Qt::AlignTop);
-  grid->addWidget(Memo(CONTROL(MemoPilotProfile, new QPlainTextEdit(s))), 7, 1, 1, 2);
+  grid->addWidget(NamedBy(Memo(CONTROL(MemoPilotProfile, new QPlainTextEdit(s))), ButtonPilotProf), 7, 1, 1, 2);
   auto* crew = new QHBoxLayout;
   crew->addWidget(Button(CONTROL(ButtonPilotNew, new QPushButton(QStringLiteral("パイロット新規採用"), s))));
   crew->addWidget(Button(CONTROL(ButtonPilotInf, new QPushButton(QStringLiteral("パイロット情報出力"), s))));
@@ -767,14 +780,14 @@ void TMainForm::BuildPilotPage() {
 void TMainForm::BuildTeamPage() {
   QWidget* s = TabSheetTeam;
   QGridLayout* grid = PageGrid(s);
-  grid->addWidget(Label(u"オーナー名", s), 0, 0);
   grid->addWidget(Edit(CONTROL(EditOwnerName, new QLineEdit(s))), 0, 1);
+  grid->addWidget(Label(u"オーナー名", s, EditOwnerName), 0, 0);
   grid->addWidget(CONTROL(ShapeOwnerName, new TShape(s)), 0, 2, Qt::AlignCenter);
-  grid->addWidget(Label(u"ＩＤ", s), 1, 0);
   grid->addWidget(Edit(CONTROL(EditOwnerID, new QLineEdit(s))), 1, 1);
+  grid->addWidget(Label(u"ＩＤ", s, EditOwnerID), 1, 0);
   grid->addWidget(CONTROL(ShapeOwnerID, new TShape(s)), 1, 2, Qt::AlignCenter);
-  grid->addWidget(Label(u"オーナー口調", s), 2, 0);
   grid->addWidget(Talk(CONTROL(ComboBoxOwnerTalk, new QComboBox(s))), 2, 1);
+  grid->addWidget(Label(u"オーナー口調", s, ComboBoxOwnerTalk), 2, 0);
   grid->addWidget(Button(CONTROL(ButtonOwnerRead, new QPushButton(QStringLiteral("オーナー情報のロード"), s))), 3, 1,
                   Qt::AlignLeft);
   ButtonOwnerRead->setEnabled(false);
@@ -800,7 +813,7 @@ void TMainForm::BuildTeamPage() {
   grid->addLayout(level, 5, 1);
   grid->addWidget(Button(CONTROL(ButtonTeamProf, new QPushButton(QStringLiteral("メカニックプロフィール"), s))), 6, 0,
                   Qt::AlignTop);
-  grid->addWidget(Memo(CONTROL(MemoMechaProfile, new QPlainTextEdit(s))), 6, 1, 1, 2);
+  grid->addWidget(NamedBy(Memo(CONTROL(MemoMechaProfile, new QPlainTextEdit(s))), ButtonTeamProf), 6, 1, 1, 2);
   auto* crew = new QHBoxLayout;
   crew->addWidget(Button(CONTROL(ButtonMechaNew, new QPushButton(QStringLiteral("メカニック新規結成"), s))));
   crew->addWidget(Button(CONTROL(ButtonTeamRead, new QPushButton(QStringLiteral("プロフィールのロード"), s))));
@@ -816,7 +829,10 @@ void TMainForm::BuildTeamPage() {
 namespace {
 
 // A message row: its button (and list) on the left, its memo on the right.
+// A button names its memo; a weapon slot's memo is named after its weapon
+// when the page shows it.
 void MessageRow(QGridLayout* grid, int row, QWidget* button, QWidget* list, QPlainTextEdit* memo) {
+  if (auto* push = qobject_cast<QPushButton*>(button)) NamedBy(memo, push);
   auto* left = new QVBoxLayout;
   left->setSpacing(3);
   left->addWidget(button);

@@ -222,7 +222,13 @@ class TMainForm : public QMainWindow {
   };
 
   void ShowPage(int32_t page);
-  void StorePage(int32_t page);
+  // False when a text of the page was refused (a character without a code
+  // page 932 form, named in a warning): the page stores nothing after it,
+  // and `refused` (when given) gets its control.
+  bool StorePage(int32_t page, QWidget** refused = nullptr);
+  // The page that holds `control` becomes the active page, as a page command
+  // makes it, and the control takes the focus.
+  void ShowPageOf(QWidget* control);
   void ShowMainSummary();
   void FillMsgModeCombo(int32_t slot);
   void FillTeamCombo();
@@ -687,14 +693,14 @@ class TMainForm : public QMainWindow {
   // Page code (TMainFormPages.cpp).
   void BindPages();
   void ShowBinding(const TPageBinding& row);
-  void StoreBinding(const TPageBinding& row);
+  bool StoreBinding(const TPageBinding& row);
   void ShowPageRules(int32_t page);
   void ShowTalk(QComboBox* combo, const char* word, size_t size);
-  void StoreTalk(QComboBox* combo, int32_t list, char* field, size_t size);
+  bool StoreTalk(QComboBox* combo, int32_t list, char* field, size_t size);
   void ShowSex();
-  void StoreSex();
+  bool StoreSex();
   void ShowWeaponMessages();
-  void StoreWeaponMessages();
+  bool StoreWeaponMessages(QWidget** refused);
   void SetNameMark(QWidget* edit);
   // Text controls of the pages: byte limit, quotes refused, the character
   // filter and the change handler.

@@ -72,9 +72,16 @@ class SavedFileNames {
 
 // Steps shared by save and save as: every page stored into the design, the
 // question about missing mandatory items, the refusal while the money is
-// overspent. False when the save must not go on.
+// overspent. False when the save must not go on; a text the design cannot
+// hold stops it at once, with the player taken to the field.
 bool ReadyToSave(TMainForm& form) {
-  for (int32_t page = 0; page < TMainForm::kPageFlags; ++page) form.StorePage(page);
+  for (int32_t page = 0; page < TMainForm::kPageFlags; ++page) {
+    QWidget* refused = nullptr;
+    if (!form.StorePage(page, &refused)) {
+      form.ShowPageOf(refused);
+      return false;
+    }
+  }
   bool ok = true;
   if (VelaAk().CheckMustItem(&gData->Ak) > 0 && Ask(&form, kMandatoryMissing, MB_OKCANCEL) == IDCANCEL) ok = false;
   if (gData->Ak.MoneyLeft < 0) {

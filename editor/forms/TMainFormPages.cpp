@@ -15,7 +15,9 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstring>
+#include <utility>
 
+#include "Captions.h"
 #include "ControlText.h"
 #include "Cp932.h"
 #include "Cp932Edit.h"
@@ -313,6 +315,7 @@ void TMainForm::ShowWeaponMessages() {
     if (bought) {
       FillMsgModeCombo(i);
       panel->SetCaption(FieldText(ak.WeaponSlots[i].Name));
+      memo->setAccessibleName(FieldText(ak.WeaponSlots[i].Name));  // named as the panel beside it
       panel->SetColor(clBlue);
       SetColour(panel, QPalette::WindowText, clWhite);
       PutText(memo, FieldText(ak.WeaponMsg[i].Text));
@@ -333,17 +336,21 @@ void TMainForm::ShowWeaponMessages() {
 // --- Store -----------------------------------------------------------------------
 
 // The parts, the figures and the marks are never stored: only what the user
-// types or chooses.
-void TMainForm::StorePage(int32_t page) {
-  if (page < 0 || page >= kPageCount || PageShown[page] == 0) return;
+// types or chooses. A refused text stops the page where it stands.
+bool TMainForm::StorePage(int32_t page, QWidget** refused) {
+  if (page < 0 || page >= kPageCount || PageShown[page] == 0) return true;
   for (const TPageBinding& row : PageBindings) {
-    if (row.Page == page) StoreBinding(row);
+    if (row.Page == page && !StoreBinding(row)) {
+      if (refused != nullptr) *refused = row.Control;
+      return false;
+    }
   }
   if (page == pgPilot) SetCaption(UiText(PilotCaption()));
-  if (page == pgMsg3) StoreWeaponMessages();
+  if (page == pgMsg3) return StoreWeaponMessages(refused);
+  return true;
 }
 
-void TMainForm::StoreBinding(const TPageBinding& row) {
+bool TMainForm::StoreBinding(const TPageBinding& row) {
   const TFieldRef field = row.Field(gData->Ak);
   switch (row.Kind) {
     case bkPanel:
@@ -351,16 +358,14 @@ void TMainForm::StoreBinding(const TPageBinding& row) {
     case bkLine:
     case bkName: {
       auto* edit = static_cast<QLineEdit*>(row.Control);
-      StoreText(edit, edit->text(), field.Bytes, field.Size);
-      break;
+      return StoreText(edit, edit->text(), field.Bytes, field.Size, kCaptionWarning);
     }
     case bkMemo: {
       auto* memo = static_cast<QPlainTextEdit*>(row.Control);
-      StoreText(memo, memo->toPlainText(), field.Bytes, field.Size);
-      break;
+      return StoreText(memo, memo->toPlainText(), field.Bytes, field.Size, kCaptionWarning);
     }
-    case bkTalk: StoreTalk(static_cast<QComboBox*>(row.Control), row.Words, field.Bytes, field.Size); break;
-    case bkSex: StoreSex(); break;
+    case bkTalk: return StoreTalk(static_cast<QComboBox*>(row.Control), row.Words, field.Bytes, field.Size);
+    case bkSex: return StoreSex();
     case bkNumber: {
       const int32_t value = static_cast<QSpinBox*>(row.Control)->value();
       std::memcpy(field.Bytes, &value, sizeof value);
@@ -374,18 +379,17 @@ void TMainForm::StoreBinding(const TPageBinding& row) {
       break;
     }
   }
+  return true;
 }
 
-void TMainForm::StoreTalk(QComboBox* combo, int32_t list, char* field, size_t size) {
-  if (combo->currentIndex() < 0) {
-    StoreText(combo, combo->currentText(), field, size);
-    return;
-  }
+bool TMainForm::StoreTalk(QComboBox* combo, int32_t list, char* field, size_t size) {
+  if (combo->currentIndex() < 0) return StoreText(combo, combo->currentText(), field, size, kCaptionWarning);
   const std::string extra = TalkStoreText(list, combo->currentIndex(), std::string());
   cp932::StoreField(field, size, extra.data(), extra.size());
+  return true;
 }
 
-void TMainForm::StoreSex() {
+bool TMainForm::StoreSex() {
   char* field = gData->Ak.PilotSex;
   const size_t size = sizeof gData->Ak.PilotSex;
   if (RadioButtonPilotSex1->isChecked()) {
@@ -393,19 +397,40 @@ void TMainForm::StoreSex() {
   } else if (RadioButtonPilotSex2->isChecked()) {
     cp932::StoreField(field, size, "女");
   } else {
-    StoreTalk(ComboBoxPilotSex, tlPilot, field, size);
+    return StoreTalk(ComboBoxPilotSex, tlPilot, field, size);
   }
+  return true;
 }
 
-void TMainForm::StoreWeaponMessages() {
+bool TMainForm::StoreWeaponMessages(QWidget** refused) {
   TAkData& ak = gData->Ak;
   for (int32_t i = 0; i < kWeaponSlots; ++i) {
     if (ak.WeaponSlots[i].Price <= 0) continue;  // an empty slot's message keeps its values
     QPlainTextEdit* memo = WpMsgMemos[static_cast<size_t>(i)];
-    StoreText(memo, memo->toPlainText(), ak.WeaponMsg[i].Text);
+    if (!StoreText(memo, memo->toPlainText(), ak.WeaponMsg[i].Text, kCaptionWarning)) {
+      if (refused != nullptr) *refused = memo;
+      return false;
+    }
     std::string mode;
     Encoded(WpMsgCombos[static_cast<size_t>(i)]->currentText(), mode);
     ak.WeaponMsg[i].Cond = static_cast<int16_t>(MsgModeCode(mode.c_str()));
+  }
+  return true;
+}
+
+void TMainForm::ShowPageOf(QWidget* control) {
+  for (int32_t page = 0; page < kPageCount; ++page) {
+    QWidget* sheet = PageControlAK->widget(page);
+    if (sheet == nullptr || !sheet->isAncestorOf(control)) continue;
+    // The page's controls keep what was typed on the page left: nothing is
+    // stored on the way, as the save that asked has stopped.
+    if (WeaponMode == 1) QuitWeaponMode();
+    if (page != ActivePage()) {
+      SetActivePage(page);
+      ShowPage(page);
+    }
+    control->setFocus();
+    return;
   }
 }
 
@@ -472,8 +497,16 @@ void TMainForm::WatchText(QLineEdit* edit, int bytes, bool name) {
 void TMainForm::WatchText(QPlainTextEdit* memo, int bytes) {
   SetTypedLimit(memo, bytes);
   memo->setProperty("PageText", true);
-  // After the memo's own filter has mended the change (it listens first).
-  connect(memo->document(), &QTextDocument::contentsChanged, this, [this, memo] { EditAkChange(memo); });
+  // After the memo's own filter has mended the change (it listens first). An
+  // edit of the user's that the filter took back whole (a character the code
+  // page lacks) leaves the text as it was: no change of the design. Text the
+  // program puts in (undo off) always counts, as it did.
+  connect(memo->document(), &QTextDocument::contentsChanged, this, [this, memo, seen = QString()]() mutable {
+    QString now = memo->toPlainText();
+    if (now == seen && memo->document()->isUndoRedoEnabled()) return;
+    seen = std::move(now);
+    EditAkChange(memo);
+  });
 }
 
 void TMainForm::WatchTalk(QComboBox* combo, int bytes, bool sex) {

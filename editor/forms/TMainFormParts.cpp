@@ -181,7 +181,7 @@ void TMainForm::ButtonMechaNewClick() {
     TFormInput form(this);
     form.Prompt = QStringLiteral("新しいメカニックチーム名を入力してください");
     if (RunDialog(form) == DialogBase::mrOk && !form.InputText.isEmpty()) {
-      StoreText(nullptr, form.InputText, gData->Ak.MechanicName);
+      StoreText(nullptr, form.InputText, gData->Ak.MechanicName, kCaptionWarning);
     }
   });
 }

@@ -2,13 +2,15 @@
 
 #include <QAbstractSpinBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextEdit>
+#include <QToolTip>
 #include <algorithm>
-#include <cstdio>
+#include <utility>
 
 #include "Cp932.h"
 #include "MessageBox.h"
@@ -31,11 +33,69 @@ bool IsLineBreak(QChar c) {
   return c == QLatin1Char('\n') || c == QChar(QChar::ParagraphSeparator) || c == QChar(QChar::LineSeparator);
 }
 
+// The characters of a text that code page 932 lacks, in their order. Line
+// breaks count as held: the store helpers turn them into CR LF or drop them.
+QStringList Unencodable(const QString& text) {
+  std::string bytes;
+  if (cp932::FromQString(text, bytes)) return {};
+  QStringList lacking;
+  for (qsizetype i = 0; i < text.size();) {
+    const qsizetype n = IsSurrogatePairAt(text, i) ? 2 : 1;
+    const QString one = text.mid(i, n);
+    if (!IsLineBreak(one[0]) && !cp932::FromQString(one, bytes)) lacking.append(one);
+    i += n;
+  }
+  return lacking;
+}
+
+// The first character of `now` that `before` does not hold as often.
+QString Brought(const QStringList& now, QStringList before) {
+  for (const QString& c : now) {
+    if (!before.removeOne(c)) return c;
+  }
+  return QString();
+}
+
+QString CodePoint(const QString& character) {
+  const char32_t code = character.isEmpty() ? 0 : character.toUcs4().value(0);
+  return QStringLiteral("U+%1").arg(static_cast<uint>(code), 4, 16, QLatin1Char('0')).toUpper();
+}
+
+// The tool tip below the caret that says why the control kept its text.
+void ShowRefusalHint(QWidget* control, const QString& character) {
+  QPoint at;
+  if (auto* memo = qobject_cast<QPlainTextEdit*>(control)) {
+    at = memo->viewport()->mapToGlobal(memo->cursorRect().bottomLeft());
+  } else if (auto* rich = qobject_cast<QTextEdit*>(control)) {
+    at = rich->viewport()->mapToGlobal(rich->cursorRect().bottomLeft());
+  } else {
+    at = control->mapToGlobal(control->inputMethodQuery(Qt::ImCursorRectangle).toRect().bottomLeft());
+  }
+  const QString hint = QStringLiteral("「%1」（%2）はシフトJISにない文字のため入力できません。").arg(character, CodePoint(character));
+  QToolTip::showText(at, hint, control);
+}
+
 Cp932TextValidator* EditValidator(QLineEdit* edit) {
   auto* ours = qobject_cast<Cp932TextValidator*>(const_cast<QValidator*>(edit->validator()));
   if (ours != nullptr) return ours;
   const QValidator* previous = edit->validator();
   ours = new Cp932TextValidator(-1, false, edit);
+  ours->SetHeld(edit->text());
+  QObject::connect(edit, &QLineEdit::textChanged, ours, &Cp932TextValidator::SetHeld);
+  // The edit says so before it undoes a typed change, and also when the
+  // program put the text in (which stays): only a change that did not stay
+  // was the user's.
+  QObject::connect(edit, &QLineEdit::inputRejected, ours, [edit, ours] {
+    const QString character = ours->TakeRefused();
+    if (character.isEmpty()) return;
+    const QString attempted = edit->text();
+    QMetaObject::invokeMethod(
+        ours,
+        [edit, character, attempted] {
+          if (edit->text() != attempted) ShowRefusalHint(edit, character);
+        },
+        Qt::QueuedConnection);
+  });
   edit->setValidator(ours);
   if (previous != nullptr && previous->parent() == edit) delete previous;
   return ours;
@@ -47,13 +107,17 @@ Cp932TextValidator* EditValidator(QLineEdit* edit) {
 // reports it and mended once the edit is complete (the document takes no new
 // edit while it reports one). The mend is an undo step of its own; undoing
 // it undoes the edit it mended as well, so undo never brings back a text the
-// rules refused, nor gets stuck on one.
+// rules refused, nor gets stuck on one. A change of the user's (the program
+// sets a memo's text with undo off) that brings a character the code page
+// lacks is taken back whole: what it replaced comes back from the copy of
+// the text the filter keeps.
 class Cp932MemoFilter : public QObject {
   Q_OBJECT
 
  public:
-  Cp932MemoFilter(QWidget* memo, QTextDocument* document) : QObject(memo), document_(document) {
+  Cp932MemoFilter(QWidget* memo, QTextDocument* document) : QObject(memo), memo_(memo), document_(document) {
     setObjectName(QStringLiteral("Cp932MemoFilter"));
+    held_ = document->toRawText();
     connect(document, &QTextDocument::contentsChange, this, &Cp932MemoFilter::Noted);
     connect(document, &QTextDocument::contentsChanged, this, &Cp932MemoFilter::Mend);
   }
@@ -70,15 +134,20 @@ class Cp932MemoFilter : public QObject {
   void SetRefuseQuotes(bool refuse) { refuseQuotes_ = refuse; }
 
  private:
-  void Noted(int position, int, int added) {
+  void Noted(int position, int removed, int added) {
     if (busy_) return;
     position_ = position;
+    removed_ = removed;
     added_ = added;
     pending_ = true;
   }
 
   void Mend() {
-    if (busy_ || !pending_) return;
+    if (busy_) return;
+    if (!pending_) {
+      held_ = document_->toRawText();
+      return;
+    }
     pending_ = false;
     // Undoing the mend leaves the undo steps where they stood before it (a new
     // edit never takes them back).
@@ -87,6 +156,7 @@ class Cp932MemoFilter : public QObject {
       busy_ = true;
       document_->undo();
       busy_ = false;
+      held_ = document_->toRawText();
       return;
     }
     mendOnTop_ = false;
@@ -98,10 +168,17 @@ class Cp932MemoFilter : public QObject {
     range.setPosition(to, QTextCursor::KeepAnchor);
     const QString inserted = range.selectedText();
     QString fixed = cp932::MapInputChars(inserted);
-    if (refuseQuotes_) fixed.remove(kQuote);
-    if (maxBytes_ >= 0) {
-      const int others = Cp932MemoBytes(document_->toPlainText()) - Cp932MemoBytes(inserted);
-      while (!fixed.isEmpty() && others + Cp932MemoBytes(fixed) > maxBytes_) fixed.chop(CharBefore(fixed, fixed.size()));
+    const QString refused = refuseUnencodable_ && document_->isUndoRedoEnabled()
+                                ? Brought(Unencodable(fixed), Unencodable(held_.mid(position_, removed_)))
+                                : QString();
+    if (!refused.isEmpty()) {
+      fixed = held_.mid(position_, removed_);
+    } else {
+      if (refuseQuotes_) fixed.remove(kQuote);
+      if (maxBytes_ >= 0) {
+        const int others = Cp932MemoBytes(document_->toPlainText()) - Cp932MemoBytes(inserted);
+        while (!fixed.isEmpty() && others + Cp932MemoBytes(fixed) > maxBytes_) fixed.chop(CharBefore(fixed, fixed.size()));
+      }
     }
     if (fixed != inserted) {
       stepsBeforeMend_ = document_->availableUndoSteps();
@@ -113,6 +190,8 @@ class Cp932MemoFilter : public QObject {
       mendOnTop_ = true;
     }
     CutEnd();
+    held_ = document_->toRawText();
+    if (!refused.isEmpty()) ShowRefusalHint(memo_, refused);
   }
 
   // A text over the limit all the same (the limit was lowered) loses its end.
@@ -130,12 +209,16 @@ class Cp932MemoFilter : public QObject {
     busy_ = false;
   }
 
+  QWidget* memo_;
   QTextDocument* document_;
+  QString held_;  // the text before the change being mended, as the document counts it
   int maxBytes_ = -1;
   bool refuseQuotes_ = false;
+  bool refuseUnencodable_ = true;
   bool busy_ = false;
   bool pending_ = false;
   int position_ = 0;
+  int removed_ = 0;
   int added_ = 0;
   bool mendOnTop_ = false;  // the last undo step is a mend
   int stepsBeforeMend_ = 0;
@@ -160,8 +243,19 @@ int Cp932MemoBytes(const QString& text) {
 Cp932TextValidator::Cp932TextValidator(int maxBytes, bool refuseQuotes, QObject* parent)
     : QValidator(parent), maxBytes_(maxBytes), refuseQuotes_(refuseQuotes) {}
 
+void Cp932TextValidator::SetHeld(const QString& text) { heldUnencodable_ = Unencodable(cp932::MapInputChars(text)); }
+
+QString Cp932TextValidator::TakeRefused() const { return std::exchange(refused_, QString()); }
+
 QValidator::State Cp932TextValidator::validate(QString& input, int& pos) const {
   input = cp932::MapInputChars(input);
+  if (refuseUnencodable_) {
+    const QString brought = Brought(Unencodable(input), heldUnencodable_);
+    if (!brought.isEmpty()) {
+      refused_ = brought;
+      return Invalid;
+    }
+  }
   if (refuseQuotes_) {
     for (qsizetype i = input.size() - 1; i >= 0; --i) {
       if (input[i] != kQuote) continue;
@@ -208,6 +302,8 @@ void RefuseQuotes(QPlainTextEdit* memo) { Cp932MemoFilter::Of(memo, memo->docume
 
 void RefuseQuotes(QTextEdit* memo) { Cp932MemoFilter::Of(memo, memo->document())->SetRefuseQuotes(true); }
 
+void AcceptEveryCharacter(QLineEdit* edit) { EditValidator(edit)->SetRefuseUnencodable(false); }
+
 void RefuseQuotesIn(QWidget* root) {
   for (QLineEdit* edit : root->findChildren<QLineEdit*>()) {
     // A combo box's edit is its own; a spin box's takes numbers only.
@@ -222,49 +318,89 @@ void RefuseQuotesIn(QWidget* root) {
   }
 }
 
+QString FieldLabel(const QWidget* control) {
+  if (control == nullptr) return QString();
+  if (!control->accessibleName().isEmpty()) return control->accessibleName();
+  for (const QLabel* label : control->window()->findChildren<QLabel*>()) {
+    if (label->buddy() != control) continue;
+    QString text = label->text();
+    text.replace(QStringLiteral("&&"), QStringLiteral("\x01")).remove(QLatin1Char('&'));
+    text.replace(QLatin1Char('\x01'), QLatin1Char('&'));
+    text = text.trimmed();
+    while (text.endsWith(QChar(0xFF1A)) || text.endsWith(QLatin1Char(':'))) text.chop(1);
+    return text;
+  }
+  return QString();
+}
+
 namespace {
 
-// The message about a character without a code page 932 form, then the focus
-// back to the control that holds it.
-bool Refuse(QWidget* owner, QWidget* control, const QString& bad) {
-  const char32_t code = bad.size() > 0 ? bad.toUcs4().value(0) : 0;
-  char text[160];
-  std::snprintf(text, sizeof text, "シフトJISにない文字 (U+%04X) は入力できません。この文字を消してください。",
-                static_cast<unsigned>(code));
-  std::string caption;
-  if (owner != nullptr) cp932::FromQString(owner->window()->windowTitle(), caption);
-  DorvMessageBox(owner, text, caption.c_str(), MB_OK | MB_ICONEXCLAMATION);
-  if (control != nullptr) control->setFocus();
+// The field takes the focus with the character selected, where the player
+// can delete it.
+void SelectCharacter(QWidget* control, const QString& character) {
+  control->setFocus();
+  if (auto* combo = qobject_cast<QComboBox*>(control)) {
+    if (combo->lineEdit() == nullptr) return;
+    control = combo->lineEdit();
+  }
+  if (auto* edit = qobject_cast<QLineEdit*>(control)) {
+    const qsizetype at = cp932::MapInputChars(edit->text()).indexOf(character);
+    if (at >= 0) edit->setSelection(static_cast<int>(at), static_cast<int>(character.size()));
+    return;
+  }
+  QTextDocument* document = nullptr;
+  if (auto* memo = qobject_cast<QPlainTextEdit*>(control)) document = memo->document();
+  if (auto* rich = qobject_cast<QTextEdit*>(control)) document = rich->document();
+  if (document == nullptr) return;
+  const QTextCursor found = document->find(character, 0, QTextDocument::FindCaseSensitively);
+  if (found.isNull()) return;
+  if (auto* memo = qobject_cast<QPlainTextEdit*>(control)) memo->setTextCursor(found);
+  if (auto* rich = qobject_cast<QTextEdit*>(control)) rich->setTextCursor(found);
+}
+
+// The warning about a character without a code page 932 form, then the
+// player taken to it.
+bool Refuse(QWidget* owner, QWidget* control, const QString& bad, const char* caption) {
+  const std::string code = CodePoint(bad).toStdString();
+  const QString field = FieldLabel(control);
+  const std::string text = field.isEmpty()
+                               ? "シフトJISにない文字 (" + code + ") は入力できません。この文字を消してください。"
+                               : "「" + cp932::ForMessage(field) + "」にシフトJISにない文字 (" + code +
+                                     ") があります。この文字を消してください。";
+  std::string title;
+  if (caption == nullptr && owner != nullptr) title = cp932::ForMessage(owner->window()->windowTitle());
+  DorvMessageBox(owner, text.c_str(), caption != nullptr ? caption : title.c_str(), MB_OK | MB_ICONEXCLAMATION);
+  if (control != nullptr) SelectCharacter(control, bad);
   return false;
 }
 
 }  // namespace
 
-bool EditTextCp932(QWidget* dialog, QLineEdit* edit, std::string& out) {
+bool EditTextCp932(QWidget* dialog, QLineEdit* edit, std::string& out, const char* caption) {
   QString bad;
-  return cp932::FromQString(edit->text(), out, &bad) || Refuse(dialog, edit, bad);
+  return cp932::FromQString(edit->text(), out, &bad) || Refuse(dialog, edit, bad, caption);
 }
 
-bool ControlTextCp932(QWidget* control, const QString& text, std::string& out) {
+bool ControlTextCp932(QWidget* control, const QString& text, std::string& out, const char* caption) {
   QString plain = text;
   plain.remove(QLatin1Char('\r'));
   for (QChar& c : plain) {
     if (IsLineBreak(c)) c = QLatin1Char('\n');
   }
   QString bad;
-  return cp932::FromQString(plain, out, &bad) || Refuse(control, control, bad);
+  return cp932::FromQString(plain, out, &bad) || Refuse(control, control, bad, caption);
 }
 
-bool StoreText(QWidget* control, const QString& text, char* field, size_t size) {
+bool StoreText(QWidget* control, const QString& text, char* field, size_t size, const char* caption) {
   std::string bytes;
-  if (!ControlTextCp932(control, text, bytes)) return false;
+  if (!ControlTextCp932(control, text, bytes, caption)) return false;
   cp932::StoreField(field, size, bytes.data(), bytes.size());
   return true;
 }
 
-bool StoreMemoText(QWidget* control, const QString& text, char* field, size_t size) {
+bool StoreMemoText(QWidget* control, const QString& text, char* field, size_t size, const char* caption) {
   std::string bytes;
-  if (!ControlTextCp932(control, text, bytes)) return false;
+  if (!ControlTextCp932(control, text, bytes, caption)) return false;
   cp932::StoreMemoField(field, size, bytes.data(), bytes.size());
   return true;
 }

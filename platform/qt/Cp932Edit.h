@@ -5,12 +5,21 @@
 // other 2), for typed, pasted, dropped and input-method text alike; what
 // Linux input methods type for the code page's wave dash, minus and the like
 // becomes the code page's form as it is typed. A double quote can be refused
-// in any text control (the AK data file quotes its texts unescaped). A
-// character that the code page lacks is refused with a message when the text
-// is taken, never stored as a stand-in.
+// in any text control (the AK data file quotes its texts unescaped).
+//
+// A character that the code page lacks never enters a control under these
+// rules when the user types, pastes, drops or commits it through an input
+// method: the change is refused whole, the control keeps what it had, and a
+// tool tip at the caret names the character. The tip leaves the keyboard and
+// an input method's composition alone, where a message box would break into
+// them at every refused key. Text the program puts in is kept as it is; the
+// store helper refuses it when the text is taken, in a message that names the
+// field, and takes the player to the character. Nothing is ever stored as a
+// stand-in.
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <QValidator>
 #include <cstddef>
 #include <string>
@@ -29,10 +38,11 @@ PLATFORM_QT_API int Cp932Bytes(const QString& text);
 // CR LF, as the Windows memo counted it.
 PLATFORM_QT_API int Cp932MemoBytes(const QString& text);
 
-// The rules of a line edit or an editable combo box: of a change that does
-// not fit `maxBytes` (negative: no limit), the characters just typed or
-// pasted (those before the cursor) are cut until it fits; double quotes are
-// dropped when refused.
+// The rules of a line edit or an editable combo box: a change that brings a
+// character without a code page 932 form (one more than the text held) is
+// invalid, so the edit undoes it; of a change that does not fit `maxBytes`
+// (negative: no limit), the characters just typed or pasted (those before
+// the cursor) are cut until it fits; double quotes are dropped when refused.
 class PLATFORM_QT_API Cp932TextValidator : public QValidator {
   Q_OBJECT
 
@@ -42,10 +52,18 @@ class PLATFORM_QT_API Cp932TextValidator : public QValidator {
 
   void SetMaxBytes(int maxBytes) { maxBytes_ = maxBytes; }
   void SetRefuseQuotes(bool refuse) { refuseQuotes_ = refuse; }
+  void SetRefuseUnencodable(bool refuse) { refuseUnencodable_ = refuse; }
+  // The text the edit holds now (its characters without a form stay).
+  void SetHeld(const QString& text);
+  // The character the last invalid change brought, once.
+  QString TakeRefused() const;
 
  private:
   int maxBytes_;
   bool refuseQuotes_;
+  bool refuseUnencodable_ = true;
+  QStringList heldUnencodable_;
+  mutable QString refused_;
 };
 
 // Byte limits. The limit of a memo counts a line break as the two bytes of
@@ -65,28 +83,41 @@ PLATFORM_QT_API void RefuseQuotes(QTextEdit* memo);
 // editable combo boxes, memos; the edits inside spin boxes are left alone).
 PLATFORM_QT_API void RefuseQuotesIn(QWidget* root);
 
-// The edit's text in code page 932. False, after a message owned by
-// `dialog` that names the character, when a character has no form there.
-PLATFORM_QT_API bool EditTextCp932(QWidget* dialog, QLineEdit* edit, std::string& out);
+// An edit whose text is no text of the code page (a file name, in the file
+// system's encoding) takes every character; its other rules stay.
+PLATFORM_QT_API void AcceptEveryCharacter(QLineEdit* edit);
+
+// The name the player sees for a field: its accessible name, else the text
+// of the label whose buddy it is (without a mnemonic mark or a final colon);
+// empty when it has neither.
+PLATFORM_QT_API QString FieldLabel(const QWidget* control);
+
+// When a text is taken and a character has no code page 932 form, these
+// refuse it: a warning with `caption` (code page 932; null: the title of the
+// owner's window) names the field (FieldLabel) and the character's code
+// point, then the field takes the focus with that character selected.
+
+// The edit's text in code page 932. False, after a warning owned by
+// `dialog`, when a character has no form there.
+PLATFORM_QT_API bool EditTextCp932(QWidget* dialog, QLineEdit* edit, std::string& out, const char* caption);
 
 // A control's text in code page 932 with each line break as LF (a memo's
-// lines, for a file of text). False, after a message owned by the control's
-// window that names the character, when a character has no form there; the
-// focus then goes back to the control. `control` may be null.
-PLATFORM_QT_API bool ControlTextCp932(QWidget* control, const QString& text, std::string& out);
+// lines, for a file of text). False, after a warning owned by the control's
+// window, when a character has no form there. `control` may be null.
+PLATFORM_QT_API bool ControlTextCp932(QWidget* control, const QString& text, std::string& out, const char* caption);
 
 // The store helper: stores a control's text into a record field of `size`
 // bytes. The text becomes code page 932 (input-method forms mapped), then
 // double quotes, CR and LF are dropped, the rest is cut on a whole character
 // to size - 1 bytes and the field is zero-filled to its end
-// (cp932::StoreField). A character without a code page 932 form is refused:
-// a message owned by the control's window names it, the focus goes back to
-// the control, the field keeps its bytes and the result is false.
-// `control` may be null (the message then has no owner).
-PLATFORM_QT_API bool StoreText(QWidget* control, const QString& text, char* field, size_t size);
+// (cp932::StoreField). A character without a code page 932 form is refused
+// as above (a warning owned by the control's window); the field keeps its
+// bytes and the result is false. `control` may be null (the warning then
+// has no owner and names no field).
+PLATFORM_QT_API bool StoreText(QWidget* control, const QString& text, char* field, size_t size, const char* caption);
 template <size_t N>
-bool StoreText(QWidget* control, const QString& text, char (&field)[N]) {
-  return StoreText(control, text, field, N);
+bool StoreText(QWidget* control, const QString& text, char (&field)[N], const char* caption) {
+  return StoreText(control, text, field, N, caption);
 }
 
 // The store helper of a memo whose lines are kept (a selection file's
@@ -95,8 +126,9 @@ bool StoreText(QWidget* control, const QString& text, char (&field)[N]) {
 // on a whole character, never between CR and LF, to size - 1 bytes, and the
 // field is zero-filled to its end (cp932::StoreMemoField). A character
 // without a code page 932 form is refused as StoreText refuses it.
-PLATFORM_QT_API bool StoreMemoText(QWidget* control, const QString& text, char* field, size_t size);
+PLATFORM_QT_API bool StoreMemoText(QWidget* control, const QString& text, char* field, size_t size,
+                                   const char* caption);
 template <size_t N>
-bool StoreMemoText(QWidget* control, const QString& text, char (&field)[N]) {
-  return StoreMemoText(control, text, field, N);
+bool StoreMemoText(QWidget* control, const QString& text, char (&field)[N], const char* caption) {
+  return StoreMemoText(control, text, field, N, caption);
 }

@@ -10,14 +10,21 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
+#include <QAbstractScrollArea>
 #include <QApplication>
+#include <QComboBox>
 #include <QDialog>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMimeData>
+#include <QPlainTextEdit>
 #include <QString>
+#include <QTextEdit>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QToolTip>
 #include <deque>
 #include <functional>
 #include <string>
@@ -193,4 +200,79 @@ inline void Type(QLineEdit* edit, const QString& text) {
   edit->setFocus();
   edit->selectAll();
   TypeKeys(edit, text);
+}
+
+// The four ways text reaches a text control, each as Qt delivers it.
+enum class TextEntry { Typed, Pasted, Dropped, InputMethod };
+constexpr TextEntry kTextEntries[] = {TextEntry::Typed, TextEntry::Pasted, TextEntry::Dropped, TextEntry::InputMethod};
+
+inline const char* TextEntryName(TextEntry entry) {
+  switch (entry) {
+    case TextEntry::Typed: return "typed";
+    case TextEntry::Pasted: return "pasted";
+    case TextEntry::Dropped: return "dropped";
+    default: return "input method";
+  }
+}
+
+// The tool tip showing once the events that show it have run, or an empty
+// text.
+inline QString ShownToolTip() {
+  QCoreApplication::processEvents();
+  return QToolTip::isVisible() ? QToolTip::text() : QString();
+}
+
+// Gives `control` the focus, then puts up a stand-in tip: a change of focus
+// or of the active window hides every tip (the events of one still waiting
+// run first), and a tip shown later replaces the stand-in, so that it is
+// seen to be new.
+inline void StandInToolTip(QWidget* control, const QString& standIn) {
+  control->setFocus();
+  QCoreApplication::processEvents();
+  QToolTip::showText(QPoint(), standIn);
+}
+
+// Inserts text at the caret of a line edit, an editable combo box or a memo,
+// as a paste does.
+inline void PasteText(QWidget* control, const QString& text) {
+  if (auto* combo = qobject_cast<QComboBox*>(control)) control = combo->lineEdit();
+  if (auto* edit = qobject_cast<QLineEdit*>(control)) edit->insert(text);
+  if (auto* memo = qobject_cast<QPlainTextEdit*>(control)) memo->insertPlainText(text);
+  if (auto* rich = qobject_cast<QTextEdit*>(control)) rich->insertPlainText(text);
+}
+
+// Puts text into such a control the way `entry` says: typed key by key,
+// pasted at the caret, dropped near its end (the control must be shown), or
+// committed by an input method.
+inline void EnterText(TextEntry entry, QWidget* control, const QString& text) {
+  control->setFocus();
+  switch (entry) {
+    case TextEntry::Typed:
+      TypeKeys(control, text);
+      break;
+    case TextEntry::Pasted:
+      PasteText(control, text);
+      break;
+    case TextEntry::Dropped: {
+      QWidget* target = control;
+      if (auto* combo = qobject_cast<QComboBox*>(control)) target = combo->lineEdit();
+      if (auto* area = qobject_cast<QAbstractScrollArea*>(control)) target = area->viewport();
+      QMimeData mime;
+      mime.setText(text);
+      const QPointF at(target->width() - 2, target->height() - 2);
+      QDragEnterEvent enter(at.toPoint(), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+      QCoreApplication::sendEvent(target, &enter);
+      QDragMoveEvent move(at.toPoint(), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+      QCoreApplication::sendEvent(target, &move);
+      QDropEvent drop(at, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+      QCoreApplication::sendEvent(target, &drop);
+      break;
+    }
+    case TextEntry::InputMethod: {
+      QInputMethodEvent commit;
+      commit.setCommitString(text);
+      QCoreApplication::sendEvent(control, &commit);
+      break;
+    }
+  }
 }

@@ -54,6 +54,7 @@ int32_t QtWpPrompter::AskRange(void* owner, const WpRangeRequest& request, WpRan
   form->PanelHigh->setText(Text(request.highLabel));
   form->EditLow->setText(Text(request.lowText));
   form->EditHigh->setText(Text(request.highText));
+  form->WrongEdit = request.wrongEdit;
   const int32_t result = form->exec();
   if (result == DialogBase::mrOk) answer = WpRangeAnswer{form->LowText, form->HighText};
   return result;

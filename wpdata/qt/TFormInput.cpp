@@ -18,6 +18,7 @@ TFormInput::TFormInput(QWidget* owner, int maxBytes, const QString& prompt, cons
   EditText = new QLineEdit(this);
   EditText->setObjectName(QStringLiteral("EditText"));
   LimitCp932Bytes(EditText, maxBytes);
+  StaticTextPrompt->setBuddy(EditText);
 
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(StaticTextPrompt);
@@ -27,7 +28,9 @@ TFormInput::TFormInput(QWidget* owner, int maxBytes, const QString& prompt, cons
   EditText->setFocus();
 }
 
-bool TFormInput::InputAcceptable() { return EditTextCp932(this, EditText, Text); }
+// A refused text is named under the dialog's own caption, as the library's
+// other messages of its dialogs are.
+bool TFormInput::InputAcceptable() { return EditTextCp932(this, EditText, Text, nullptr); }
 
 void TFormInput::showEvent(QShowEvent* event) {
   EditText->setFocus();

@@ -36,6 +36,8 @@ TFormRange::TFormRange(QWidget* owner) : DialogBase(owner, 327, 131, false) {
   PanelHigh = Panel(this, "PanelHigh");
   EditLow = Edit(this, "EditLow");
   EditHigh = Edit(this, "EditHigh");
+  PanelLow->setBuddy(EditLow);
+  PanelHigh->setBuddy(EditHigh);
   SetMaxBytes(16);
 
   auto* grid = new QGridLayout;
@@ -56,8 +58,10 @@ void TFormRange::SetMaxBytes(int maxBytes) {
   LimitCp932Bytes(EditHigh, maxBytes);
 }
 
+// A refused text is named under the dialog's own caption, as the library's
+// other messages of its dialogs are.
 bool TFormRange::InputAcceptable() {
-  return EditTextCp932(this, EditLow, LowText) && EditTextCp932(this, EditHigh, HighText);
+  return EditTextCp932(this, EditLow, LowText, nullptr) && EditTextCp932(this, EditHigh, HighText, nullptr);
 }
 
 void TFormRange::showEvent(QShowEvent* event) {
@@ -66,6 +70,10 @@ void TFormRange::showEvent(QShowEvent* event) {
     QRect area = screen->availableGeometry();
     move(area.center() - rect().center());
   }
-  EditLow->setFocus();
+  // Asked again for a bound that was no number, the dialog opens on that
+  // bound, ready to be typed over.
+  QLineEdit* focus = WrongEdit == 1 ? EditHigh : EditLow;
+  focus->setFocus();
+  if (WrongEdit == 0 || WrongEdit == 1) focus->selectAll();
   DialogBase::showEvent(event);
 }

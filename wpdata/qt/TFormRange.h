@@ -22,6 +22,10 @@ class TFormRange : public DialogBase {
 
   // Longest text of each edit, in code page 932 bytes.
   void SetMaxBytes(int maxBytes);
+  // Set before showing: the edit whose bound was no number (0 the lower, 1
+  // the upper) takes the focus with its text selected; -1, the first asking,
+  // puts the focus on the lower one.
+  int WrongEdit = -1;
 
   // After OK: the two texts in code page 932.
   std::string LowText;

@@ -120,16 +120,21 @@ TEST_F(DialogStepTest, TypedBoundsAreReadWithin16Bits) {
 }
 
 // A bound that is no number is not read as the number it starts with (or 0):
-// the user is told, and the dialog comes back with what was typed.
+// the user is told which bound, by its label, and the dialog comes back with
+// what was typed, on that bound.
 TEST_F(DialogStepTest, BoundsThatAreNoNumberAreAskedForAgain) {
   ScriptedPresenter boxes;
   struct Case {
     int32_t tag;  // a range filter, or -1 for the distance dialog
     const char* low;
     const char* high;
+    const char* named;  // the label of the bound that is no number
+    int32_t wrongEdit;  // 0 the lower, 1 the upper
   } cases[] = {
-      {wfArmor, "abc", ""}, {wfArmor, "+8x", "9"}, {wfPrice, "1", "２００円"}, {wfPrice, "-", "5"},
-      {wfWeight, "1 2", "5"}, {-1, "3", "九"}, {-1, "x", "4"},
+      {wfArmor, "abc", "", "下限の装甲値", 0},     {wfArmor, "+8x", "9", "下限の装甲値", 0},
+      {wfPrice, "1", "２００円", "上限の価格", 1}, {wfPrice, "-", "5", "下限の価格", 0},
+      {wfWeight, "1 2", "5", "下限の重量", 0},     {wfWeight, "x", "y", "下限の重量", 0},
+      {-1, "3", "九", "距離(上限)", 1},            {-1, "x", "4", "距離(下限)", 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.low << " .. " << c.high);
@@ -151,11 +156,13 @@ TEST_F(DialogStepTest, BoundsThatAreNoNumberAreAskedForAgain) {
       EXPECT_EQ(Field(settings_.RangeHigh), 8);
     }
     ASSERT_EQ(boxes.Boxes().size(), 1u);
-    EXPECT_EQ(boxes.Boxes()[0].text, "範囲は数で入力してください（例: 100）");
+    EXPECT_EQ(boxes.Boxes()[0].text, std::string("範囲「") + c.named + "」は数で入力してください（例: 100）");
     EXPECT_EQ(boxes.Boxes()[0].caption, "範囲を入力してください");
     EXPECT_EQ(boxes.Boxes()[0].style, MB_OK | MB_ICONEXCLAMATION);
     const auto& asked = prompter_.Requests();
     ASSERT_EQ(asked.size(), 2u);
+    EXPECT_EQ(asked[0].wrongEdit, -1);
+    EXPECT_EQ(asked[1].wrongEdit, c.wrongEdit);
     EXPECT_EQ(asked[1].defaults, (std::vector<std::string>{c.low, c.high}));
     EXPECT_EQ(asked[1].labels, asked[0].labels);
   }

@@ -27,6 +27,7 @@ class ScriptedPrompter : public WpPrompter {
     std::vector<std::string> docs;      // attribute descriptions
     std::string hint;
     std::vector<bool> ticked;           // choices ticked at start
+    int32_t wrongEdit = -1;             // the range edit asked again for
   };
 
   ScriptedPrompter() : previous_(InstallPrompter(this)) {}
@@ -92,6 +93,7 @@ class ScriptedPrompter : public WpPrompter {
     q.labels = {r.lowLabel, r.highLabel};
     q.defaults = {r.lowText, r.highText};
     q.maxBytes = r.maxBytes;
+    q.wrongEdit = r.wrongEdit;
     requests_.push_back(q);
     return Take(Kind::Range, [&](const Answer& a) { answer = a.range; });
   }

@@ -6,6 +6,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QLineEdit>
 #include <QLabel>
 #include <QMenuBar>
 #include <QMenu>
@@ -22,6 +23,7 @@
 #include <string>
 #include <vector>
 
+#include "Captions.h"
 #include "DesignFile.h"
 #include "FileUtil.h"
 #include "HelpService.h"
@@ -329,6 +331,67 @@ TEST_F(FileCommands, TheSaveCommandAsksRefusesAndKeepsModifiedUntilTheFileIsWrit
     EXPECT_EQ(form->SpeedButtonFileSave->isEnabled(), !c.written);
     EXPECT_EQ(testfiles::ReadBytes(path) != old, c.written);
     EXPECT_TRUE(saveFiles.Requests().empty());
+  }
+}
+
+// A text the design cannot hold, put into a page other than by typing (which
+// refuses it): the save stops there, with a warning that names the field as
+// the page labels it, and the player is taken to the character on its page.
+TEST_F(FileCommands, ASaveStopsAtATextTheDesignCannotHoldAndTakesThePlayerToIt) {
+  const QString bad = QStringLiteral("\u00F1");
+  const struct {
+    int32_t page;
+    const char* field;
+    QWidget* (*put)(TMainForm& form, const QString& text);  // appends text, gives the control
+  } cases[] = {
+      {TMainForm::pgPilot, "パイロット名",
+       [](TMainForm& f, const QString& t) -> QWidget* {
+         f.EditPilotName->setText(f.EditPilotName->text() + t);
+         return f.EditPilotName;
+       }},
+      {TMainForm::pgFrame, "ＡＫプロフィール",
+       [](TMainForm& f, const QString& t) -> QWidget* {
+         f.MemoAkProfile->setPlainText(f.MemoAkProfile->toPlainText() + t);
+         return f.MemoAkProfile;
+       }},
+      {TMainForm::pgTeam, "オーナー口調",
+       [](TMainForm& f, const QString& t) -> QWidget* {
+         f.ComboBoxOwnerTalk->setEditText(f.ComboBoxOwnerTalk->currentText() + t);
+         return f.ComboBoxOwnerTalk;
+       }},
+      {TMainForm::pgMsg3, "ハンドガン＋",  // a weapon's message, named as its panel names the weapon
+       [](TMainForm& f, const QString& t) -> QWidget* {
+         f.MemoWp1->setPlainText(f.MemoWp1->toPlainText() + t);
+         return f.MemoWp1;
+       }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.field);
+    const std::string path = temp.Write("save.dat", "the file before");
+    ASSERT_TRUE(OpenSampleDesign("ok.dat"));
+    ASSERT_TRUE(SetCurrentDesignPath(path));
+    BuildForm();
+    form->DesignHasFile = true;
+    Show();
+    form->ShowPage(c.page);
+    QWidget* control = c.put(*form, bad);
+    form->SetModified();
+    boxes.Clear();
+    form->SpeedButtonFileSaveClick();
+
+    ASSERT_EQ(boxes.Boxes().size(), 1u) << Shown();
+    EXPECT_EQ(boxes.Boxes()[0].text,
+              std::string("「") + c.field + "」にシフトJISにない文字 (U+00F1) があります。この文字を消してください。");
+    EXPECT_EQ(boxes.Boxes()[0].caption, kCaptionWarning);
+    EXPECT_EQ(testfiles::ReadBytes(path), "the file before");
+    EXPECT_EQ(form->Modified, -1);
+    EXPECT_EQ(form->ActivePage(), c.page);
+    EXPECT_EQ(QApplication::focusWidget(), control);
+    QString selected;
+    if (auto* memo = qobject_cast<QPlainTextEdit*>(control)) selected = memo->textCursor().selectedText();
+    if (auto* combo = qobject_cast<QComboBox*>(control)) selected = combo->lineEdit()->selectedText();
+    if (auto* edit = qobject_cast<QLineEdit*>(control)) selected = edit->selectedText();
+    EXPECT_EQ(selected, bad);
   }
 }
 

@@ -24,6 +24,7 @@
 #include "MainFormFixture.h"
 #include "PageTexts.h"
 #include "SharedTables.h"
+#include "TFormInput.h"
 #include "TFormMemoEdit.h"
 #include "TPanelButton.h"
 #include "TShape.h"
@@ -417,6 +418,42 @@ TEST_F(MainFormPages, DoubleQuotesNeverEnterAPageText) {
   EXPECT_NE(std::string(ak().AkProfile).find("cd"), std::string::npos);
   EXPECT_STREQ(ak().CompMasterCall, "f");
   EXPECT_STREQ(ak().CompTalk, "gh");
+}
+
+// A character that code page 932 lacks never enters a page's text or a
+// dialog's edit, however it comes: the text stays as it was, a tip at the
+// field names the character, and the design is not marked modified.
+TEST_F(MainFormPages, ACharacterTheCodePageLacksNeverEntersAPageTextOrADialogsEdit) {
+  Show();
+  form->ExecuteCommand(TMainForm::cmPilot);
+  TFormInput dialog(form.get());
+  dialog.show();
+  const struct {
+    const char* name;
+    QWidget* control;
+  } controls[] = {
+      {"a page's line edit", form->EditPilotName},
+      {"a page's memo", form->MemoPilotProfile},
+      {"a page's editable combo box", form->ComboBoxPilotTalk},
+      {"a dialog's edit", dialog.EditInput},
+  };
+  for (const auto& c : controls) {
+    for (TextEntry entry : kTextEntries) {
+      SCOPED_TRACE(testing::Message() << c.name << ", " << TextEntryName(entry));
+      QWidget* window = c.control->window();
+      window->activateWindow();
+      ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+      const QString before = ControlText(c.control);
+      form->ClearModified();
+      StandInToolTip(c.control, QStringLiteral("-"));
+      EnterText(entry, c.control, QStringLiteral("\u00F1"));
+      EXPECT_EQ(ControlText(c.control), before);
+      const QString hint = ShownToolTip();
+      EXPECT_TRUE(hint.contains(QStringLiteral("「\u00F1」")) && hint.contains(QStringLiteral("U+00F1")))
+          << hint.toStdString();
+      EXPECT_EQ(form->Modified, 0);
+    }
+  }
 }
 
 TEST_F(MainFormPages, ASlashInTheProgramCommandBecomesAFullWidthOneAtItsEnd) {

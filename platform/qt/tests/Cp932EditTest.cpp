@@ -1,11 +1,13 @@
 // The text controls of every dialog: limits count code page 932 bytes, for
 // typed, pasted, dropped and input-method text alike; quotes can be refused;
-// a character the code page lacks is refused with a message naming it; the
-// store helper puts a control's text into a record field.
+// a character the code page lacks never enters that way, and a tool tip names
+// it; a text the program put in is refused when it is taken, in a warning
+// that names the field, with the player taken to the character; the store
+// helper puts a control's text into a record field.
 #include <QComboBox>
-#include <QInputMethodEvent>
+#include <QFormLayout>
+#include <QLabel>
 #include <QLineEdit>
-#include <QMimeData>
 #include <QPlainTextEdit>
 #include <QSpinBox>
 #include <QTextEdit>
@@ -34,8 +36,7 @@ TEST_F(Cp932EditTest, LimitsCountCodePage932BytesForTypedAndPastedText) {
   Type(&edit_, QStringLiteral("ｱｲｳｴｵｶｷｸｹｺｻｼｽｾｿﾀﾁ"));  // half-width: one byte each
   EXPECT_EQ(edit_.text(), QStringLiteral("ｱｲｳｴｵｶｷｸｹｺｻｼｽｾｿﾀ"));
   // A character outside the basic plane counts as one character of two bytes.
-  Type(&edit_, QStringLiteral("一二三四五六七\U0001F600\U0001F600"));
-  EXPECT_EQ(edit_.text(), QStringLiteral("一二三四五六七\U0001F600"));
+  EXPECT_EQ(Cp932Bytes(QStringLiteral("一\U0001F600")), 4);
   // A paste into the middle keeps the text around it and cuts the paste.
   edit_.setText(QStringLiteral("1234567890"));
   edit_.setCursorPosition(2);
@@ -60,63 +61,16 @@ TEST_F(Cp932EditTest, ACharacterTheCodePageLacksIsRefusedWithAMessage) {
   dialog.setWindowTitle(QStringLiteral("武装名の選択"));
   edit_.setText(QStringLiteral("砲\U0001F600"));
   std::string out = "untouched";
-  EXPECT_FALSE(EditTextCp932(&dialog, &edit_, out));
+  EXPECT_FALSE(EditTextCp932(&dialog, &edit_, out, nullptr));
   ASSERT_EQ(boxes.Boxes().size(), 1u);
   EXPECT_NE(boxes.Boxes()[0].text.find("U+1F600"), std::string::npos);
   EXPECT_EQ(boxes.Boxes()[0].caption, "武装名の選択");
 
   edit_.setText(QStringLiteral("砲～"));
-  EXPECT_TRUE(EditTextCp932(&dialog, &edit_, out));
+  EXPECT_TRUE(EditTextCp932(&dialog, &edit_, out, nullptr));
   EXPECT_EQ(out, "砲～");
   EXPECT_EQ(boxes.Boxes().size(), 1u);
 }
-
-// The four ways text reaches a control, each as Qt delivers it.
-enum class Entry { Typed, Pasted, Dropped, InputMethod };
-
-const char* EntryName(Entry entry) {
-  switch (entry) {
-    case Entry::Typed: return "typed";
-    case Entry::Pasted: return "pasted";
-    case Entry::Dropped: return "dropped";
-    default: return "input method";
-  }
-}
-
-// Puts text into the control. `dropTarget` takes drops (a memo's viewport
-// does); `paste` inserts at the end as a paste does.
-void Enter(Entry entry, QWidget* control, QWidget* dropTarget, const std::function<void(const QString&)>& paste,
-           const QString& text) {
-  control->setFocus();
-  switch (entry) {
-    case Entry::Typed:
-      TypeKeys(control, text);
-      break;
-    case Entry::Pasted:
-      paste(text);
-      break;
-    case Entry::Dropped: {
-      QMimeData mime;
-      mime.setText(text);
-      const QPointF at(dropTarget->width() - 2, dropTarget->height() - 2);
-      QDragEnterEvent enter(at.toPoint(), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
-      QCoreApplication::sendEvent(dropTarget, &enter);
-      QDragMoveEvent move(at.toPoint(), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
-      QCoreApplication::sendEvent(dropTarget, &move);
-      QDropEvent drop(at, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
-      QCoreApplication::sendEvent(dropTarget, &drop);
-      break;
-    }
-    case Entry::InputMethod: {
-      QInputMethodEvent commit;
-      commit.setCommitString(text);
-      QCoreApplication::sendEvent(control, &commit);
-      break;
-    }
-  }
-}
-
-const Entry kEntries[] = {Entry::Typed, Entry::Pasted, Entry::Dropped, Entry::InputMethod};
 
 // One control of each kind, shown (drops land where the control is drawn).
 class TextControlsTest : public WidgetTest {
@@ -131,30 +85,35 @@ class TextControlsTest : public WidgetTest {
     rich_->setAcceptRichText(false);
     window_.resize(400, 400);
     window_.show();
+    window_.activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(&window_));
   }
 
   struct Control {
     const char* name;
     QWidget* widget;
-    QWidget* dropTarget;
-    std::function<void(const QString&)> paste;
+    std::function<void(const QString&)> paste;  // at the end
     std::function<QString()> text;
     std::function<void()> clear;
+    std::function<void(const QString&)> put;  // as the program sets the text
   };
 
   std::vector<Control> Controls() {
     return {
-        {"line edit", line_, line_, [this](const QString& t) { line_->end(false); line_->insert(t); },
-         [this] { return line_->text(); }, [this] { line_->clear(); }},
-        {"combo box", combo_, combo_->lineEdit(),
+        {"line edit", line_, [this](const QString& t) { line_->end(false); line_->insert(t); },
+         [this] { return line_->text(); }, [this] { line_->clear(); }, [this](const QString& t) { line_->setText(t); }},
+        {"combo box", combo_,
          [this](const QString& t) { combo_->lineEdit()->end(false); combo_->lineEdit()->insert(t); },
-         [this] { return combo_->currentText(); }, [this] { combo_->clearEditText(); }},
-        {"plain memo", plain_, plain_->viewport(),
+         [this] { return combo_->currentText(); }, [this] { combo_->clearEditText(); },
+         [this](const QString& t) { combo_->setEditText(t); }},
+        {"plain memo", plain_,
          [this](const QString& t) { plain_->moveCursor(QTextCursor::End); plain_->insertPlainText(t); },
-         [this] { return plain_->toPlainText(); }, [this] { plain_->clear(); }},
-        {"rich memo", rich_, rich_->viewport(),
+         [this] { return plain_->toPlainText(); }, [this] { plain_->clear(); },
+         [this](const QString& t) { plain_->setPlainText(t); }},
+        {"rich memo", rich_,
          [this](const QString& t) { rich_->moveCursor(QTextCursor::End); rich_->insertPlainText(t); },
-         [this] { return rich_->toPlainText(); }, [this] { rich_->clear(); }},
+         [this] { return rich_->toPlainText(); }, [this] { rich_->clear(); },
+         [this](const QString& t) { rich_->setPlainText(t); }},
     };
   }
 
@@ -185,12 +144,12 @@ TEST_F(TextControlsTest, EveryWayInRespectsTheByteLimit) {
       {QString(), QStringLiteral("1\u301C9"), QStringLiteral("1\uFF5E9")},      // the input method's wave dash
   };
   for (Control& control : Controls()) {
-    for (Entry entry : kEntries) {
+    for (TextEntry entry : kTextEntries) {
       for (const Case& c : cases) {
         control.clear();
         if (!c.before.isEmpty()) control.paste(c.before);
-        Enter(entry, control.widget, control.dropTarget, control.paste, c.entered);
-        EXPECT_EQ(control.text(), c.after) << control.name << ", " << EntryName(entry) << ": "
+        EnterText(entry, control.widget, c.entered);
+        EXPECT_EQ(control.text(), c.after) << control.name << ", " << TextEntryName(entry) << ": "
                                            << c.entered.toStdString();
       }
     }
@@ -200,11 +159,91 @@ TEST_F(TextControlsTest, EveryWayInRespectsTheByteLimit) {
 TEST_F(TextControlsTest, RefusedQuotesNeverEnterByAnyWay) {
   RefuseQuotesIn(&window_);
   for (Control& control : Controls()) {
-    for (Entry entry : kEntries) {
+    for (TextEntry entry : kTextEntries) {
       control.clear();
-      Enter(entry, control.widget, control.dropTarget, control.paste, QStringLiteral("a\"b\"\""));
-      EXPECT_EQ(control.text(), QStringLiteral("ab")) << control.name << ", " << EntryName(entry);
+      EnterText(entry, control.widget, QStringLiteral("a\"b\"\""));
+      EXPECT_EQ(control.text(), QStringLiteral("ab")) << control.name << ", " << TextEntryName(entry);
     }
+  }
+}
+
+// The stand-in tip (StandInToolTip): a refusal's own tip replaces it.
+const QString kNoHint = QStringLiteral("-");
+
+// However it comes, a change that brings a character code page 932 lacks is
+// refused whole (typed key by key, the other keys go in) and the tip names
+// the character.
+TEST_F(TextControlsTest, ACharacterTheCodePageLacksNeverEntersByAnyWayAndATipNamesIt) {
+  LimitAll(16);
+  struct Case {
+    QString entered;
+    QString typed;  // the text after the keys one by one
+    QString character;
+    QString code;
+  } cases[] = {
+      {QStringLiteral("\u00F1"), QStringLiteral("ab"), QStringLiteral("\u00F1"), QStringLiteral("U+00F1")},
+      {QStringLiteral("x\u00F1y"), QStringLiteral("abxy"), QStringLiteral("\u00F1"), QStringLiteral("U+00F1")},
+      {QStringLiteral("一\U0001F600"), QStringLiteral("ab一"), QStringLiteral("\U0001F600"), QStringLiteral("U+1F600")},
+      {QStringLiteral("\u301C\u00A0"), QStringLiteral("ab\uFF5E"), QStringLiteral("\u00A0"), QStringLiteral("U+00A0")},
+  };
+  for (Control& control : Controls()) {
+    for (TextEntry entry : kTextEntries) {
+      for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << control.name << ", " << TextEntryName(entry) << ": " << c.entered.toStdString());
+        control.clear();
+        control.paste(QStringLiteral("ab"));
+        StandInToolTip(control.widget, kNoHint);
+        EnterText(entry, control.widget, c.entered);
+        EXPECT_EQ(control.text(), entry == TextEntry::Typed ? c.typed : QStringLiteral("ab"));
+        const QString hint = ShownToolTip();
+        EXPECT_TRUE(hint.contains(QStringLiteral("「") + c.character + QStringLiteral("」")) && hint.contains(c.code))
+            << hint.toStdString();
+      }
+    }
+    // Pasted over a selection, the text it would replace stays as well.
+    control.clear();
+    control.paste(QStringLiteral("a\nb"));
+    const QString before = control.text();
+    if (auto* combo = qobject_cast<QComboBox*>(control.widget)) combo->lineEdit()->selectAll();
+    if (auto* edit = qobject_cast<QLineEdit*>(control.widget)) edit->selectAll();
+    if (auto* memo = qobject_cast<QPlainTextEdit*>(control.widget)) memo->selectAll();
+    if (auto* memo = qobject_cast<QTextEdit*>(control.widget)) memo->selectAll();
+    PasteText(control.widget, QStringLiteral("\u00F1"));
+    EXPECT_EQ(control.text(), before) << control.name;
+  }
+}
+
+// Text the program puts in keeps such a character (the store helper refuses
+// it, naming the field), with no tip; the player can type on under the
+// control's other rules, and delete it.
+TEST_F(TextControlsTest, ProgramTextKeepsItsCharactersAndTypingGoesOn) {
+  LimitAll(6);
+  RefuseQuotesIn(&window_);
+  for (Control& control : Controls()) {
+    SCOPED_TRACE(control.name);
+    StandInToolTip(control.widget, kNoHint);
+    control.put(QStringLiteral("a\u00F1"));
+    EXPECT_EQ(control.text(), QStringLiteral("a\u00F1"));
+    EXPECT_EQ(ShownToolTip(), kNoHint);
+    control.paste(QString());  // the caret to the end
+    EnterText(TextEntry::Typed, control.widget, QStringLiteral("\"b1234"));
+    EXPECT_EQ(control.text(), QStringLiteral("a\u00F1b12"));
+    EXPECT_EQ(ShownToolTip(), kNoHint);
+    EnterText(TextEntry::Typed, control.widget, QStringLiteral("\u00E9"));
+    EXPECT_EQ(control.text(), QStringLiteral("a\u00F1b12"));
+    EXPECT_TRUE(ShownToolTip().contains(QStringLiteral("U+00E9")));
+  }
+}
+
+// A file name is no text of the code page: its edit takes what the file
+// system takes, under its other rules.
+TEST_F(TextControlsTest, AFileNameEditTakesEveryCharacter) {
+  RefuseQuotesIn(&window_);
+  AcceptEveryCharacter(line_);
+  for (TextEntry entry : kTextEntries) {
+    line_->clear();
+    EnterText(entry, line_, QStringLiteral("jos\u00E9\""));
+    EXPECT_EQ(line_->text(), QStringLiteral("jos\u00E9")) << TextEntryName(entry);
   }
 }
 
@@ -259,7 +298,7 @@ TEST_F(TextControlsTest, SpinBoxesKeepTheirOwnEdits) {
 
 // The two store helpers: a record text of one line, and a memo whose lines
 // are kept.
-using StoreHelper = bool (*)(QWidget*, const QString&, char*, size_t);
+using StoreHelper = bool (*)(QWidget*, const QString&, char*, size_t, const char*);
 
 TEST(StoreHelpers, StoreCodePage932WithoutQuotesCutWholeAndZeroFilled) {
   TestApplication();
@@ -286,37 +325,77 @@ TEST(StoreHelpers, StoreCodePage932WithoutQuotesCutWholeAndZeroFilled) {
   for (const Case& c : cases) {
     char field[8];
     std::memset(field, 'x', sizeof field);
-    EXPECT_TRUE(c.store(nullptr, c.text, field, sizeof field)) << c.helper << ": " << c.text.toStdString();
+    EXPECT_TRUE(c.store(nullptr, c.text, field, sizeof field, nullptr)) << c.helper << ": " << c.text.toStdString();
     EXPECT_STREQ(field, c.stored) << c.helper << ": " << c.text.toStdString();
     for (size_t i = std::strlen(c.stored); i < sizeof field; ++i) EXPECT_EQ(field[i], '\0') << c.helper;
   }
 }
 
-TEST(StoreHelpers, ACharacterWithoutACodePage932FormIsRefusedAndTheFieldKept) {
+// A text the program put into a control is refused when it is taken: the
+// warning names the field as the player sees it labelled and carries the
+// caller's caption (else the window's title); the field keeps its bytes and
+// the control takes the focus with the character selected.
+TEST(StoreHelpers, ACharacterWithoutACodePage932FormIsRefusedNamingTheFieldAtTheCharacter) {
   TestApplication();
   QWidget dialog;
-  QLineEdit* edit = new QLineEdit(&dialog);
-  QPlainTextEdit* memo = new QPlainTextEdit(&dialog);
+  dialog.setWindowTitle(QStringLiteral("設定"));
+  auto* form = new QFormLayout(&dialog);
+  auto* edit = new QLineEdit;
+  form->addRow(QStringLiteral("オーナー名："), edit);  // the form's label is the edit's buddy
+  auto* memo = new QPlainTextEdit;
+  memo->setAccessibleName(QStringLiteral("プロフィール"));
+  form->addRow(memo);
+  auto* combo = new QComboBox;
+  combo->setEditable(true);
+  auto* comboLabel = new QLabel(QStringLiteral("口調(&T)"));
+  comboLabel->setBuddy(combo);
+  form->addRow(comboLabel, combo);
+  auto* bare = new QLineEdit;
+  form->addRow(bare);
+  dialog.show();
+  dialog.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+
   struct Case {
     const char* helper;
     StoreHelper store;
     QWidget* control;
-    const char* title;
     QString text;
+    QString character;
+    const char* caption;
+    const char* message;
+    const char* shownCaption;
   } cases[] = {
-      {"StoreText", &StoreText, edit, "設定", QStringLiteral("a\U0001F600")},
-      {"StoreMemoText", &StoreMemoText, memo, "武装選択ファイル", QStringLiteral("a\n\U0001F600")},
+      {"StoreText", &StoreText, edit, QStringLiteral("a\U0001F600b"), QStringLiteral("\U0001F600"),
+       "ＤＯＲＶ警告メッセージ", "「オーナー名」にシフトJISにない文字 (U+1F600) があります。この文字を消してください。",
+       "ＤＯＲＶ警告メッセージ"},
+      {"StoreMemoText", &StoreMemoText, memo, QStringLiteral("a\n\u00F1"), QStringLiteral("\u00F1"),
+       "ＤＯＲＶ警告メッセージ", "「プロフィール」にシフトJISにない文字 (U+00F1) があります。この文字を消してください。",
+       "ＤＯＲＶ警告メッセージ"},
+      {"StoreText", &StoreText, combo, QStringLiteral("\u00F1"), QStringLiteral("\u00F1"), nullptr,
+       "「口調(T)」にシフトJISにない文字 (U+00F1) があります。この文字を消してください。", "設定"},
+      {"StoreText", &StoreText, bare, QStringLiteral("x\u00F1"), QStringLiteral("\u00F1"), nullptr,
+       "シフトJISにない文字 (U+00F1) は入力できません。この文字を消してください。", "設定"},
   };
   for (const Case& c : cases) {
+    SCOPED_TRACE(c.message);
+    QLineEdit* line = qobject_cast<QLineEdit*>(c.control);
+    if (auto* box = qobject_cast<QComboBox*>(c.control)) line = box->lineEdit();
+    if (line != nullptr) line->setText(c.text);
+    if (c.control == memo) memo->setPlainText(c.text);
+    bare->setFocus();  // somewhere else
     ScriptedPresenter boxes;
-    dialog.setWindowTitle(cp932::ToQString(c.title));
     char field[8] = "old";
-    EXPECT_FALSE(c.store(c.control, c.text, field, sizeof field)) << c.helper;
-    EXPECT_STREQ(field, "old") << c.helper;
-    ASSERT_EQ(boxes.Boxes().size(), 1u) << c.helper;
-    EXPECT_NE(boxes.Boxes()[0].text.find("U+1F600"), std::string::npos) << c.helper;
-    EXPECT_EQ(boxes.Boxes()[0].caption, c.title) << c.helper;
-    EXPECT_EQ(boxes.Boxes()[0].owner, c.control) << c.helper;
+    EXPECT_FALSE(c.store(c.control, c.text, field, sizeof field, c.caption));
+    EXPECT_STREQ(field, "old");
+    ASSERT_EQ(boxes.Boxes().size(), 1u);
+    EXPECT_EQ(boxes.Boxes()[0].text, c.message);
+    EXPECT_EQ(boxes.Boxes()[0].caption, c.shownCaption);
+    EXPECT_EQ(boxes.Boxes()[0].style, MB_OK | MB_ICONEXCLAMATION);
+    EXPECT_EQ(boxes.Boxes()[0].owner, c.control);
+    EXPECT_EQ(QApplication::focusWidget(), c.control);
+    const QString selected = line != nullptr ? line->selectedText() : memo->textCursor().selectedText();
+    EXPECT_EQ(selected, c.character);
   }
 }
 

@@ -91,6 +91,41 @@ TEST_F(QtDialogs, EscapeAndTheCancelButtonGiveTwoAndNoAnswer) {
   }
 }
 
+// Asked again for a bound that was no number, the dialog opens on that bound
+// with its text selected, to be typed over; the first time, on the lower
+// bound.
+TEST_F(QtDialogs, TheRangeDialogOpensOnTheBoundThatWasNoNumber) {
+  struct Case {
+    int32_t wrongEdit;
+    const char* focused;
+    QString selected;  // null: not looked at
+  } cases[] = {
+      {-1, "EditLow", QString()},
+      {0, "EditLow", QStringLiteral("abc")},
+      {1, "EditHigh", QStringLiteral("12円")},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.wrongEdit);
+    WpRangeRequest request;
+    request.lowLabel = "下限の価格";
+    request.highLabel = "上限の価格";
+    request.lowText = "abc";
+    request.highText = "12円";
+    request.maxBytes = 16;
+    request.wrongEdit = c.wrongEdit;
+    WhenShown<TFormRange>([&c](TFormRange* form) {
+      ASSERT_NE(QApplication::focusWidget(), nullptr);
+      EXPECT_EQ(QApplication::focusWidget()->objectName(), QString::fromLatin1(c.focused));
+      if (!c.selected.isNull()) {
+        EXPECT_EQ(static_cast<QLineEdit*>(QApplication::focusWidget())->selectedText(), c.selected);
+      }
+      form->ButtonCancel->click();
+    });
+    WpRangeAnswer answer;
+    EXPECT_EQ(prompter_.AskRange(nullptr, request, answer), kDialogCancel);
+  }
+}
+
 TEST_F(QtDialogs, BothRangeEditsTakeTheByteLimit) {
   TFormRange form(nullptr);
   form.SetMaxBytes(4);
@@ -118,6 +153,26 @@ TEST_F(QtDialogs, ACharacterTheCodePageLacksIsRefusedWithAMessage) {
   WpTextAnswer answer;
   EXPECT_EQ(prompter_.AskText(nullptr, request, answer), kDialogOk);
   EXPECT_EQ(answer.text, "砲");
+}
+
+// The library's edits refuse such a character as it comes, as every text
+// control of the editor does: the text stays, and a tip names the character.
+TEST_F(QtDialogs, ACharacterTheCodePageLacksNeverEntersTheirEdits) {
+  TFormRange range(nullptr);
+  TFormInput input(nullptr, 60, QStringLiteral("選択する文字を指定して下さい"), QStringLiteral("武装名の選択"));
+  for (QLineEdit* edit : {range.EditLow, range.EditHigh, input.EditText}) {
+    edit->window()->show();
+    edit->window()->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(edit->window()));
+    edit->setText(QStringLiteral("12"));
+    for (TextEntry entry : kTextEntries) {
+      SCOPED_TRACE(testing::Message() << edit->objectName().toStdString() << ", " << TextEntryName(entry));
+      StandInToolTip(edit, QStringLiteral("-"));
+      EnterText(entry, edit, QStringLiteral("\u00F1"));
+      EXPECT_EQ(edit->text(), QStringLiteral("12"));
+      EXPECT_TRUE(ShownToolTip().contains(QStringLiteral("U+00F1")));
+    }
+  }
 }
 
 TEST_F(QtDialogs, InputShowsItsPromptAndLimit) {
@@ -273,6 +328,50 @@ TEST_F(QtFilter, ThePriceFilterAsksThroughItsDialog) {
   EXPECT_EQ(Current(), InListOrder({wptest::kKnife, wptest::kHandgun, wptest::kSmoke, wptest::kLetters,
                                     wptest::kShield}));
   EXPECT_TRUE(shop_.findChildren<TFormRange*>().isEmpty()) << "the dialog is freed";
+}
+
+// A bound that is no number, typed into the filter's dialog: the message
+// names the bound as the dialog labels it, and the dialog comes back on it,
+// its text selected.
+TEST_F(QtFilter, ABoundThatIsNoNumberIsNamedAndTheDialogComesBackOnIt) {
+  ScriptedPresenter boxes;
+  struct Case {
+    int32_t tag;
+    QString low;
+    QString high;
+    const char* message;
+    const char* focused;
+  } cases[] = {
+      {wfPrice, QStringLiteral("abc"), QStringLiteral("1000"), "範囲「下限の価格」は数で入力してください（例: 100）",
+       "EditLow"},
+      {wfPrice, QStringLiteral("100"), QStringLiteral("12円"), "範囲「上限の価格」は数で入力してください（例: 100）",
+       "EditHigh"},
+      {wfArmor, QStringLiteral("x"), QStringLiteral("y"), "範囲「下限の装甲値」は数で入力してください（例: 100）",
+       "EditLow"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.message);
+    boxes.Clear();
+    QString focused;
+    QString selected;
+    WhenShown<TFormRange>([&](TFormRange* form) {
+      Type(form->EditLow, c.low);
+      Type(form->EditHigh, c.high);
+      form->ButtonOk->click();
+      WhenShown<TFormRange>([&](TFormRange* again) {
+        if (QWidget* widget = QApplication::focusWidget()) {
+          focused = widget->objectName();
+          if (auto* edit = qobject_cast<QLineEdit*>(widget)) selected = edit->selectedText();
+        }
+        again->ButtonCancel->click();
+      });
+    });
+    EXPECT_EQ(SelectWpData(c.tag, &buf_), 1);
+    ASSERT_EQ(boxes.Boxes().size(), 1u);
+    EXPECT_EQ(boxes.Boxes()[0].text, c.message);
+    EXPECT_EQ(focused, QString::fromLatin1(c.focused));
+    EXPECT_EQ(selected, c.focused == std::string("EditLow") ? c.low : c.high);
+  }
 }
 
 }  // namespace
