@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "Cp932.h"
+#include "FileBounds.h"
 #include "FileUtil.h"
 #include "Libcom.h"
 #include "Libraries.h"

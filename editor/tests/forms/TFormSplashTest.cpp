@@ -4,6 +4,7 @@
 #include <QTimer>
 #include <fstream>
 
+#include "FileBounds.h"
 #include "ModulePath.h"
 #include "QtTestHarness.h"
 #include "RegistryKeys.h"
@@ -53,7 +54,7 @@ TEST_F(SplashTest, ThePictureComesByPathOrByNameFromTheImagesFolder) {
   } cases[] = {{own, own}, {"dorvtitle.bmp", ProgramDir() + "/Images/dorvtitle.bmp"}};
   for (const auto& c : cases) {
     Theme("[Images]\nSplash=" + c.value + "\n");
-    EXPECT_EQ(TFormSplash::PicturePath(TIniFile(registry.Dir() + "/theme.ini")), c.path);
+    EXPECT_EQ(TFormSplash::PicturePath(TIniFile(registry.Dir() + "/theme.ini", kThemeFileMaxBytes)), c.path);
   }
   Theme("[Images]\nSplash=" + own + "\n");
   auto* splash = new TFormSplash;
