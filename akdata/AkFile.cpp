@@ -9,6 +9,7 @@
 #include "AkCalc.h"
 #include "AkText.h"
 #include "Cp932.h"
+#include "FileBounds.h"
 #include "FileUtil.h"
 #include "LibMessage.h"
 #include "VelaAk.h"

@@ -52,11 +52,6 @@ inline CsvDest CsvNumberAt(void* array, size_t index) { return CsvNumber(static_
 // end of the file (a text open at the end keeps what was read of it).
 int32_t ReadCsvLine(TextReader& in, std::initializer_list<CsvDest> dests);
 
-// A design file is 66 short lines, a few kilobytes even with junk before its
-// header; one larger than this is no design and is refused before it is read
-// (its texts would otherwise be gathered whole, whatever their length).
-constexpr uint64_t kAkFileMaxBytes = 1024 * 1024;
-
 // ---------------------------------------------------------------------------
 // The header line.
 

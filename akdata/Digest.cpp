@@ -3,6 +3,7 @@
 #include <string>
 
 #include "AkFile.h"
+#include "FileBounds.h"
 #include "TextReader.h"
 #include "VelaAk.h"
 

@@ -2,6 +2,7 @@
 #include <string>
 
 #include "Cp932.h"
+#include "FileBounds.h"
 #include "FileUtil.h"
 #include "LibWeapon.h"
 #include "LoaderState.h"

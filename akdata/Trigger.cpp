@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "AkText.h"
+#include "FileBounds.h"
 #include "TextReader.h"
 #include "VelaAk.h"
 
@@ -34,7 +35,7 @@ std::string_view NextWord(std::string_view& rest) {
 void ReadTriggerFile(const char* path, int32_t list, TTriggerTable* table) {
   int32_t n = 0;
   TextReader in;
-  if (in.Open(path)) {
+  if (in.Open(path, kTriggerListMaxBytes)) {
     char line[kTriggerLineBytes + 1];
     while (n < kTriggerEntries && in.ReadLine(line, sizeof line)) {
       if (line[0] == '#' || line[0] == '/') continue;

@@ -6,19 +6,29 @@
 // bare window's. The same window with a line of Japanese text shows what the
 // Japanese fonts alone take.
 //
+// BM_HugeFileStart starts the editor alone with one file it reads at start
+// made huge (sparse: nothing on disk), each in turn, beside a plain start on
+// the same copy of the database (case 0): a file far larger than its kind
+// can be is refused before it is read, so each start should take the plain
+// start's time and memory. The start text is not among them: it shows only
+// when no database is found, and then waits for the player.
+//
 //   startup_bench [--benchmark_...]   (DORV_SAMPLE_FULL_DIR names another database,
-//                                      DORV_BENCH_PROGRAM_DIR another build's programs)
+//                                      DORV_BENCH_PROGRAM_DIR another build's programs,
+//                                      DORV_BENCH_HUGE_GB the huge files' size, 100 GB)
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <array>
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <string>
 #include <system_error>
@@ -35,14 +45,24 @@ std::string ProgramDir() {
   return env != nullptr ? env : DORV_PROGRAM_DIR;
 }
 
-// A settings file whose built-in team uses the full-size database, and an
-// empty data folder of the user's, for every start; the run stops when
-// they cannot be made.
+void Stop(const char* what, const std::string& path) {
+  std::fprintf(stderr, "startup_bench: %s %s\n", what, path.c_str());
+  std::exit(1);
+}
+
+// A settings file whose built-in team uses the full-size database (or the
+// folder a set-up makes in the account's folder), and an empty data folder
+// of the user's, for every start; the run stops when they cannot be made.
 struct Account {
   std::string dir;
   std::string registry;
 
-  Account() {
+  // setUp: makes what the account's settings name, before they are written;
+  // the settings' own lines it adds, and the database folder when not the
+  // full-size one.
+  using SetUp = std::function<void(const std::string& dir, std::string& database, std::string& settings)>;
+
+  explicit Account(const SetUp& setUp = nullptr) {
     char name[] = "/tmp/dorv-startup-bench-XXXXXX";
     if (mkdtemp(name) == nullptr) {
       std::perror("startup_bench: no folder for the settings");
@@ -50,13 +70,12 @@ struct Account {
     }
     dir = name;
     registry = dir + "/registry.ini";
+    std::string database = FullDatabaseFolder(), more;
+    if (setUp) setUp(dir, database, more);
     std::ofstream settings(registry);
-    settings << "[Software]\nTessarine\\Weapon\\0000=" << FullDatabaseFolder() << "\nTessarine\\AK\\0000=" << dir
-             << "\n";
-    if (!settings.flush()) {
-      std::fprintf(stderr, "startup_bench: cannot write %s\n", registry.c_str());
-      std::exit(1);
-    }
+    settings << "[Software]\nTessarine\\Weapon\\0000=" << database << "\nTessarine\\AK\\0000=" << dir << "\n"
+             << more;
+    if (!settings.flush()) Stop("cannot write", registry);
   }
   ~Account() {
     std::error_code ignored;
@@ -152,6 +171,90 @@ void BM_Start(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_Start)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(41);
+
+uint64_t HugeBytes() {
+  const char* env = std::getenv("DORV_BENCH_HUGE_GB");
+  const uint64_t gb = env != nullptr ? std::strtoull(env, nullptr, 10) : 100;
+  return (gb > 0 ? gb : 100) << 30;
+}
+
+// A file of `bytes` that takes no room on disk.
+void MakeSparse(const std::string& path, uint64_t bytes) {
+  std::error_code ignored;
+  std::filesystem::remove(path, ignored);
+  std::ofstream(path) << "x";
+  if (truncate(path.c_str(), static_cast<off_t>(bytes)) != 0) Stop("cannot make the huge file", path);
+}
+
+// A copy of the full-size database made of links to its files, but for the
+// one named, which is made huge.
+std::string DatabaseWithHugeFile(const std::string& dir, const char* huge) {
+  namespace fs = std::filesystem;
+  const std::string database = dir + "/database";
+  fs::create_directory(database);
+  for (const fs::directory_entry& file : fs::directory_iterator(FullDatabaseFolder())) {
+    if (huge != nullptr && file.path().filename() == huge) continue;
+    std::error_code failed;
+    fs::create_symlink(file.path(), database + "/" + file.path().filename().string(), failed);
+    if (failed) Stop("cannot link", file.path().string());
+  }
+  if (huge != nullptr) MakeSparse(database + "/" + huge, HugeBytes());
+  return database;
+}
+
+// The theme the settings name: huge, or naming a huge splash picture.
+void HugeTheme(const std::string& dir, std::string& settings, bool hugePicture) {
+  const std::string theme = dir + "/theme.ini";
+  if (hugePicture) {
+    std::ofstream(theme) << "[Images]\nSplash=" << dir << "/splash.bmp\n";
+    MakeSparse(dir + "/splash.bmp", HugeBytes());
+  } else {
+    MakeSparse(theme, HugeBytes());
+  }
+  settings += "Mossgate\\BrannockIntegrated\\ThemeFile=" + theme + "\n";
+}
+
+struct HugeFileCase {
+  const char* name;
+  const char* databaseFile;  // made huge in the database, or null
+  int theme;                 // 0: the installation's, 1: huge, 2: naming a huge picture
+};
+constexpr std::array<HugeFileCase, 7> kHugeFileCases = {{{"plain start", nullptr, 0},
+                                                         {"partsdoc.dat", "partsdoc.dat", 0},
+                                                         {"pilot.trg", "pilot.trg", 0},
+                                                         {"comp.trg", "comp.trg", 0},
+                                                         {"owner.trg", "owner.trg", 0},
+                                                         {"theme file", nullptr, 1},
+                                                         {"splash picture", nullptr, 2}}};
+
+void BM_HugeFileStart(benchmark::State& state) {
+  const HugeFileCase& c = kHugeFileCases.at(static_cast<size_t>(state.range(0)));
+  const Account account([&c](const std::string& dir, std::string& database, std::string& settings) {
+    database = DatabaseWithHugeFile(dir, c.databaseFile);
+    if (c.theme != 0) HugeTheme(dir, settings, c.theme == 2);
+  });
+  const std::string editor = ProgramDir() + "/dorv";
+  std::vector<double> seconds;
+  long peakKb = 0;
+  for (auto _ : state) {
+    const Start start = Launch(editor, nullptr, account);
+    if (!start.ok) {
+      state.SkipWithError((std::string("did not start and end cleanly with a huge ") + c.name).c_str());
+      return;
+    }
+    seconds.push_back(start.seconds);
+    peakKb = std::max(peakKb, start.peakKb);
+    state.SetIterationTime(start.seconds);
+  }
+  state.SetLabel(c.name);
+  state.counters["idle_ms"] = Median(seconds) * 1000.0;
+  state.counters["peak_MB"] = static_cast<double>(peakKb) / 1024.0;
+}
+BENCHMARK(BM_HugeFileStart)
+    ->DenseRange(0, static_cast<int>(kHugeFileCases.size()) - 1)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(11);
 
 // The console report, then each ratio of the editor to a bare window.
 class RatioReporter : public benchmark::ConsoleReporter {

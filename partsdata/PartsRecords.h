@@ -60,9 +60,6 @@ enum TWpMountCode : uint8_t {
 };
 
 constexpr int kMaxWeapons = 800;
-// The weapon-data version file (wver.$$$) is one short line; a file larger
-// than this is refused by both of its readers (vela_ak and the editor).
-constexpr uint64_t kWeaponVersionFileMaxBytes = 64 * 1024;
 typedef TWpData* TWpTable[kMaxWeapons];
 typedef char TWpNameTable[kMaxWeapons][32];
 // Distinct attribute characters the loader keeps of a weapon data file.

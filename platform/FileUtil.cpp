@@ -15,6 +15,10 @@
 namespace {
 int64_t g_writeBudget = -1;  // bytes until an injected failure; < 0: none
 
+// For an open that reads nothing beyond a limit of its own (the head of a
+// data file) or nothing at all (a stamp): the file's size does not matter.
+constexpr uint64_t kAnySize = UINT64_MAX;
+
 mode_t CurrentUmask() {
   mode_t m = umask(0);
   umask(m);
@@ -253,6 +257,12 @@ std::string ResolveDataPath(const char* path) {
 
 FILE* OpenRegularFile(const char* path, uint64_t maxBytes) { return StreamOf(OpenRegularFd(path, maxBytes)); }
 
+bool RegularFileWithin(const char* path, uint64_t maxBytes) {
+  struct stat st;
+  return path != nullptr && stat(path, &st) == 0 && S_ISREG(st.st_mode) &&
+         static_cast<uint64_t>(st.st_size) <= maxBytes;
+}
+
 bool ReadWholeFile(const char* path, uint64_t maxBytes, std::string& bytes) {
   bytes.clear();
   struct stat st;
@@ -277,7 +287,7 @@ DataFileRead ReadDataFile(const char* path, uint64_t maxBytes, std::string& byte
 
 bool DataFileStamp(const char* path, FileStamp& stamp) {
   struct stat st;
-  const int fd = path != nullptr ? OpenDataFd(path, kAnyFileSize, &st) : -1;
+  const int fd = path != nullptr ? OpenDataFd(path, kAnySize, &st) : -1;
   if (fd < 0) return false;
   close(fd);
   stamp = StampOf(st);
@@ -291,7 +301,7 @@ FILE* OpenDataFile(const char* path, uint64_t maxBytes) {
 DataFileRead ReadDataFileHead(const char* path, void* buffer, size_t limit, size_t& got) {
   got = 0;
   if (path == nullptr) return DataFileRead::NotOpened;
-  const int fd = OpenDataFd(path, kAnyFileSize);
+  const int fd = OpenDataFd(path, kAnySize);
   if (fd < 0) return DataFileRead::NotOpened;
   // Read on to the end of the file, not to the size it states: files of the
   // proc file system say 0.

@@ -21,17 +21,15 @@ PLATFORM_API bool FileExists(const char* path);
 // the file as it is.
 PLATFORM_API bool DataFileExists(const char* path);
 
-// No bound on the size of a file.
-inline constexpr uint64_t kAnyFileSize = UINT64_MAX;
-
 // Every reader of the system opens its files through these. A FIFO, device,
 // socket or folder named as a file could block a reader for ever or feed it
 // without end, so only a regular file is opened, without waiting on the open
 // itself; anything else is refused as a file that cannot be opened. So is a
 // file of more than maxBytes, before anything is read: a reader whose format
-// has a size far below it is not made to take the whole of a huge file.
+// has a size far below it is not made to take the whole of a huge file. Each
+// reader's bound is in FileBounds.h.
 // The open is for reading in byte mode ("rb").
-PLATFORM_API FILE* OpenRegularFile(const char* path, uint64_t maxBytes = kAnyFileSize);
+PLATFORM_API FILE* OpenRegularFile(const char* path, uint64_t maxBytes);
 
 // The whole of a regular file (as OpenRegularFile takes it) in one buffer,
 // read in one go; false, bytes emptied, when it is refused or a read fails.
@@ -40,7 +38,11 @@ PLATFORM_API bool ReadWholeFile(const char* path, uint64_t maxBytes, std::string
 // OpenRegularFile(ResolveDataPath(path), maxBytes); the look at the path that
 // the open makes first serves the look-up, which lists the folder only when
 // nothing is there.
-PLATFORM_API FILE* OpenDataFile(const char* path, uint64_t maxBytes = kAnyFileSize);
+PLATFORM_API FILE* OpenDataFile(const char* path, uint64_t maxBytes);
+
+// Whether OpenRegularFile would take the file by its kind and size, for a
+// file that the toolkit opens and reads itself (the settings file).
+PLATFORM_API bool RegularFileWithin(const char* path, uint64_t maxBytes);
 
 enum class DataFileRead { Read, NotOpened, ReadFailed };
 

@@ -48,9 +48,9 @@ int HexDigit(char c) {
 
 }  // namespace
 
-TIniFile::TIniFile(const std::string& fileName) : fileName_(fileName) {
+TIniFile::TIniFile(const std::string& fileName, uint64_t maxBytes) : fileName_(fileName) {
   std::string bytes;
-  if (!ReadWholeFile(fileName.c_str(), kAnyFileSize, bytes)) return;
+  if (!ReadWholeFile(fileName.c_str(), maxBytes, bytes)) return;
   loaded_ = true;
 
   size_t pos = 0;

@@ -13,9 +13,10 @@
 
 class PLATFORM_API TIniFile {
  public:
-  // Reads the whole file at once; a file that cannot be read reads as empty,
-  // so every value gives its default.
-  explicit TIniFile(const std::string& fileName);
+  // Reads the whole file at once; a file that cannot be read, or one of more
+  // than maxBytes (refused before it is read, see FileBounds.h), reads as
+  // empty, so every value gives its default.
+  TIniFile(const std::string& fileName, uint64_t maxBytes);
 
   const std::string& FileName() const { return fileName_; }
   bool Loaded() const { return loaded_; }

@@ -7,6 +7,8 @@ TextReader::~TextReader() { Close(); }
 bool TextReader::Open(const char* path, uint64_t maxBytes) {
   Close();
   file_ = OpenDataFile(path, maxBytes);
+  maxBytes_ = maxBytes;
+  taken_ = 0;
   eof_ = false;
   hitEnd_ = false;
   failed_ = false;
@@ -21,6 +23,12 @@ void TextReader::Close() {
 int TextReader::RawGet() {
   if (hitEnd_ || file_ == nullptr) return EOF;
   int c = std::fgetc(file_);
+  // The size checked at the open does not hold a reader of lines to the
+  // bound: only counting what arrives does.
+  if (c != EOF && ++taken_ > maxBytes_) {
+    failed_ = true;
+    c = EOF;
+  }
   if (c == EOF || c == 0x1A) {
     if (c == EOF && std::ferror(file_)) failed_ = true;
     hitEnd_ = true;

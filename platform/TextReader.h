@@ -18,8 +18,10 @@ class PLATFORM_API TextReader {
 
   // Opens for reading as OpenDataFile does: a regular file only, looked up
   // ignoring case when its exact name is missing, and refused when it holds
-  // more than maxBytes.
-  bool Open(const char* path, uint64_t maxBytes = UINT64_MAX);
+  // more than maxBytes (the bounds are in FileBounds.h). A file that grows
+  // past maxBytes while it is read, or one that states a smaller size than
+  // it gives (the proc file system says 0), ends there as a failed read.
+  bool Open(const char* path, uint64_t maxBytes);
   void Close();
   bool IsOpen() const { return file_ != nullptr; }
 
@@ -40,6 +42,8 @@ class PLATFORM_API TextReader {
   int RawGet();
 
   FILE* file_ = nullptr;
+  uint64_t maxBytes_ = 0;
+  uint64_t taken_ = 0;  // bytes read from the file
   bool eof_ = false;
   bool hitEnd_ = false;  // 0x1A seen or the physical end reached
   bool failed_ = false;

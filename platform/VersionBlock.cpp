@@ -13,6 +13,12 @@ namespace {
 // The block is a few hundred bytes; anything far larger is not ours.
 constexpr uint64_t kMaxBlockSize = 64 * 1024;
 constexpr uint64_t kMaxNameTableSize = 1024 * 1024;
+// Every section a file can number, each with the largest header an ELF file
+// has.
+constexpr uint64_t kMaxHeaderTableSize = 65535 * 64;
+// Only the pieces above are read, each within its limit: a program file of
+// any size is taken.
+constexpr uint64_t kAnyProgramFileSize = UINT64_MAX;
 constexpr uint32_t kSectionNoBits = 8;
 
 // Reads ELF structures byte by byte, bounds-checked against the file size, so
@@ -102,6 +108,7 @@ bool FindVersionSection(const ElfFile& elf, std::string& data) {
       !elf.ReadUnsigned(l->shnumAt, 2, shnum) || !elf.ReadUnsigned(l->shstrndxAt, 2, shstrndx))
     return false;
   if (shoff == 0 || shnum == 0 || shstrndx >= shnum || shentsize < l->sizeAt + l->word) return false;
+  if (shnum * shentsize > kMaxHeaderTableSize) return false;
 
   std::string headers;
   if (!elf.Read(shoff, shnum * shentsize, headers)) return false;
@@ -126,7 +133,7 @@ bool VersionBlock::Load(const char* fileName) {
   entries_.clear();
   if (fileName == nullptr || fileName[0] == '\0') return false;
   std::string path = FindModuleFile(fileName);
-  FILE* f = OpenRegularFile(path.c_str());
+  FILE* f = OpenRegularFile(path.c_str(), kAnyProgramFileSize);
   if (f == nullptr) return false;
   std::string data;
   bool found = FindVersionSection(ElfFile(f), data);

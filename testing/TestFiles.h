@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -29,6 +30,36 @@ inline std::string ReadBytes(const std::string& path) {
 
 inline void WriteBytes(const std::string& path, const std::string& bytes) {
   std::ofstream(path, std::ios::binary) << bytes;
+}
+
+// The sizes a reader's bound is tried with: a file padded to the bound, still
+// read; one byte above it and a sparse file of 100 GB, both to be refused
+// before anything is read. A reader that takes the file above its bound is
+// caught there, before the huge one would take its memory or its time.
+struct BoundCase {
+  const char* what;
+  uint64_t size;
+  bool read;
+};
+inline std::vector<BoundCase> AroundBound(uint64_t bound) {
+  return {{"at the bound", bound, true},
+          {"one byte above", bound + 1, false},
+          {"a sparse file of 100 GB", uint64_t{100} << 30, false}};
+}
+
+// A file of `size` bytes: `head`, then `fill` bytes up to `tail` at its end.
+// Without a fill byte, or beyond what a test writes (64 MB), the rest is
+// zeros that take no room on disk (and there is no tail). False when the
+// file cannot be made.
+inline bool WriteSized(const std::string& path, const std::string& head, uint64_t size, char fill = '\0',
+                       const std::string& tail = std::string()) {
+  const bool sparse = fill == '\0' || size > (uint64_t{64} << 20) || size < head.size() + tail.size();
+  if (sparse) {
+    WriteBytes(path, head);
+  } else {
+    WriteBytes(path, head + std::string(static_cast<size_t>(size) - head.size() - tail.size(), fill) + tail);
+  }
+  return truncate(path.c_str(), static_cast<off_t>(size)) == 0;
 }
 
 // A fresh folder under the temporary directory (dorv-TAG-XXXXXX), removed

@@ -14,6 +14,7 @@
 #include <utility>
 #include <vector>
 
+#include "FileBounds.h"
 #include "FileUtil.h"
 #include "LoaderState.h"
 #include "PartsDoc.h"
@@ -60,7 +61,7 @@ const PartsDocument* DocumentAt(const char* path) {
   if (kept.held && kept.path == path && DataFileStamp(path, now) && now == kept.stamp) return &kept.document;
   kept.held = false;
   std::string bytes;
-  if (ReadDataFile(path, kAnyFileSize, bytes, kept.stamp) != DataFileRead::Read) {
+  if (ReadDataFile(path, kPartsDocMaxBytes, bytes, kept.stamp) != DataFileRead::Read) {
     kept.document.Parse(std::string());
     return nullptr;
   }

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "Cp932.h"
+#include "FileBounds.h"
 #include "FileUtil.h"
 #include "LittleEndian.h"
 #include "LoaderState.h"
@@ -27,12 +28,14 @@ constexpr size_t kIndexAt = 340;
 
 static_assert(kIndexAt + 2 * kMaxWeapons == kImageSize);
 static_assert(sizeof(TWpSelectFile) == kImageSize);
+static_assert(kSelectionFileMaxBytes == kImageSize);
 
 // Reads the whole file when it holds exactly one image; a larger file is
 // refused before it is read.
 bool ReadImage(const char* path, unsigned char* bytes) {
   std::string file;
-  if (!ReadWholeFile(ResolveDataPath(path).c_str(), kImageSize, file) || file.size() != kImageSize) return false;
+  if (!ReadWholeFile(ResolveDataPath(path).c_str(), kSelectionFileMaxBytes, file) || file.size() != kImageSize)
+    return false;
   std::memcpy(bytes, file.data(), kImageSize);
   return true;
 }

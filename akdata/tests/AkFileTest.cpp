@@ -12,6 +12,7 @@
 #include "AkFile.h"
 #include "AkText.h"
 #include "Cp932.h"
+#include "FileBounds.h"
 #include "FileUtil.h"
 #include "FullDesign.h"
 #include "ScriptedPresenter.h"
@@ -161,7 +162,7 @@ TEST_F(AkFile, HeaderSearchReadsLinesInPiecesOfTheGivenLength) {
   } cases[] = {{kAkHeaderLineBytes, 2, 12, 34}, {126, 0, 0, 0}};  // 126: a piece of blanks ends the search
   for (const Case& c : cases) {
     TextReader in;
-    ASSERT_TRUE(in.Open(path.c_str()));
+    ASSERT_TRUE(in.Open(path.c_str(), kAkFileMaxBytes));
     const AkHeader h = FindAkHeader(in, c.lineBytes);
     EXPECT_EQ(h.numbers, c.numbers) << c.lineBytes;
     if (h.numbers == 2) {
@@ -573,7 +574,7 @@ TEST_F(AkFile, ReadCsvLineFields) {
              "\"open\r\n"
              "still\"");
   TextReader in;
-  ASSERT_TRUE(in.Open(path.c_str()));
+  ASSERT_TRUE(in.Open(path.c_str(), kAkFileMaxBytes));
   int32_t a = 0, b = 0, c = 0;
   char text[8] = "";
   EXPECT_EQ(ReadCsvLine(in, {CsvNumber(&a), CsvNumber(&b), CsvText(text), CsvNumber(&c)}), 4);

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "FileBounds.h"
 #include "LibWeapon.h"
 #include "LoaderFixture.h"
 #include "VelaAk.h"

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstring>
 #include <string>
 
+#include "FileBounds.h"
 #include "TestData.h"
 #include "Trigger.h"
 #include "VelaAk.h"
@@ -85,6 +87,24 @@ TEST_F(TriggerFiles, AtMost256EntriesAList) {
   ASSERT_EQ(LoadTrigger(path.c_str(), path.c_str(), path.c_str(), &table), 0);
   for (int k = 0; k < 3; ++k) EXPECT_EQ(table->Count[k], 256);
   EXPECT_STREQ(table->List[2][255].Word, "w255");
+}
+
+// A list padded to its bound (lines of NUL bytes, which give no words) is
+// still read; above it a list is refused before it is read, as a list that
+// cannot be opened: an empty list, no message. A list of 20 GB held the
+// start for minutes.
+TEST_F(TriggerFiles, AListAboveItsBoundIsRefusedUnread) {
+  const std::string path = dir_ + "/pilot.trg";
+  for (const auto& c : testfiles::AroundBound(kTriggerListMaxBytes)) {
+    SCOPED_TRACE(c.what);
+    ASSERT_TRUE(testfiles::WriteSized(path, "# words\r\np 1\r\n", c.size));
+    TTriggerTable* table = nullptr;
+    ASSERT_EQ(LoadTrigger(path.c_str(), path.c_str(), path.c_str(), &table), 0);
+    for (int k = 0; k < 3; ++k) ASSERT_EQ(table->Count[k], c.read ? 1 : 0) << k;
+    if (c.read) {
+      EXPECT_STREQ(table->List[0][0].Word, "p");
+    }
+  }
 }
 
 TEST_F(TriggerFiles, ReloadReplacesTheTableAndUnloadIsIdempotent) {

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "Cp932.h"
+#include "FileBounds.h"
 #include "FileUtil.h"
 #include "FolderBrowser.h"
 #include "MessageBox.h"
@@ -103,5 +104,5 @@ std::unique_ptr<TIniFile> OpenThemeIni() {
   TRegIniFile reg(kDorvSettingsKey);
   std::string name = reg.ReadPath("", "ThemeFile", "def");
   if (!FileExists(name.c_str())) name = ProgramDir() + "/Themes/default.ini";
-  return std::make_unique<TIniFile>(name);
+  return std::make_unique<TIniFile>(name, kThemeFileMaxBytes);
 }

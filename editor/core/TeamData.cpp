@@ -5,6 +5,7 @@
 
 #include "Captions.h"
 #include "Cp932.h"
+#include "FileBounds.h"
 #include "FileUtil.h"
 #include "Libcom.h"
 #include "Libraries.h"

@@ -10,6 +10,7 @@
 #include <cstdint>
 
 #include "ControlText.h"
+#include "FileBounds.h"
 #include "Libcom.h"
 #include "ModulePath.h"
 #include "PictureFile.h"
@@ -107,7 +108,8 @@ TFormSplash::TFormSplash(QWidget* owner) : QWidget(owner, Qt::SplashScreen | Qt:
   connect(Timer1, &QTimer::timeout, this, &TFormSplash::Timer1Timer);
 
   const std::unique_ptr<TIniFile> theme = OpenThemeIni();
-  const QPixmap picture = QPixmap::fromImage(ReadPicture(QString::fromStdString(PicturePath(*theme))));
+  const QPixmap picture =
+      QPixmap::fromImage(ReadPicture(QString::fromStdString(PicturePath(*theme)), kPictureMaxBytes));
   if (!picture.isNull()) {
     Image1->setPixmap(picture);
     Image1->resize(picture.size());

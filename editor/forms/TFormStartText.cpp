@@ -7,6 +7,7 @@
 #include <QVBoxLayout>
 
 #include "ControlText.h"
+#include "FileBounds.h"
 #include "FormSupport.h"
 #include "ModulePath.h"
 #include "TextReader.h"
@@ -19,7 +20,7 @@ constexpr int kHeight = 420;
 // The whole file in code page 932 with LF line ends; false when unreadable.
 bool ReadText(const std::string& path, std::string& text) {
   TextReader reader;
-  if (!reader.Open(path.c_str())) return false;
+  if (!reader.Open(path.c_str(), kStartTextMaxBytes)) return false;
   for (int c = reader.GetChar(); c != EOF; c = reader.GetChar()) text += static_cast<char>(c);
   return !reader.Failed();
 }

@@ -3,6 +3,7 @@
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QFile>
 #include <QHBoxLayout>
 #include <QHideEvent>
 #include <QKeyEvent>
@@ -17,8 +18,11 @@
 #include <QTextLayout>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <string>
 
 #include "ControlText.h"
+#include "FileBounds.h"
+#include "FileUtil.h"
 #include "Libcom.h"
 
 namespace {
@@ -40,11 +44,27 @@ const QWidget* MainWindowOf(const QWidget* help) {
   return top != nullptr && top->isVisible() ? top : nullptr;
 }
 
+// The browser reads the pages it is given itself, and would wait on a FIFO
+// and take a huge file whole: a local file is read as every reader reads one,
+// and one it refuses shows as a missing page does (an empty window).
+class HelpBrowser : public QTextBrowser {
+ public:
+  using QTextBrowser::QTextBrowser;
+
+  QVariant loadResource(int type, const QUrl& name) override {
+    const QUrl url = name.isRelative() ? source().resolved(name) : name;
+    if (!url.isLocalFile()) return QTextBrowser::loadResource(type, name);
+    std::string bytes;
+    if (!ReadWholeFile(QFile::encodeName(url.toLocalFile()).constData(), kHelpPageMaxBytes, bytes)) return QVariant();
+    return QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size()));
+  }
+};
+
 }  // namespace
 
 THelpWindow::THelpWindow(QWidget* owner) : QWidget(owner, Qt::Window) {
   setObjectName(QStringLiteral("HelpViewer"));
-  CONTROL(Browser, new QTextBrowser(this));
+  CONTROL(Browser, new HelpBrowser(this));
   Browser->setOpenExternalLinks(true);
   CONTROL(ButtonClose, new QPushButton(QStringLiteral("閉じる"), this));
   ButtonClose->setAutoDefault(false);

@@ -31,6 +31,7 @@
 
 #include "ControlText.h"
 #include "DialogScaling.h"
+#include "FileBounds.h"
 #include "HelpService.h"
 #include "KeyPreview.h"
 #include "PageTexts.h"
@@ -209,7 +210,7 @@ QIcon ToolIcon(const QToolButton* button, QStyle::StandardPixmap standard, const
     // Not every size is there; asking a reader for a missing one only
     // yields warnings.
     if (!QFile::exists(file)) continue;
-    QImage image = ReadPicture(file);
+    QImage image = ReadPicture(file, kPictureMaxBytes);
     if (image.isNull()) continue;
     // The smallest picture whose area covers the button's, else the largest
     // there is, as the style's icon chooses (a 15 x 16 picture does not

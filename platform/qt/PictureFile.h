@@ -7,8 +7,12 @@
 
 #include <QImage>
 #include <QString>
+#include <cstdint>
 
 #include "PlatformQtApi.h"
 
-// A null image when the file is missing or no format can read it.
-PLATFORM_QT_API QImage ReadPicture(const QString& path);
+// A null image when the file is missing, no format can read it, or it is
+// refused as every reader refuses a file (no regular file, or more than
+// maxBytes, see FileBounds.h) before anything of it is read. A path of the
+// program's resources (":/...") names a picture built into the program.
+PLATFORM_QT_API QImage ReadPicture(const QString& path, uint64_t maxBytes);

@@ -10,6 +10,7 @@
 #include <QStringList>
 #include <cstdlib>
 
+#include "FileBounds.h"
 #include "FileUtil.h"
 #include "QtText.h"
 
@@ -28,9 +29,10 @@ std::string HomeDir() {
 // Creates the missing folders of the file's path (mode 0700) and the file
 // itself (mode 0600), so that QSettings, which keeps the mode of an existing
 // file when it rewrites it, never makes the file readable by others. True
-// when the path names a regular file: QSettings would wait for ever on a FIFO
-// and read a device without end, so anything else is a file that can be
-// neither read nor written, and is never opened.
+// when the path names a regular file within the settings' bound: QSettings
+// would wait for ever on a FIFO, read a device without end and take a huge
+// file whole, so anything else is a file that can be neither read nor
+// written, and is never opened.
 bool CreateFile(const std::string& path) {
   for (size_t slash = path.find('/', 1); slash != std::string::npos; slash = path.find('/', slash + 1)) {
     mkdir(path.substr(0, slash).c_str(), kFolderMode);
@@ -40,7 +42,7 @@ bool CreateFile(const std::string& path) {
     int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, kFileMode);
     if (fd >= 0) close(fd);
   }
-  return FileExists(path.c_str());
+  return RegularFileWithin(path.c_str(), kSettingsFileMaxBytes);
 }
 
 std::string Slashed(std::string s) {

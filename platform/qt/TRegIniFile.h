@@ -7,7 +7,9 @@
 // $DORV_REGISTRY when set (the tests point it at a temporary file), else
 // $XDG_CONFIG_HOME/dorv/registry.ini, else ~/.config/dorv/registry.ini,
 // created with mode 0600. Key paths and value names are kept exactly as
-// spelled, with "\" turned into "/".
+// spelled, with "\" turned into "/". A file that is no regular file, or one
+// larger than any settings file (FileBounds.h), is neither read nor written:
+// every value gives its default and a flush of changes fails.
 //
 // Texts are code page 932 in the program and UTF-8 in the file; paths are the
 // file system's bytes (UTF-8) on both sides. A value that cannot be carried

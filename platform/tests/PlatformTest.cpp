@@ -23,6 +23,9 @@ namespace {
 using testfiles::ReadBytes;
 using testfiles::WriteBytes;
 
+// Far above what the files of these tests hold.
+constexpr uint64_t kBound = 1 << 20;
+
 TEST(MessageBox, ScriptedPresenterRecordsAndAnswers) {
   ScriptedPresenter presenter;
   presenter.Answer(IDNO);
@@ -99,7 +102,7 @@ TEST(TextReader, ReadsAsWindowsTextMode) {
   std::string path = dir + "/t.txt";
   WriteBytes(path, std::string("one\r\ntwo\rx\nlong-line\n\x1A" "after\n"));
   TextReader reader;
-  ASSERT_TRUE(reader.Open(path.c_str()));
+  ASSERT_TRUE(reader.Open(path.c_str(), kBound));
   char buf[6];
   ASSERT_TRUE(reader.ReadLine(buf, sizeof buf));
   EXPECT_STREQ(buf, "one\n");
@@ -120,10 +123,10 @@ TEST(FileUtil, DataFilesAreFoundIgnoringCase) {
   WriteBytes(dir + "/WEPON.DAT", "x");
   EXPECT_EQ(ResolveDataPath((dir + "/wepon.dat").c_str()), dir + "/WEPON.DAT");
   EXPECT_EQ(ResolveDataPath((dir + "/none.dat").c_str()), dir + "/none.dat");
-  FILE* f = OpenDataFile((dir + "/Wepon.Dat").c_str());
+  FILE* f = OpenDataFile((dir + "/Wepon.Dat").c_str(), kBound);
   ASSERT_NE(f, nullptr);
   std::fclose(f);
-  EXPECT_EQ(OpenDataFile(dir.c_str()), nullptr);  // a folder is no data file
+  EXPECT_EQ(OpenDataFile(dir.c_str(), kBound), nullptr);  // a folder is no data file
   char byte = 0;
   size_t got = 0;
   EXPECT_EQ(ReadDataFileHead((dir + "/Wepon.Dat").c_str(), &byte, 1, got), DataFileRead::Read);
@@ -181,7 +184,7 @@ TEST(FileUtil, AStreamReadsThroughABlockingDescriptor) {
   testfiles::ScopedTempDir tmp("platform");
   const std::string path = tmp.Path() + "/stream.dat";
   WriteBytes(path, "abc");
-  for (FILE* f : {OpenRegularFile(path.c_str()), OpenDataFile(path.c_str())}) {
+  for (FILE* f : {OpenRegularFile(path.c_str(), kBound), OpenDataFile(path.c_str(), kBound)}) {
     ASSERT_NE(f, nullptr);
     EXPECT_EQ(fcntl(fileno(f), F_GETFL) & O_NONBLOCK, 0);
     EXPECT_EQ(std::fgetc(f), 'a');

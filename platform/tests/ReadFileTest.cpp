@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <cstring>
 #include <functional>
 #include <string>
 
@@ -26,6 +27,9 @@ using testfiles::EndsWithoutWaiting;
 using testfiles::ScopedTempDir;
 using testfiles::WriteBytes;
 
+// Far above what the files of these tests hold.
+constexpr uint64_t kBound = 1 << 20;
+
 // Each way of opening a file for reading; true when it took the file.
 struct Opener {
   const char* name;
@@ -39,12 +43,12 @@ bool Closed(FILE* f) {
 }
 
 const Opener kOpeners[] = {
-    {"OpenRegularFile", [](const std::string& p) { return Closed(OpenRegularFile(p.c_str())); }},
-    {"OpenDataFile", [](const std::string& p) { return Closed(OpenDataFile(p.c_str())); }},
+    {"OpenRegularFile", [](const std::string& p) { return Closed(OpenRegularFile(p.c_str(), kBound)); }},
+    {"OpenDataFile", [](const std::string& p) { return Closed(OpenDataFile(p.c_str(), kBound)); }},
     {"ReadWholeFile",
      [](const std::string& p) {
        std::string bytes;
-       return ReadWholeFile(p.c_str(), kAnyFileSize, bytes);
+       return ReadWholeFile(p.c_str(), kBound, bytes);
      }},
     {"ReadDataFileHead",
      [](const std::string& p) {
@@ -55,9 +59,10 @@ const Opener kOpeners[] = {
     {"TextReader",
      [](const std::string& p) {
        TextReader r;
-       return r.Open(p.c_str());
+       return r.Open(p.c_str(), kBound);
      }},
-    {"TIniFile", [](const std::string& p) { return TIniFile(p).Loaded(); }},
+    {"TIniFile", [](const std::string& p) { return TIniFile(p, kBound).Loaded(); }},
+    {"RegularFileWithin", [](const std::string& p) { return RegularFileWithin(p.c_str(), kBound); }},
 };
 
 class RegularFilesOnly : public ::testing::Test {
@@ -102,26 +107,85 @@ TEST_F(RegularFilesOnly, WhatIsNoRegularFileIsRefusedWithoutWaiting) {
 }
 
 TEST_F(RegularFilesOnly, AFileAboveTheBoundIsRefusedBeforeItIsRead) {
+  // Each way of opening a file that takes a bound; true when it took the file.
+  const struct {
+    const char* name;
+    std::function<bool(const std::string&, uint64_t)> opens;
+  } openers[] = {
+      {"OpenRegularFile", [](const std::string& p, uint64_t m) { return Closed(OpenRegularFile(p.c_str(), m)); }},
+      {"OpenDataFile", [](const std::string& p, uint64_t m) { return Closed(OpenDataFile(p.c_str(), m)); }},
+      {"ReadWholeFile",
+       [](const std::string& p, uint64_t m) {
+         std::string bytes;
+         return ReadWholeFile(p.c_str(), m, bytes);
+       }},
+      {"TextReader",
+       [](const std::string& p, uint64_t m) {
+         TextReader r;
+         return r.Open(p.c_str(), m);
+       }},
+      {"TIniFile", [](const std::string& p, uint64_t m) { return TIniFile(p, m).Loaded(); }},
+      {"RegularFileWithin", [](const std::string& p, uint64_t m) { return RegularFileWithin(p.c_str(), m); }},
+  };
   const std::string path = tmp_.Write("b.dat", std::string(100, 'x'));
+  // A sparse file of 2 GB takes no room; its size alone refuses it, at once.
+  const std::string huge = tmp_.File("huge.dat");
+  WriteBytes(huge, "1,2\r\n");
+  ASSERT_EQ(truncate(huge.c_str(), 2LL << 30), 0);
+  for (const auto& o : openers) {
+    EXPECT_TRUE(o.opens(path, 100)) << o.name;
+    EXPECT_FALSE(o.opens(path, 99)) << o.name;
+    EXPECT_FALSE(o.opens(huge, 1 << 20)) << o.name;
+  }
+
   std::string bytes;
   EXPECT_TRUE(ReadWholeFile(path.c_str(), 100, bytes));
   EXPECT_EQ(bytes, std::string(100, 'x'));
   EXPECT_FALSE(ReadWholeFile(path.c_str(), 99, bytes));
   EXPECT_TRUE(bytes.empty());
-  EXPECT_TRUE(Closed(OpenRegularFile(path.c_str(), 100)));
-  EXPECT_FALSE(Closed(OpenRegularFile(path.c_str(), 99)));
-  TextReader reader;
-  EXPECT_TRUE(reader.Open(path.c_str(), 100));
-  EXPECT_FALSE(reader.Open(path.c_str(), 99));
-
-  // A sparse file of 2 GB takes no room; its size alone refuses it, at once.
-  const std::string huge = tmp_.File("huge.dat");
-  WriteBytes(huge, "1,2\r\n");
-  ASSERT_EQ(truncate(huge.c_str(), 2LL << 30), 0);
-  EXPECT_FALSE(ReadWholeFile(huge.c_str(), 1 << 20, bytes));
-  EXPECT_FALSE(Closed(OpenDataFile(huge.c_str(), 1 << 20)));
   EXPECT_TRUE(ReadWholeFile(tmp_.Write("empty.dat", "").c_str(), 0, bytes));
   EXPECT_TRUE(bytes.empty());
+}
+
+// The size a file states when it is opened does not bound what a reader of
+// lines takes from it: a file that grows while it is read, or one of the proc
+// file system (which states 0), must end at the bound all the same, as a
+// failed read.
+TEST(TextReader, NoLineReaderReadsBeyondItsBound) {
+  ScopedTempDir tmp("bound");
+  const std::string growing = tmp.File("growing.txt");
+  const struct {
+    const char* what;
+    std::string path;
+    std::string grows;  // appended once the file is open
+    uint64_t bound;
+    bool whole;  // read to its end, not failed
+  } cases[] = {
+      {"a file that grows to its bound", growing, std::string(89, 'y') + "\n", 100, true},
+      {"a file that grows past its bound", growing, std::string(1000, 'y') + "\n", 100, false},
+      {"a file of the proc file system", "/proc/self/maps", "", 64, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    WriteBytes(growing, "123456789\n");
+    TextReader reader;
+    ASSERT_TRUE(reader.Open(c.path.c_str(), c.bound));
+    if (!c.grows.empty()) {
+      FILE* more = std::fopen(growing.c_str(), "ab");
+      ASSERT_NE(more, nullptr);
+      ASSERT_EQ(std::fwrite(c.grows.data(), 1, c.grows.size(), more), c.grows.size());
+      std::fclose(more);
+    }
+    uint64_t taken = 0;
+    char line[256];
+    while (reader.ReadLine(line, sizeof line)) taken += std::strlen(line);
+    EXPECT_LE(taken, c.bound);
+    EXPECT_EQ(!reader.Failed(), c.whole);
+    EXPECT_TRUE(reader.AtEnd());
+    if (c.whole) {
+      EXPECT_EQ(taken, c.bound);
+    }
+  }
 }
 
 TEST(PathForMessage, ShowsEachCharacterInTheMessagesCodePage) {

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "FileBounds.h"
 #include "TIniFile.h"
 #include "TestFiles.h"
 
@@ -27,7 +28,8 @@ TEST(TIniFile, FollowsTheWindowsRulesForNamesAndValues) {
       "Later=1\r\n"
       "[Timer]\n"
       "Splash=1500\n"
-      "Empty=\n"));
+      "Empty=\n"),
+               kThemeFileMaxBytes);
   ASSERT_TRUE(ini.Loaded());
   EXPECT_EQ(ini.ReadString("images", "SPLASH", "def"), "title.bmp");
   EXPECT_EQ(ini.ReadString("Color", "Splash_Title", ""), "0x00F08060");
@@ -47,14 +49,14 @@ TEST(TIniFile, FollowsTheWindowsRulesForNamesAndValues) {
 TEST(TIniFile, NamesAreComparedOnWholeCharacters) {
   // "ア" is 83 41 and "ャ" is 83 61: their second bytes are the letters A
   // and a, which must not be folded together. "ゾ" (83 5D) ends in "]".
-  TIniFile ini(WriteIni("[ア]\r\nキー=1\r\n[ゾ]\r\nv=2\r\n"));
+  TIniFile ini(WriteIni("[ア]\r\nキー=1\r\n[ゾ]\r\nv=2\r\n"), kThemeFileMaxBytes);
   EXPECT_EQ(ini.ReadInteger("ア", "キー", 0), 1);
   EXPECT_FALSE(ini.ValueExists("ャ", "キー"));
   EXPECT_EQ(ini.ReadInteger("ゾ", "V", 0), 2);
 }
 
 TEST(TIniFile, AMissingFileReadsAsEmpty) {
-  TIniFile ini("/nonexistent/folder/theme.ini");
+  TIniFile ini("/nonexistent/folder/theme.ini", kThemeFileMaxBytes);
   EXPECT_FALSE(ini.Loaded());
   EXPECT_EQ(ini.ReadString("Images", "Splash", "dorvtitle.bmp"), "dorvtitle.bmp");
   EXPECT_EQ(ini.ReadInteger("Timer", "Splash", 2000), 2000);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -31,11 +32,13 @@ struct ElfRecipe {
   uint64_t blockOffsetShift = 0;  // added to the version section's offset
   uint64_t blockSizeOverride = 0;
   uint8_t dataEncoding = 1;
+  uint64_t shentsize = 0;  // 0: the layout's own
+  uint64_t shnum = 3;      // entries past the three are empty
 };
 
 std::string MakeElf(const ElfRecipe& s) {
   const size_t headerSize = s.is64 ? 64 : 52;
-  const size_t shentsize = s.is64 ? 64 : 40;
+  const size_t shentsize = s.shentsize != 0 ? s.shentsize : (s.is64 ? 64 : 40);
   std::string names = std::string("\0.shstrtab\0", 11) + s.sectionName + '\0';
   std::string b(headerSize, '\0');
   b[0] = 0x7F;
@@ -63,9 +66,10 @@ std::string MakeElf(const ElfRecipe& s) {
     Put(b, at + (s.is64 ? 0x18 : 0x10), secs[i].offset, s.is64 ? 8 : 4);
     Put(b, at + (s.is64 ? 0x20 : 0x14), secs[i].size, s.is64 ? 8 : 4);
   }
+  b.resize(std::max<size_t>(b.size(), shoff + s.shnum * shentsize), '\0');
   Put(b, s.is64 ? 0x28 : 0x20, shoff, s.is64 ? 8 : 4);
   Put(b, s.is64 ? 0x3A : 0x2E, shentsize, 2);
-  Put(b, s.is64 ? 0x3C : 0x30, 3, 2);
+  Put(b, s.is64 ? 0x3C : 0x30, s.shnum, 2);
   Put(b, s.is64 ? 0x3E : 0x32, s.shstrndx, 2);
   return b;
 }
@@ -130,6 +134,11 @@ TEST(VersionBlock, DamagedOrForeignFilesHoldNoBlock) {
   add("wrong magic", [](ElfRecipe& s) { s.block = std::string("NOT-A-BLOCK\0x=y\0\0", 18); });
   add("unterminated entry", [](ElfRecipe& s) { s.block = std::string(kVersionBlockMagic) + '\0' + "a=b"; });
   add("entry without a value sign", [](ElfRecipe& s) { s.block = Block({"justtext"}); });
+  // Read whole, a table of 65535 entries of 65535 bytes takes 4 GB.
+  add("section headers larger than any ELF file's", [](ElfRecipe& s) {
+    s.shentsize = 65535;
+    s.shnum = 100;
+  });
   for (const auto& c : cases) {
     VersionBlock block;
     EXPECT_FALSE(LoadBytes(MakeElf(c.recipe), block)) << c.what;

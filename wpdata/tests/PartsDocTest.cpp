@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cstring>
 #include <fstream>
@@ -7,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "FileBounds.h"
 #include "LoaderFixture.h"
 #include "PackedField.h"
 #include "PartsDoc.h"
@@ -241,6 +243,28 @@ TEST_F(PartsDocTest, AFifoInPlaceOfTheDocumentIsRefusedAtOnce) {
   EXPECT_EQ(Field(info_.Docs[0]), nullptr);
   EXPECT_EQ(read, 0);
   EXPECT_EQ(Doc(ckComp, 0), nullptr);
+}
+
+// A document padded to its bound is still read; above it a document is
+// refused before it is read, as a missing one: no descriptions, no message.
+// One of 100 GB ended the editor at every start.
+TEST_F(PartsDocTest, ADocumentAboveItsBoundIsRefusedUnread) {
+  LoadWeapons({"射"});
+  const std::string path = dir_.File("partsdoc.dat");
+  for (const auto& c : testfiles::AroundBound(kPartsDocMaxBytes)) {
+    SCOPED_TRACE(c.what);
+    LoadCatalog(ckComp, {"CP"});  // fresh records, without a description yet
+    ASSERT_TRUE(testfiles::WriteSized(path, "○射 shoot\r\nCP            brain\r\n", c.size));
+    ASSERT_EQ(LoadWpAttribInfo(path.c_str(), &info_), c.read ? 1 : 0);
+    EXPECT_EQ(ReadDoc(path), 0);
+    if (c.read) {
+      EXPECT_STREQ(info_.Docs[0], "shoot");
+      EXPECT_STREQ(Doc(ckComp, 0), "brain");
+    } else {
+      EXPECT_EQ(Field(info_.Docs[0]), nullptr);
+      EXPECT_EQ(Doc(ckComp, 0), nullptr);
+    }
+  }
 }
 
 TEST_F(PartsDocTest, NothingIsWrittenIntoRecordsOfAReleasedPool) {

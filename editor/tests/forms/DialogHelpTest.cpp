@@ -24,12 +24,15 @@
 #include <QTextLayout>
 #include <QTreeWidget>
 #include <QWhatsThis>
+#include <unistd.h>
+
 #include <functional>
 #include <memory>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "FileBounds.h"
 #include "HelpService.h"
 #include "HelpViewer.h"
 #include "Libcom.h"
@@ -53,6 +56,7 @@
 #include "TFormWpList.h"
 #include "TFormWpOption.h"
 #include "TRegIniFile.h"
+#include "TestFiles.h"
 
 namespace {
 
@@ -523,6 +527,33 @@ TEST_F(DialogHelp, AboutPagesOpenInTheHelpWindowWhenTheDesktopCannot) {
   // Opened by the desktop, the pages need no help window; refused, they
   // show there.
   EXPECT_EQ(help.Pages(), (std::vector<std::string>{dir + "/Doc/support.htm", dir + "/Doc/credit.htm"}));
+}
+
+// A page padded to its bound still shows; above it a page is refused before
+// it is read and shows as a missing page does.
+TEST_F(HelpWindow, APageAboveItsBoundShowsAsAMissingPageDoes) {
+  testfiles::ScopedTempDir dir("help");
+  const auto shown = [](const std::string& page) {
+    HelpViewer viewer(page);
+    viewer.Contents();
+    THelpWindow* window = viewer.Window();
+    if (window == nullptr) return QStringLiteral("(no window)");
+    const QString text = window->isVisible() ? window->Browser->toPlainText() : QStringLiteral("(not shown)");
+    delete window;
+    return text;
+  };
+  const QString missing = shown(dir.File("missing.htm"));
+  const std::string page = dir.File("help.htm");
+  for (const auto& c : testfiles::AroundBound(kHelpPageMaxBytes)) {
+    SCOPED_TRACE(c.what);
+    ASSERT_TRUE(testfiles::WriteSized(page, "<html><body><a name=\"contents\"></a>The help</body></html><!--", c.size,
+                                      'x', "-->"));
+    const QString text = shown(page);
+    ASSERT_EQ(text.contains(QStringLiteral("The help")), c.read);
+    if (!c.read) {
+      EXPECT_EQ(text, missing);
+    }
+  }
 }
 
 TEST_F(HelpWindow, ShowsAnInstallationPage) {

@@ -5,7 +5,10 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QMenu>
+#include <QPlainTextEdit>
 #include <QToolButton>
+#include <unistd.h>
+
 #include <cstring>
 #include <filesystem>
 #include <memory>
@@ -16,11 +19,13 @@
 
 #include "../SampleFixture.h"
 #include "Captions.h"
+#include "FileBounds.h"
 #include "FirstRun.h"
 #include "Libraries.h"
 #include "QtText.h"
 #include "QuitRequest.h"
 #include "RegistryKeys.h"
+#include "TFormStartText.h"
 #include "TMainForm.h"
 #include "TRegIniFile.h"
 #include "TStatusRow.h"
@@ -148,6 +153,22 @@ struct TLoadCase {
   ScriptedFolderBrowser folders;
   ScriptedDialogRunner dialogs;
 };
+
+// A start text padded to its bound is still shown; above it a text is
+// refused before it is read, as a start text that cannot be read (which is
+// not shown).
+TEST(StartText, AFileAboveItsBoundIsNotShown) {
+  TestApplication();
+  testfiles::ScopedTempDir dir("start");
+  const std::string path = dir.File("start.txt");
+  for (const auto& c : testfiles::AroundBound(kStartTextMaxBytes)) {
+    SCOPED_TRACE(c.what);
+    ASSERT_TRUE(testfiles::WriteSized(path, "Put the game's files into the folder.\r\n", c.size, '-', "\r\n"));
+    TFormStartText start(path);
+    ASSERT_EQ(start.Loaded(), c.read);
+    EXPECT_EQ(start.MemoText->toPlainText().startsWith(QStringLiteral("Put the game's files")), c.read);
+  }
+}
 
 TEST_F(Startup, AFirstStartComesUpOnTheUsersCopyOfTheSampleDatabase) {
   std::string error;

@@ -2,14 +2,20 @@
 #include <QLabel>
 #include <QPixmap>
 #include <QTimer>
-#include <fstream>
+#include <unistd.h>
 
+#include <fstream>
+#include <string>
+#include <utility>
+
+#include "FileBounds.h"
 #include "ModulePath.h"
 #include "QtTestHarness.h"
 #include "RegistryKeys.h"
 #include "TFormSplash.h"
 #include "TIniFile.h"
 #include "TRegIniFile.h"
+#include "TestFiles.h"
 #include "TgData.h"
 
 namespace {
@@ -53,7 +59,7 @@ TEST_F(SplashTest, ThePictureComesByPathOrByNameFromTheImagesFolder) {
   } cases[] = {{own, own}, {"dorvtitle.bmp", ProgramDir() + "/Images/dorvtitle.bmp"}};
   for (const auto& c : cases) {
     Theme("[Images]\nSplash=" + c.value + "\n");
-    EXPECT_EQ(TFormSplash::PicturePath(TIniFile(registry.Dir() + "/theme.ini")), c.path);
+    EXPECT_EQ(TFormSplash::PicturePath(TIniFile(registry.Dir() + "/theme.ini", kThemeFileMaxBytes)), c.path);
   }
   Theme("[Images]\nSplash=" + own + "\n");
   auto* splash = new TFormSplash;
@@ -97,6 +103,36 @@ TEST_F(SplashTest, WithoutItsPictureTheWindowKeepsItsDesignedSize) {
   EXPECT_TRUE(splash->Timer1->isActive());
   EXPECT_EQ(splash->Title->palette().color(QPalette::WindowText), QColor(255, 0, 0));
   splash->close();
+}
+
+// A theme or a picture padded to its bound is still taken; above it a file is
+// refused before it is read, as a file that cannot be read: the theme's
+// defaults, the designed size without a picture. A theme of 20 GB took
+// minutes and gigabytes at every start.
+TEST_F(SplashTest, AThemeOrPictureAboveItsBoundIsTakenAsUnreadable) {
+  const std::string picture = registry.Dir() + "/own.png";
+  const std::string theme = "[Timer]\nSplash=1500\n[Images]\nSplash=" + picture + "\n";
+  // The timer and the size of the splash a theme and a picture of these
+  // sizes give.
+  const auto splashWith = [&](uint64_t themeSize, uint64_t pictureSize) {
+    QPixmap(100, 50).save(QString::fromStdString(picture), "PNG");
+    if (pictureSize > 0) {
+      EXPECT_EQ(truncate(picture.c_str(), static_cast<off_t>(pictureSize)), 0);
+    }
+    EXPECT_TRUE(testfiles::WriteSized(Theme(theme), theme, themeSize > 0 ? themeSize : theme.size()));
+    auto* splash = new TFormSplash;
+    const std::pair<int, QSize> made(splash->Timer1->interval(), splash->size());
+    splash->close();
+    return made;
+  };
+  for (const auto& c : testfiles::AroundBound(kThemeFileMaxBytes)) {
+    SCOPED_TRACE(std::string("theme ") + c.what);
+    ASSERT_EQ(splashWith(c.size, 0).first, c.read ? 1500 : 2000);
+  }
+  for (const auto& c : testfiles::AroundBound(kPictureMaxBytes)) {
+    SCOPED_TRACE(std::string("picture ") + c.what);
+    ASSERT_EQ(splashWith(0, c.size).second, c.read ? QSize(108, 58) : QSize(347, 232));
+  }
 }
 
 TEST_F(SplashTest, TheTimerEndsTheSplashAndTellsTheDataModule) {

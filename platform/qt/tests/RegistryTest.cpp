@@ -1,12 +1,15 @@
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <csignal>
 #include <fstream>
 #include <string>
 
+#include "FileBounds.h"
 #include "QtTestHarness.h"
 #include "TRegIniFile.h"
+#include "TestFiles.h"
 
 namespace {
 
@@ -116,6 +119,27 @@ TEST_F(RegistryTest, AFileWithAHandBrokenLineIsStillWrittenAndSaysSo) {
   setrlimit(RLIMIT_FSIZE, &old);
   signal(SIGXFSZ, oldHandler);
   EXPECT_FALSE(flushed);
+}
+
+// A settings file padded to its bound (a comment) is still read; above it a
+// file is neither read nor written, as a settings file that cannot be read:
+// every value gives its default, a flush of changes fails and the file stays
+// as it was.
+TEST_F(RegistryTest, AFileAboveItsBoundIsNeitherReadNorWritten) {
+  for (const auto& c : testfiles::AroundBound(kSettingsFileMaxBytes)) {
+    SCOPED_TRACE(c.what);
+    ASSERT_TRUE(testfiles::WriteSized(registry.Path(), "[Software]\nTest\\A=7\n;", c.size, 'x', "\n"));
+    {
+      TRegIniFile reg("Software\\Test");
+      ASSERT_EQ(reg.ReadInteger("", "A", 0), c.read ? 7 : 0);
+      if (c.read) continue;
+      reg.WriteInteger("", "A", 8);
+      EXPECT_FALSE(reg.Flush());
+    }
+    struct stat st;
+    ASSERT_EQ(stat(registry.Path().c_str(), &st), 0);
+    EXPECT_EQ(static_cast<uint64_t>(st.st_size), c.size);
+  }
 }
 
 TEST_F(RegistryTest, PathsKeepTheirBytes) {
