@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QRegularExpression>
 #include <QPlainTextEdit>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -324,6 +325,8 @@ QString FieldLabel(const QWidget* control) {
   for (const QLabel* label : control->window()->findChildren<QLabel*>()) {
     if (label->buddy() != control) continue;
     QString text = label->text();
+    // A shortcut shown in brackets after the name, "口調(&T)", is no part of it.
+    text.remove(QRegularExpression(QStringLiteral("[(（]&[^&][)）]\\s*[:：]?\\s*$")));
     text.replace(QStringLiteral("&&"), QStringLiteral("\x01")).remove(QLatin1Char('&'));
     text.replace(QLatin1Char('\x01'), QLatin1Char('&'));
     text = text.trimmed();

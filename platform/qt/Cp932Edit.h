@@ -43,6 +43,10 @@ PLATFORM_QT_API int Cp932MemoBytes(const QString& text);
 // invalid, so the edit undoes it; of a change that does not fit `maxBytes`
 // (negative: no limit), the characters just typed or pasted (those before
 // the cursor) are cut until it fits; double quotes are dropped when refused.
+// The edit undoes only a change to a text it held valid: a text the program
+// puts in that already holds such a character would let the next one typed
+// through as well, so the program never does (its texts come from code page
+// 932, or are refused when read); the store helper still refuses it.
 class PLATFORM_QT_API Cp932TextValidator : public QValidator {
   Q_OBJECT
 

@@ -373,7 +373,7 @@ TEST(StoreHelpers, ACharacterWithoutACodePage932FormIsRefusedNamingTheFieldAtThe
        "ＤＯＲＶ警告メッセージ", "「プロフィール」にシフトJISにない文字 (U+00F1) があります。この文字を消してください。",
        "ＤＯＲＶ警告メッセージ"},
       {"StoreText", &StoreText, combo, QStringLiteral("\u00F1"), QStringLiteral("\u00F1"), nullptr,
-       "「口調(T)」にシフトJISにない文字 (U+00F1) があります。この文字を消してください。", "設定"},
+       "「口調」にシフトJISにない文字 (U+00F1) があります。この文字を消してください。", "設定"},
       {"StoreText", &StoreText, bare, QStringLiteral("x\u00F1"), QStringLiteral("\u00F1"), nullptr,
        "シフトJISにない文字 (U+00F1) は入力できません。この文字を消してください。", "設定"},
   };
