@@ -424,6 +424,7 @@ TEST_F(SampleShop, EveryCatalogueHasBlueAndOrdinaryRows) {
 // Levels spread as a game's catalogues do, so that every frame has engines
 // to carry and every computer disks to run.
 TEST_F(SampleShop, EveryFrameTakesAnEngineAndEveryComputerADisk) {
+  // The catalogues span what the README promises of the sample.
   int32_t minLevel = 99, maxLevel = 0, minPower = 9999, maxPower = 0;
   for (int32_t i = 0; i < PartCount(pkEngine); ++i) {
     const int32_t power = static_cast<const TEngineData*>(PartRecord(pkEngine, i))->Power;
@@ -434,7 +435,6 @@ TEST_F(SampleShop, EveryFrameTakesAnEngineAndEveryComputerADisk) {
     const int32_t level = static_cast<const TFrameData*>(PartRecord(pkFrame, i))->Level;
     minLevel = std::min(minLevel, level);
     maxLevel = std::max(maxLevel, level);
-    EXPECT_LE(minPower, level * 100) << "frame " << i << " takes no engine";
   }
   EXPECT_LE(minLevel, 4);
   EXPECT_GE(maxLevel, 16);
@@ -448,6 +448,42 @@ TEST_F(SampleShop, EveryFrameTakesAnEngineAndEveryComputerADisk) {
   for (size_t level = 1; level <= 6; ++level) {
     EXPECT_TRUE(compLevels[level]) << "no computer of level " << level;
     EXPECT_TRUE(diskLevels[level]) << "no disk of level " << level;
+  }
+
+  // With money and the value ceiling out of the way, the dialogs' own rules
+  // let every frame take some engine, and every computer some disk.
+  gData->CrInitial = gData->CrMax = kMaxCredit;
+  const auto admitsSome = [this](TPartKind kind) {
+    for (int32_t j = 0; j < PartCount(kind); ++j) {
+      if (RowAdmitted(kind, j, TPartChoice())) return true;
+    }
+    return false;
+  };
+  for (int32_t i = 0; i < PartCount(pkFrame); ++i) {
+    gData->NewDesign();
+    ASSERT_TRUE(BuyPart(pkFrame, PartName(pkFrame, i))) << Recipe();
+    EXPECT_TRUE(admitsSome(pkEngine)) << "frame " << PartName(pkFrame, i) << " takes no engine";
+  }
+  gData->NewDesign();
+  int32_t strongest = 0;
+  for (int32_t j = 1; j < PartCount(pkEngine); ++j) {
+    if (static_cast<const TEngineData*>(PartRecord(pkEngine, j))->Power >
+        static_cast<const TEngineData*>(PartRecord(pkEngine, strongest))->Power) {
+      strongest = j;
+    }
+  }
+  int32_t highest = 0;
+  for (int32_t i = 1; i < PartCount(pkFrame); ++i) {
+    if (static_cast<const TFrameData*>(PartRecord(pkFrame, i))->Level >
+        static_cast<const TFrameData*>(PartRecord(pkFrame, highest))->Level) {
+      highest = i;
+    }
+  }
+  ASSERT_TRUE(BuyPart(pkFrame, PartName(pkFrame, highest))) << Recipe();
+  ASSERT_TRUE(BuyPart(pkEngine, PartName(pkEngine, strongest))) << Recipe();
+  for (int32_t i = 0; i < PartCount(pkComp); ++i) {
+    ASSERT_TRUE(BuyPart(pkComp, PartName(pkComp, i))) << Recipe();
+    EXPECT_TRUE(admitsSome(pkDisk)) << "computer " << PartName(pkComp, i) << " takes no disk";
   }
 }
 
