@@ -39,9 +39,6 @@ enum TPage { pgGeneral = 0, pgTeams = 1, pgFiles = 2 };
 constexpr int kShortText = sizeof(TTeamInf::Comment) - 1;
 constexpr int kProfileText = sizeof(TTeamInf::Profile) - 1;
 
-// A registered file's team, the built-in one for a number out of range.
-int32_t TeamInRange(int32_t team) { return team >= 0 && team < kTeamCount ? team : 0; }
-
 QLineEdit* NumberEdit(QWidget* parent, const char* name) {
   auto* edit = new QLineEdit(parent);
   edit->setObjectName(QString::fromLatin1(name));
@@ -409,7 +406,7 @@ void TFormConfigure::FillRegist() {
     item->setText(0, QString::number(i + 1));
     item->setTextAlignment(0, Qt::AlignRight | Qt::AlignVCenter);
     item->setText(1, PathText(Settings.RegistFiles[i]));
-    item->setText(2, used ? cp932::FieldToQString(Settings.Teams[TeamInRange(team)].Comment) : QString());
+    item->setText(2, used ? cp932::FieldToQString(Settings.Teams[KnownTeam(team)].Comment) : QString());
   }
   ListRegist->setCurrentItem(ListRegist->topLevelItem(row >= 0 ? row : 0));
   ShowRegistRow();
@@ -426,7 +423,7 @@ void TFormConfigure::ShowRegistRow() {
   const int32_t team = row >= 0 ? Settings.RegistTeams[row] : 0;
   {
     const QSignalBlocker blocker(ComboRegistTeam);
-    ComboRegistTeam->setCurrentIndex(TeamInRange(team));
+    ComboRegistTeam->setCurrentIndex(KnownTeam(team));
   }
   ComboRegistTeam->setEnabled(used);
   ButtonRegistFile->setEnabled(row >= 0);
@@ -446,7 +443,7 @@ void TFormConfigure::ButtonRegistFileClick() {
     form.FileName = current.mid(slash + 1);
   } else {
     const int32_t team = Settings.RegistTeams[row];
-    form.Folder = PathText(Settings.Teams[TeamInRange(team)].AkDir);
+    form.Folder = PathText(Settings.Teams[KnownTeam(team)].AkDir);
   }
   form.ExtIndex = Settings.ExtIndex;
   form.FormInitial();
@@ -478,7 +475,7 @@ void TFormConfigure::MoveRegist(int step) {
 
 void TFormConfigure::ComboRegistTeamChange(int team) {
   const int row = RegistRow();
-  if (row < 0 || team < 0 || team >= kTeamCount) return;
+  if (row < 0 || !IsTeamNumber(team)) return;
   Settings.RegistTeams[row] = team;
   FillRegist();
 }

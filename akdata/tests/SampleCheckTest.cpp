@@ -1,8 +1,10 @@
-// The sample designs: their folder, the rules of the part dialogs they keep,
-// and the design check on each, as the editor runs it after loading a
-// team's data.
+// The sample designs: their folder and the design check on each, as the
+// editor runs it after loading a team's data. The rules of the part dialogs
+// and the repair charged on opening are the editor's, and are checked on the
+// same designs by the editor's core tests.
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -26,18 +28,6 @@ std::string LastLine(const std::string& report) {
   while (EndsWith(r, "\r\n")) r.resize(r.size() - 2);
   const size_t at = r.rfind("\r\n");
   return at == std::string::npos ? r : r.substr(at + 2);
-}
-
-// What the editor charges for the repair when it opens a design: the frame's
-// price times the lost durability over the whole.
-int32_t RepairCost(const TAkData& ak) {
-  if (ak.FramePrice <= 0) return 0;
-  int32_t damage = 0, total = 0;
-  for (int i = 0; i < 6; ++i) {
-    damage += ak.FrameMaxDurability[i] - ak.FrameDurability[i];
-    total += ak.FrameMaxDurability[i];
-  }
-  return total == 0 ? 0 : ak.FramePrice * damage / total;
 }
 
 class SampleCheck : public loadertest::LoaderTest {
@@ -87,23 +77,15 @@ TEST(SampleDesignFolder, HoldsTheDesignsAndNothingElse) {
   }
 }
 
-// Every sample design keeps the rules of the part dialogs, as a design built
-// in the editor does: engine power within the frame level x 100, plates
-// within the frame level, the disk within the computer's level, the weight
-// within the engine power, and money left after the repair on opening.
-TEST_F(SampleCheck, EveryDesignKeepsTheBuyRules) {
+// Every sample design has bought the frame and the engine that the rules of
+// the part dialogs measure the other parts by, whatever else it lacks.
+TEST_F(SampleCheck, EveryDesignHasBoughtItsFrameAndEngine) {
   for (const char* file : kDesigns) {
     Load(file);
     SCOPED_TRACE(file);
-    ASSERT_GT(ak_.FramePrice, 0);
-    ASSERT_GT(ak_.EnginePrice, 0);
-    EXPECT_LE(ak_.EnginePower, ak_.FrameLevel * 100);
-    for (int i = 0; i < 6; ++i) EXPECT_LE(ak_.ArmorPlates[i], ak_.FrameLevel) << "body part " << i;
-    if (ak_.DiskPrice > 0) {
-      EXPECT_LE(ak_.DiskLevel, ak_.CompLevel);
-    }
-    EXPECT_LE(ak_.Weight, ak_.EnginePower);
-    EXPECT_GE(ak_.MoneyLeft - RepairCost(ak_), 0);
+    CheckMustItem(&ak_);
+    EXPECT_EQ(ak_.MustFlags[miFrame], 1);
+    EXPECT_EQ(ak_.MustFlags[miEngine], 1);
   }
 }
 
@@ -184,14 +166,13 @@ TEST_F(SampleCheck, AFrameOfAnotherWeightFailsTheCheckAndIsFlagged) {
   EXPECT_EQ(flags[0], 1);
 }
 
-// Opening it charges the repair of its frame; the check does not look at the
-// damage.
-TEST_F(SampleCheck, TheDamagedDesignPassesAndCostsItsRepair) {
+// Its frame has lost durability, which the check does not look at (the
+// editor charges the repair when it opens the design).
+TEST_F(SampleCheck, TheDamagedDesignPassesTheCheck) {
   std::string report;
   EXPECT_EQ(Check("damaged.dat", report), 0) << report;
   EXPECT_EQ(ak_.FramePrice, 1800);
-  EXPECT_EQ(RepairCost(ak_), 180);
-  EXPECT_GE(ak_.MoneyLeft, 180);
+  EXPECT_NE(std::memcmp(ak_.FrameDurability, ak_.FrameMaxDurability, sizeof ak_.FrameDurability), 0);
 }
 
 // Its stored value is not the price of its parts: the editor warns on opening

@@ -193,7 +193,7 @@ std::string ReopenPath(int32_t tag) {
 int32_t ReopenTeam(int32_t tag) {
   if (tag < 0 || tag >= 2 * kFileListSize) return 0;
   const int32_t team = gData->FileTeamIdx[tag];
-  if (team < 0 || team >= kTeamCount || gData->Teams[team].Comment[0] == '\0') return 0;
+  if (!IsTeamNumber(team) || gData->Teams[team].Comment[0] == '\0') return 0;
   return team;
 }
 

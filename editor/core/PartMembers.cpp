@@ -3,6 +3,8 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <type_traits>
+#include <utility>
 
 #include "Arith32.h"
 #include "Captions.h"
@@ -27,15 +29,117 @@ bool Occurs(const std::string& part, const std::string& text) {
   return !part.empty() && cp932::Find(text.c_str(), part.c_str()) >= 0;
 }
 
-// Fields by byte offset, in the design or in a catalogue record: an int32
-// figure, or a text of `Size` bytes. kNone: the part has no such field (the
-// disk weighs nothing).
-constexpr size_t kNone = SIZE_MAX;
+// Fields of the design or of a catalogue record by byte offset. The records
+// are packed, so a figure may stand at any address and is copied in and out
+// of its bytes; what keeps that right is that the offset names a field of
+// exactly the type copied. A field is therefore made only from the field
+// itself (the macros below), with its declared type checked at compile time:
+// a field of another width or signedness, a text or a pointer where a figure
+// is read does not compile, and no bare offset converts into a field.
+template <typename T>
+class TField {
+ public:
+  // No field.
+  constexpr TField() = default;
 
-struct TText {
-  size_t At;
-  size_t Size;
+  template <typename Declared>
+  static constexpr TField Of(size_t at) {
+    static_assert(std::is_same<Declared, T>::value, "the field is declared with another type than the one read here");
+    return TField(at);
+  }
+
+  constexpr bool Present() const { return at_ != kAbsent; }
+  // The n-th of a run of fields of type T starting here (an array's
+  // elements).
+  constexpr TField Next(int32_t n) const { return TField(at_ + static_cast<size_t>(n) * sizeof(T)); }
+
+  T Read(const void* base) const {
+    T value;
+    std::memcpy(&value, static_cast<const unsigned char*>(base) + at_, sizeof value);
+    return value;
+  }
+  void Write(void* base, const T& value) const {
+    std::memcpy(static_cast<unsigned char*>(base) + at_, &value, sizeof value);
+  }
+
+ private:
+  static constexpr size_t kAbsent = SIZE_MAX;
+  constexpr explicit TField(size_t at) : at_(at) {}
+  size_t at_ = kAbsent;
 };
+
+// A 32-bit figure, and a record's description line (a pointer that may be
+// null).
+using TFigure = TField<int32_t>;
+using TDocField = TField<char*>;
+
+// A text of the field's whole width.
+class TText {
+ public:
+  constexpr TText() = default;
+
+  template <typename Declared>
+  static constexpr TText Of(size_t at) {
+    static_assert(std::is_array<Declared>::value && std::rank<Declared>::value == 1 &&
+                      std::is_same<std::remove_extent_t<Declared>, char>::value,
+                  "a text field is an array of char");
+    return TText(at, sizeof(Declared));
+  }
+
+  constexpr bool Present() const { return size_ != 0; }
+  const char* In(const void* base) const { return static_cast<const char*>(base) + at_; }
+  char* In(void* base) const { return static_cast<char*>(base) + at_; }
+  constexpr size_t Size() const { return size_; }
+
+ private:
+  constexpr TText(size_t at, size_t size) : at_(at), size_(size) {}
+  size_t at_ = 0;
+  size_t size_ = 0;
+};
+
+// Consecutive figures copied from a record into the design: one figure, or
+// an array into an array of the same length, its count taken from the
+// arrays.
+class TFigureCopy {
+ public:
+  constexpr TFigureCopy() = default;
+
+  template <typename From, typename To>
+  static constexpr TFigureCopy Of(size_t from, size_t to) {
+    static_assert(sizeof(From) == sizeof(To), "a copy joins fields of the same length");
+    return TFigureCopy(TFigure::Of<std::remove_extent_t<From>>(from), TFigure::Of<std::remove_extent_t<To>>(to),
+                       static_cast<int32_t>(sizeof(From) / sizeof(int32_t)));
+  }
+
+  // Copies the figures of record r into the design ak.
+  void Apply(const void* r, TAkData& ak) const {
+    for (int32_t k = 0; k < count_; ++k) to_.Next(k).Write(&ak, from_.Next(k).Read(r));
+  }
+
+ private:
+  constexpr TFigureCopy(TFigure from, TFigure to, int32_t count) : from_(from), to_(to), count_(count) {}
+  TFigure from_;
+  TFigure to_;
+  int32_t count_ = 0;
+};
+
+// The declared type of `field` (a member, or an element of an array member)
+// of `type`.
+#define DECLARED(type, field) std::remove_reference_t<decltype(std::declval<type&>().field)>
+// A figure, a text, the description line of a record of `type`; a figure or
+// text of the design; a copy of a record's figure(s) into the design's.
+#define REC(type, field) TFigure::Of<DECLARED(type, field)>(offsetof(type, field))
+#define REC_TEXT(type, field) TText::Of<DECLARED(type, field)>(offsetof(type, field))
+#define REC_DOC(type) TDocField::Of<DECLARED(type, Doc)>(offsetof(type, Doc))
+#define AK(field) REC(TAkData, field)
+#define AK_TEXT(field) REC_TEXT(TAkData, field)
+// The first byte of a span of the design's fields.
+#define AK_AT(field) offsetof(TAkData, field)
+#define COPY(type, from, to) \
+  TFigureCopy::Of<DECLARED(type, from), DECLARED(TAkData, to)>(offsetof(type, from), offsetof(TAkData, to))
+
+// No such field: the part has none (the disk weighs nothing).
+constexpr TFigure kNone{};
 
 // Catalogue price and weight of a record.
 struct TPriceWeight {
@@ -43,43 +147,31 @@ struct TPriceWeight {
   int32_t Weight = 0;
 };
 
-int32_t FigureAt(const void* base, size_t at) {
-  int32_t value;
-  std::memcpy(&value, static_cast<const unsigned char*>(base) + at, sizeof value);
-  return value;
-}
-
-void SetFigureAt(void* base, size_t at, int32_t value) {
-  std::memcpy(static_cast<unsigned char*>(base) + at, &value, sizeof value);
-}
-
 // A text up to its first zero.
-std::string TextAt(const void* base, TText text) {
-  return cp932::FieldText(static_cast<const char*>(base) + text.At, text.Size);
-}
+std::string TextAt(const void* base, TText text) { return cp932::FieldText(text.In(base), text.Size()); }
 
 // A text field overwritten in its whole width: the text, then zero bytes.
 void SetTextAt(void* base, TText field, const std::string& text) {
-  cp932::StoreField(static_cast<char*>(base) + field.At, field.Size, text.c_str(), text.size());
+  cp932::StoreField(field.In(base), field.Size(), text.c_str(), text.size());
 }
 
 // The fitted part's fields in the design.
 struct TDesignFields {
   TText Name;
-  size_t Price;
-  size_t Weight;
+  TFigure Price;
+  TFigure Weight;
 };
 
-// A record's price, weight and description (a char* that may be null).
+// A record's price, weight and description.
 struct TRecordFields {
-  size_t Price;
-  size_t Weight;
-  size_t Doc;
+  TFigure Price;
+  TFigure Weight;
+  TDocField Doc;
 };
 
 // A figure of the list line, right-aligned in its width.
 struct TColumn {
-  size_t Field;
+  TFigure Field;
   int32_t Width;
 };
 
@@ -92,17 +184,10 @@ struct TLineFormat {
 // The special class, shown in blue: a figure above a bound, one of the last
 // rows of the list, or a name that holds a mark.
 struct TBlueRule {
-  size_t Field;
+  TFigure Field;
   int32_t Above;
   int32_t LastRows;
   const char* Mark;
-};
-
-// Count consecutive figures copied from a record into the design.
-struct TFigureCopy {
-  size_t From;
-  size_t To;
-  int32_t Count;
 };
 
 // A record's text copied into a text field of the design.
@@ -123,12 +208,12 @@ bool EngineCarriesFrame(const TAkData& ak, const void* r, int32_t weight) {
 }
 // An engine carries with its own power, within what the frame admits.
 bool EngineCarriesItself(const TAkData&, const void* r, int32_t weight) {
-  const int32_t power = FigureAt(r, offsetof(TEngineData, Power));
+  const int32_t power = REC(TEngineData, Power).Read(r);
   return weight <= power && power <= FramePowerLimit();
 }
 // A disk weighs nothing; it needs a computer of its level.
 bool ComputerRunsDisk(const TAkData& ak, const void* r, int32_t) {
-  return FigureAt(r, offsetof(TDiskData, Level)) <= ak.CompLevel;
+  return REC(TDiskData, Level).Read(r) <= ak.CompLevel;
 }
 
 void Warn(void* owner, const char* text) {
@@ -190,9 +275,9 @@ struct TPartRow {
   TLineFormat Line;
   // What a purchase writes besides name, price and weight; StartField takes
   // the start time chosen in the dialog.
-  TFigureCopy Figures[4];  // up to the first of count 0
-  TTextCopy Text;          // none when its size is 0
-  size_t StartField;
+  TFigureCopy Figures[4];  // the rest copy nothing
+  TTextCopy Text;          // none when left empty
+  TFigure StartField;
   // After a purchase: what the new part no longer supports is sold (null:
   // nothing to check).
   void (*SellBeyond)(void* owner);
@@ -200,9 +285,6 @@ struct TPartRow {
   void (*Sell)();
 };
 
-#define AK(field) offsetof(TAkData, field)
-#define AK_TEXT(field) TText{offsetof(TAkData, field), sizeof(TAkData::field)}
-#define REC(type, field) offsetof(type, field)
 
 // One row per kind, its lines in the order of TPartRow: the member; the blue
 // rule and the engine's test; the design's name, price and weight fields and
@@ -214,87 +296,90 @@ constexpr TPartRow kRows[pkCount] = {
     {{ckFrame, "DlgFrame", "ムーバルフレーム (%d 種類)",
       "      形式        価格  重量  回避  頭部  腕部  胴部  脚部 レベル", false, true, true},
      {REC(TFrameData, Level), 12, 3, nullptr}, EngineCarriesFrame,
-     {AK_TEXT(FrameName), AK(FramePrice), AK(FrameWeight)}, AK(FrameName), AK(CompModel),
-     {REC(TFrameData, Price), REC(TFrameData, Weight), REC(TFrameData, Doc)},
+     {AK_TEXT(FrameName), AK(FramePrice), AK(FrameWeight)}, AK_AT(FrameName), AK_AT(CompModel),
+     {REC(TFrameData, Price), REC(TFrameData, Weight), REC_DOC(TFrameData)},
      {"%-16s",
       {{REC(TFrameData, Price), 6}, {REC(TFrameData, Weight), 6}, {REC(TFrameData, Evasion), 5},
        {REC(TFrameData, Durability[bpHead]), 6}, {REC(TFrameData, Durability[bpLeftArm]), 6},
        {REC(TFrameData, Durability[bpTorso]), 6}, {REC(TFrameData, Durability[bpLeftLeg]), 6},
        {REC(TFrameData, Level), 5}}},
-     {{REC(TFrameData, Evasion), AK(FrameEvasion), 1},
-      {REC(TFrameData, Durability), AK(FrameMaxDurability), kBodyParts},
-      {REC(TFrameData, Durability), AK(FrameDurability), kBodyParts},
-      {REC(TFrameData, Level), AK(FrameLevel), 1}},
+     {COPY(TFrameData, Evasion, FrameEvasion), COPY(TFrameData, Durability, FrameMaxDurability),
+      COPY(TFrameData, Durability, FrameDurability), COPY(TFrameData, Level, FrameLevel)},
      {}, kNone, SellBeyondFrame, nullptr},
 
     {{ckEngine, "DlgEngine", "エンジン (%d 種類)", "        形式          価格    重量    パワー", false, true, true},
      {REC(TEngineData, Power), 1200, 0, nullptr}, EngineCarriesItself,
-     {AK_TEXT(EngineName), AK(EnginePrice), AK(EngineWeight)}, AK(EngineName), AK(ArmorName),
-     {REC(TEngineData, Price), REC(TEngineData, Weight), REC(TEngineData, Doc)},
+     {AK_TEXT(EngineName), AK(EnginePrice), AK(EngineWeight)}, AK_AT(EngineName), AK_AT(ArmorName),
+     {REC(TEngineData, Price), REC(TEngineData, Weight), REC_DOC(TEngineData)},
      {"　　%-14s", {{REC(TEngineData, Price), 8}, {REC(TEngineData, Weight), 8}, {REC(TEngineData, Power), 8}}},
-     {{REC(TEngineData, Power), AK(EnginePower), 1}}, {}, kNone, nullptr, nullptr},
+     {COPY(TEngineData, Power, EnginePower)}, {}, kNone, nullptr, nullptr},
 
     {{ckComp, "DlgComp", "コンピュータ (%d 種類)", "       名称           価格    重量   レベル", false, false, false},
      {REC(TCompData, Level), 4, 0, nullptr}, EngineCarries,
      {AK_TEXT(CompModel), AK(CompPrice), AK(CompWeight)}, 0, 0,
-     {REC(TCompData, Price), REC(TCompData, Weight), REC(TCompData, Doc)},
+     {REC(TCompData, Price), REC(TCompData, Weight), REC_DOC(TCompData)},
      {"%-18s", {{REC(TCompData, Price), 8}, {REC(TCompData, Weight), 8}, {REC(TCompData, Level), 6}}},
-     {{REC(TCompData, Level), AK(CompLevel), 1}}, {}, kNone, SellBeyondComputer, nullptr},
+     {COPY(TCompData, Level, CompLevel)}, {}, kNone, SellBeyondComputer, nullptr},
 
     {{ckDisk, "DlgDisk", "ミッションディスク (%d 種類)",
       "          形式         価格  攻撃修正  回避修正  レベル", true, false, true},
      {kNone, 0, 3, nullptr}, ComputerRunsDisk,
      {AK_TEXT(DiskName), AK(DiskPrice), kNone}, 0, 0,
-     {REC(TDiskData, Price), kNone, REC(TDiskData, Doc)},
+     {REC(TDiskData, Price), kNone, REC_DOC(TDiskData)},
      {"%-20s",
       {{REC(TDiskData, Price), 7}, {REC(TDiskData, AttackMod), 9}, {REC(TDiskData, EvasionMod), 9},
        {REC(TDiskData, Level), 9}}},
-     {{REC(TDiskData, Level), AK(DiskLevel), 1}, {REC(TDiskData, AttackMod), AK(DiskAttack), 1},
-      {REC(TDiskData, EvasionMod), AK(DiskEvasion), 1}},
+     {COPY(TDiskData, Level, DiskLevel), COPY(TDiskData, AttackMod, DiskAttack),
+      COPY(TDiskData, EvasionMod, DiskEvasion)},
      {}, kNone, nullptr, ClearDisk},
 
     {{ckSensor, "DlgSensor", "センサー (%d 種類)",
       "            名称             価格    重量 攻撃修正 回避修正", true, true, true},
      {kNone, 0, 0, kSpecialSensor}, EngineCarries,
-     {AK_TEXT(SensorName), AK(SensorPrice), AK(SensorWeight)}, AK(SensorName), AK(MoveName),
-     {REC(TSenData, Price), REC(TSenData, Weight), REC(TSenData, Doc)},
+     {AK_TEXT(SensorName), AK(SensorPrice), AK(SensorWeight)}, AK_AT(SensorName), AK_AT(MoveName),
+     {REC(TSenData, Price), REC(TSenData, Weight), REC_DOC(TSenData)},
      {"%-24s",
       {{REC(TSenData, Price), 8}, {REC(TSenData, Weight), 8}, {REC(TSenData, AttackMod), 8},
        {REC(TSenData, EvasionMod), 8}}},
-     {{REC(TSenData, AttackMod), AK(SensorAttack), 1}, {REC(TSenData, EvasionMod), AK(SensorEvasion), 1}},
-     {{REC(TSenData, Type), sizeof(TSenData::Type)}, AK_TEXT(SensorType)}, kNone,
+     {COPY(TSenData, AttackMod, SensorAttack), COPY(TSenData, EvasionMod, SensorEvasion)},
+     {REC_TEXT(TSenData, Type), AK_TEXT(SensorType)}, kNone,
      nullptr, [] { gData->ResetSensor(); }},
 
     {{ckMove, "DlgMove", "補助推進装置 (%d 種類)",
       "           名称            価格    重量   攻撃   回避   増加移動量", true, false, true},
      {kNone, 0, 0, kSpecialSensor}, EngineCarries,
      {AK_TEXT(MoveName), AK(MovePrice), AK(MoveWeight)}, 0, 0,
-     {REC(TMoveData, Price), REC(TMoveData, Weight), REC(TMoveData, Doc)},
+     {REC(TMoveData, Price), REC(TMoveData, Weight), REC_DOC(TMoveData)},
      {"%-24s",
       {{REC(TMoveData, Price), 6}, {REC(TMoveData, Weight), 8}, {REC(TMoveData, AttackMod), 7},
        {REC(TMoveData, EvasionMod), 7}, {REC(TMoveData, MoveUp), 8}}},
-     {{REC(TMoveData, AttackMod), AK(MoveAttack), 1}, {REC(TMoveData, EvasionMod), AK(MoveEvasion), 1},
-      {REC(TMoveData, MoveUp), AK(MoveAmount), 1}},
+     {COPY(TMoveData, AttackMod, MoveAttack), COPY(TMoveData, EvasionMod, MoveEvasion),
+      COPY(TMoveData, MoveUp, MoveAmount)},
      {}, kNone, nullptr, [] { gData->ResetMove(); }},
 
     {{ckEsc, "DlgEscape", "脱出装置 (%d 種類)", "         名称          価格    重量   脱出修正", true, false, false},
      {kNone, 0, 0, kSelfDestruct}, EngineCarries,
      {AK_TEXT(EscName), AK(EscPrice), AK(EscWeight)}, 0, 0,
-     {REC(TEscData, Price), REC(TEscData, Weight), REC(TEscData, Doc)},
+     {REC(TEscData, Price), REC(TEscData, Weight), REC_DOC(TEscData)},
      {"%-18s", {{REC(TEscData, Price), 8}, {REC(TEscData, Weight), 8}, {REC(TEscData, EscapeMod), 8}}},
-     {{REC(TEscData, EscapeMod), AK(EscRate), 1}}, {}, kNone, nullptr, [] { gData->ResetEscape(); }},
+     {COPY(TEscData, EscapeMod, EscRate)}, {}, kNone, nullptr, [] { gData->ResetEscape(); }},
 
     {{ckTurbo, "DlgTurbo", "反応増幅装置 (%d 種類)", "         名称         価格    重量   増幅量", true, false, false},
      {kNone, 0, 1, nullptr}, EngineCarries,
      {AK_TEXT(TurboName), AK(TurboPrice), AK(TurboWeight)}, 0, 0,
-     {REC(TTurboData, Price), REC(TTurboData, Weight), REC(TTurboData, Doc)},
+     {REC(TTurboData, Price), REC(TTurboData, Weight), REC_DOC(TTurboData)},
      {"%-18s", {{REC(TTurboData, Price), 8}, {REC(TTurboData, Weight), 8}, {REC(TTurboData, Amount), 8}}},
-     {{REC(TTurboData, Amount), AK(TurboAmount), 1}}, {}, AK(TurboStart), nullptr, [] { gData->ResetTurbo(); }},
+     {COPY(TTurboData, Amount, TurboAmount)}, {}, AK(TurboStart), nullptr, [] { gData->ResetTurbo(); }},
 };
 
-#undef AK
+#undef COPY
+#undef AK_AT
 #undef AK_TEXT
+#undef AK
+#undef REC_DOC
+#undef REC_TEXT
 #undef REC
+#undef DECLARED
 
 // The saved fields fit TSavedPart.
 constexpr bool SavedFieldsFit() {
@@ -308,7 +393,7 @@ static_assert(SavedFieldsFit(), "a part's saved fields exceed TSavedPart");
 const TPartRow& Row(TPartKind kind) { return kRows[(kind >= 0 && kind < pkCount) ? kind : pkFrame]; }
 
 TPriceWeight RecordPriceWeight(const TPartRow& row, const void* r) {
-  return {FigureAt(r, row.Record.Price), row.Record.Weight == kNone ? 0 : FigureAt(r, row.Record.Weight)};
+  return {row.Record.Price.Read(r), row.Record.Weight.Present() ? row.Record.Weight.Read(r) : 0};
 }
 
 // The fitted part as the design holds it.
@@ -321,7 +406,7 @@ struct TFitted {
 TFitted Fitted(TPartKind kind) {
   const TDesignFields& f = Row(kind).Design;
   const TAkData& ak = Ak();
-  return {TextAt(&ak, f.Name), FigureAt(&ak, f.Price), f.Weight == kNone ? 0 : FigureAt(&ak, f.Weight)};
+  return {TextAt(&ak, f.Name), f.Price.Read(&ak), f.Weight.Present() ? f.Weight.Read(&ak) : 0};
 }
 
 // The price of a record as the dialog's choice makes it (the frame's coating
@@ -338,16 +423,11 @@ void WriteRecord(TPartKind kind, int32_t i, const void* r, const TPartChoice& ch
   const std::string name = TrimBlanks(PartName(kind, i));
   SetTextAt(&ak, row.Design.Name, choice.Coating ? name + kCoatingMark : name);
   const TPriceWeight pw = RecordPriceWeight(row, r);
-  SetFigureAt(&ak, row.Design.Price, ChosenPrice(pw, choice));
-  if (row.Design.Weight != kNone) SetFigureAt(&ak, row.Design.Weight, pw.Weight);
-  for (const TFigureCopy& copy : row.Figures) {
-    for (int32_t k = 0; k < copy.Count; ++k) {
-      const size_t step = static_cast<size_t>(k) * sizeof(int32_t);
-      SetFigureAt(&ak, copy.To + step, FigureAt(r, copy.From + step));
-    }
-  }
-  if (row.Text.From.Size != 0) SetTextAt(&ak, row.Text.To, TextAt(r, row.Text.From));
-  if (row.StartField != kNone) SetFigureAt(&ak, row.StartField, choice.TurboStart);
+  row.Design.Price.Write(&ak, ChosenPrice(pw, choice));
+  if (row.Design.Weight.Present()) row.Design.Weight.Write(&ak, pw.Weight);
+  for (const TFigureCopy& copy : row.Figures) copy.Apply(r, ak);
+  if (row.Text.From.Present()) SetTextAt(&ak, row.Text.To, TextAt(r, row.Text.From));
+  if (row.StartField.Present()) row.StartField.Write(&ak, choice.TurboStart);
 }
 
 // Records of a catalogue: its count, or fewer when the table ends earlier.
@@ -385,8 +465,7 @@ std::string PartName(TPartKind kind, int32_t i) { return CatalogName(PartMember(
 const char* PartDoc(TPartKind kind, int32_t i) {
   const void* r = PartRecord(kind, i);
   if (r == nullptr) return "";
-  const char* doc;
-  std::memcpy(&doc, static_cast<const unsigned char*>(r) + Row(kind).Record.Doc, sizeof doc);
+  const char* doc = Row(kind).Record.Doc.Read(r);
   return doc != nullptr ? doc : "";
 }
 
@@ -405,7 +484,7 @@ std::string PartLine(TPartKind kind, int32_t i) {
   b.Appendf(format.Name, PartName(kind, i).c_str());
   for (const TColumn& column : format.Columns) {
     if (column.Width == 0) break;
-    b.Appendf("%*d", column.Width, FigureAt(r, column.Field));
+    b.Appendf("%*d", column.Width, column.Field.Read(r));
   }
   return line;
 }
@@ -437,7 +516,7 @@ TRowColour PartRowColour(TPartKind kind, int32_t i, int32_t p0, int32_t w0) {
   if (r == nullptr) return rowPlain;
   const TPartRow& row = Row(kind);
   const TBlueRule& blue = row.Blue;
-  if ((blue.Field != kNone && FigureAt(r, blue.Field) > blue.Above) || i >= PartCount(kind) - blue.LastRows ||
+  if ((blue.Field.Present() && blue.Field.Read(r) > blue.Above) || i >= PartCount(kind) - blue.LastRows ||
       (blue.Mark != nullptr && Occurs(blue.Mark, PartName(kind, i)))) {
     return rowBlue;
   }
@@ -634,7 +713,8 @@ void SetArmorMaterial(int32_t i) {
   const TArmorData* r = ArmorRec(i);
   if (r == nullptr) return;
   TAkData& ak = Ak();
-  SetTextAt(&ak, TText{offsetof(TAkData, ArmorName), sizeof ak.ArmorName}, TrimBlanks(CatalogName(ckArmor, i)));
+  const std::string name = TrimBlanks(CatalogName(ckArmor, i));
+  cp932::StoreField(ak.ArmorName, sizeof ak.ArmorName, name.c_str(), name.size());
   ak.ArmorUnitWeight = r->UnitWeight;
   ak.ArmorUnitPrice = r->UnitPrice;
 }

@@ -22,8 +22,6 @@ namespace {
 const char* const kCatalogFiles[ckCount] = {"mf.cat",  "engin.cat", "armer.cat", "comp.cat", "md.cat",
                                             "sen.cat", "mover.cat", "esc.cat",   "turbo.cat"};
 
-// A team number the tables hold: one out of range is the built-in team.
-int32_t KnownTeam(int32_t team) { return team < 0 || team >= kTeamCount ? 0 : team; }
 
 void** CatalogEntries(int32_t kind) { return gData->Catalogs[kind].Entry; }
 

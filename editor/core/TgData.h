@@ -30,6 +30,12 @@ constexpr int32_t kMaxMsgColumns = 40;
 // as the settings window takes them (CrInitial, CrMax).
 constexpr int32_t kMaxCredit = 99999999;
 
+// Whether a team number names one of the team records.
+constexpr bool IsTeamNumber(int32_t team) { return team >= 0 && team < kTeamCount; }
+// The team record a stored or chosen team number stands for: a number that
+// names none (a hand-edited setting, no choice made) is the built-in team 0.
+constexpr int32_t KnownTeam(int32_t team) { return IsTeamNumber(team) ? team : 0; }
+
 class TgData {
  public:
   TgData();

@@ -274,7 +274,7 @@ bool TgData::SaveSettings() {
 }
 
 void TgData::ReadWpFileList(int32_t team) {
-  if (team < 0 || team >= kTeamCount) return;
+  if (!IsTeamNumber(team)) return;
   std::vector<std::string> refused;
   {
     TRegIniFile reg(kSelectionFilesKey);
@@ -289,7 +289,7 @@ void TgData::ReadWpFileList(int32_t team) {
 }
 
 bool TgData::WriteWpFileList(int32_t team) {
-  if (team < 0 || team >= kTeamCount) return false;
+  if (!IsTeamNumber(team)) return false;
   bool written;
   std::vector<std::string> refused;
   {

@@ -37,6 +37,21 @@ void BookWeaponSlot(int32_t slot, int32_t sign) {
   }
 }
 
+// Each mode of the shop: its saved copy, and how the selection settings take
+// it (they are packed, so a field is set by name, never through a pointer).
+struct TShopMode {
+  int32_t TgData::*saved;
+  void (*apply)(TWpSelectSettings&, int32_t);
+};
+const TShopMode kShopModes[] = {
+    {&TgData::WpSort, [](TWpSelectSettings& s, int32_t mode) { s.SortAscending = mode; }},
+    {&TgData::WpDamage, [](TWpSelectSettings& s, int32_t mode) { s.DamageMode = mode; }},
+    {&TgData::WpAttackCount, [](TWpSelectSettings& s, int32_t mode) { s.AttackMode = mode; }},
+    {&TgData::WpOptionPack, [](TWpSelectSettings& s, int32_t mode) { s.SpareMagMode = mode; }},
+    {&TgData::WpPowerSelector, [](TWpSelectSettings& s, int32_t mode) { s.PowerSelMode = mode; }},
+    {&TgData::WpFend, [](TWpSelectSettings& s, int32_t mode) { s.FendMode = mode; }},
+};
+
 }  // namespace
 
 std::string WeaponFieldText(const char* field, size_t size, size_t max) {
@@ -101,6 +116,10 @@ std::string WeaponRowText(const TWpData* weapon) {
 
 std::string ModeMenuCaption(const char* label, const char* item) {
   return std::string(label) + " (" + item + ")";
+}
+
+void ApplyShopModes() {
+  for (const TShopMode& mode : kShopModes) mode.apply(gData->WpSelSettings, gData->*mode.saved);
 }
 
 void RefundWeaponSlot(int32_t slot) { BookWeaponSlot(slot, -1); }

@@ -46,6 +46,15 @@ std::string WeaponRowText(const TWpData* weapon);
 // The caption of a mode submenu: "<label> (<item>)".
 std::string ModeMenuCaption(const char* label, const char* item);
 
+// The shop's modes (sort direction, damage, attack count, spare magazine,
+// power selector, fend) live twice in the data module, whose layout the
+// settings library relies on: as the saved copies WpSort .. WpFend, which
+// the settings store keeps and the shop opens with, and as the fields of the
+// selection settings that vela_wp reads. The shop changes a mode in its
+// saved copy alone; this sets the selection settings' modes from the saved
+// copies, and nothing else writes those fields.
+void ApplyShopModes();
+
 // Takes the weapon in the slot off the books while the shop is open: money,
 // value, weight and its mount places. The slot record stays as it is.
 void RefundWeaponSlot(int32_t slot);

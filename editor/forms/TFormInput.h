@@ -4,8 +4,7 @@
 // (StoreText). Double quotes never enter the edit, typed or pasted: the AK
 // data file quotes its texts unescaped.
 //
-// vela_wp has a dialog class of the same name inside its library, hidden
-// there; no target may link both.
+// vela_wp's own input dialog, for its filters, is TFormWpInput.
 #pragma once
 
 #include <QString>

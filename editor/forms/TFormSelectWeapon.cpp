@@ -485,7 +485,7 @@ void TFormSelectWeapon::FormShow() {
       UpdateListView();
     }
 
-    gData->WpSelSettings.SortAscending = gData->WpSort;
+    ApplyShopModes();
     (gData->WpSort == 1 ? MnSortUp : MnSortDown)->setChecked(true);
     ModeItem(DamageItems, gData->WpDamage == 0 ? 0 : 1)->trigger();
     ModeItem(CountItems, gData->WpAttackCount)->trigger();
@@ -595,54 +595,43 @@ void TFormSelectWeapon::SortClick(const QAction* sender) {
 }
 
 void TFormSelectWeapon::SpeedButtonSortDirectionClick() {
-  const int32_t ascending = gData->WpSort == 0 ? 1 : 0;
-  gData->WpSort = ascending;
-  gData->WpSelSettings.SortAscending = ascending;
-  (ascending == 1 ? MnSortUp : MnSortDown)->setChecked(true);
+  gData->WpSort = gData->WpSort == 0 ? 1 : 0;
+  ApplyShopModes();
+  (gData->WpSort == 1 ? MnSortUp : MnSortDown)->setChecked(true);
   RunSort(LastSortTag);
 }
 
 void TFormSelectWeapon::MnSortClick(QAction* sender) {
   sender->setChecked(true);
   gData->WpSort = sender->data().toInt();
-  gData->WpSelSettings.SortAscending = gData->WpSort;
+  ApplyShopModes();
 }
 
-int32_t TFormSelectWeapon::SetMode(QMenu* menu, const char* label, QAction* item) {
+void TFormSelectWeapon::SetMode(QMenu* menu, const char* label, QAction* item, int32_t TgData::*saved) {
   item->setChecked(true);
   menu->setTitle(UiText(ModeMenuCaption(label, ItemCaption(item).c_str())));
-  return item->data().toInt();
+  gData->*saved = item->data().toInt();
+  ApplyShopModes();
 }
 
-// The settings lie packed in the data module: each mode is stored by value.
 void TFormSelectWeapon::MnAtDamageClick(QAction* sender) {
-  const int32_t mode = SetMode(MnAttackDamage, "ダメージ計算", sender);
-  gData->WpSelSettings.DamageMode = mode;
-  gData->WpDamage = mode;
+  SetMode(MnAttackDamage, "ダメージ計算", sender, &TgData::WpDamage);
 }
 
 void TFormSelectWeapon::MnAtCountClick(QAction* sender) {
-  const int32_t mode = SetMode(MnAttackCount, "攻撃回数", sender);
-  gData->WpSelSettings.AttackMode = mode;
-  gData->WpAttackCount = mode;
+  SetMode(MnAttackCount, "攻撃回数", sender, &TgData::WpAttackCount);
 }
 
 void TFormSelectWeapon::MnWpPackClick(QAction* sender) {
-  const int32_t mode = SetMode(MnWpPack, "予備弾指定", sender);
-  gData->WpSelSettings.SpareMagMode = mode;
-  gData->WpOptionPack = mode;
+  SetMode(MnWpPack, "予備弾指定", sender, &TgData::WpOptionPack);
 }
 
 void TFormSelectWeapon::MnAtPowClick(QAction* sender) {
-  const int32_t mode = SetMode(MnAtPow, "パワーセレクタ", sender);
-  gData->WpSelSettings.PowerSelMode = mode;
-  gData->WpPowerSelector = mode;
+  SetMode(MnAtPow, "パワーセレクタ", sender, &TgData::WpPowerSelector);
 }
 
 void TFormSelectWeapon::MnWpFendClick(QAction* sender) {
-  const int32_t mode = SetMode(MnWpFend, "武装の受け指定", sender);
-  gData->WpSelSettings.FendMode = mode;
-  gData->WpFend = mode;
+  SetMode(MnWpFend, "武装の受け指定", sender, &TgData::WpFend);
 }
 
 void TFormSelectWeapon::CheckBoxValidWeaponClick() {

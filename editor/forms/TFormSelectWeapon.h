@@ -32,6 +32,7 @@ class QShowEvent;
 class QToolButton;
 class TColorListBox;
 class TStatusRow;
+class TgData;
 
 class TFormSelectWeapon : public DialogBase {
   Q_OBJECT
@@ -170,9 +171,9 @@ class TFormSelectWeapon : public DialogBase {
   // and redraws the list when it changed.
   void RunFilter(int32_t tag);
   void RunSort(int32_t tag);
-  // A mode item: checked and named in the submenu's caption; returns its
-  // value, which the caller stores in the setting and its saved copy.
-  int32_t SetMode(QMenu* menu, const char* label, QAction* item);
+  // A mode item: checked, named in the submenu's caption and its value kept
+  // in the mode's saved copy, which the selection settings then follow.
+  void SetMode(QMenu* menu, const char* label, QAction* item, int32_t TgData::*saved);
   void SetMultiSortMode(bool on);
   // The rows of the current list and the caption with their number.
   void DrawList();

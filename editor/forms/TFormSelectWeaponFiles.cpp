@@ -37,7 +37,7 @@ bool ChooseSaveFile(QWidget* owner, const char16_t* title, const std::string& fi
                     const char* suffix, std::string& path) {
   SaveFileRequest request;
   request.title = UiText(title);
-  const int32_t team = gData->TeamInfIdx >= 0 && gData->TeamInfIdx < kTeamCount ? gData->TeamInfIdx : 0;
+  const int32_t team = KnownTeam(gData->TeamInfIdx);
   const bool noFolder = gData->Teams[team].WpDir[0] == '\0';
   request.start = Path(noFolder ? fileName : SelectionFileDir() + fileName);
   request.filters = UiText(filters);

@@ -157,7 +157,7 @@ void TMainForm::SpeedButtonFileNewClick() {
   gData->NewDesign();
   if (WeaponMode == 1) EnterWeaponMode();
   DesignHasFile = false;
-  const int32_t team = gData->TeamInfIdx >= 0 && gData->TeamInfIdx < kTeamCount ? gData->TeamInfIdx : 0;
+  const int32_t team = KnownTeam(gData->TeamInfIdx);
   std::memcpy(gData->AkDir, gData->Teams[team].AkDir, kPathSize);
   DesignChanged(dcUnmodified | dcPages | dcStatus);
   SetCaption(NewDesignCaption());
@@ -276,7 +276,7 @@ void TMainForm::SpeedButtonFileSaveClick() {
 void TMainForm::SpeedButtonFileNameClick() { SaveDesignAs(); }
 
 void TMainForm::SaveDesignAs() {
-  const int32_t team = gData->TeamInfIdx >= 0 && gData->TeamInfIdx < kTeamCount ? gData->TeamInfIdx : 0;
+  const int32_t team = KnownTeam(gData->TeamInfIdx);
   const std::string folder = Field(gData->Teams[team].AkDir);
   SaveFileRequest request;
   request.title = QStringLiteral("ファイルの保存");

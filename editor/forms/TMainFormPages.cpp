@@ -630,7 +630,7 @@ void TMainForm::FillTeamCombo() {
     const QSignalBlocker blocker(ComboBoxMecha);
     ComboBoxMecha->clear();
     for (const TTeamInf& record : gData->Teams) ComboBoxMecha->addItem(FieldText(record.Comment));
-    ComboBoxMecha->setCurrentIndex(team >= 0 && team < kTeamCount ? team : -1);
+    ComboBoxMecha->setCurrentIndex(IsTeamNumber(team) ? team : -1);
   }
   ShowTeamButtons();
 }

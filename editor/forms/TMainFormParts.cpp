@@ -101,8 +101,7 @@ void CopyText(char (&field)[N], const char (&text)[M]) {
 
 // The team record of the combo box's choice; record 0 when none is chosen.
 int32_t ChosenTeam(const QComboBox* combo) {
-  const int32_t k = combo->currentIndex();
-  return k >= 0 && k < kTeamCount ? k : 0;
+  return KnownTeam(combo->currentIndex());
 }
 
 }  // namespace
@@ -232,7 +231,7 @@ void TMainForm::SpeedButtonSellWeaponClick() {
 // --- Team switch ---------------------------------------------------------------------
 
 bool TMainForm::SelectTeamRecord(int32_t team) {
-  if (team < 0 || team >= kTeamCount) team = 0;
+  team = KnownTeam(team);
   gData->WriteWpFileList(gData->TeamInfIdx);
   {
     const QSignalBlocker blocker(ComboBoxMecha);

@@ -57,7 +57,7 @@ void TMainForm::FormCreate() {
 }
 
 void TMainForm::FormShow(const std::string& designFile) {
-  if (gData->TeamInfIdx < 0 || gData->TeamInfIdx >= kTeamCount) gData->TeamInfIdx = 0;
+  gData->TeamInfIdx = KnownTeam(gData->TeamInfIdx);
   InitialiseControls();
   if (LoadDatabases(gData->TeamInfIdx) != 0) {
     // Nothing can be edited without the data: the rest of the start is
@@ -77,7 +77,7 @@ void TMainForm::FormShow(const std::string& designFile) {
 }
 
 int32_t TMainForm::LoadDatabases(int32_t team) {
-  if (team < 0 || team >= kTeamCount) team = 0;
+  team = KnownTeam(team);
   // Whatever the library loads from here on is this window's to free.
   ownsDatabase_ = true;
   // A load started for the window is always waited for; it stands for this

@@ -10,7 +10,7 @@
 #include "QtText.h"
 #include "TFormAttrib.h"
 #include "TFormCode.h"
-#include "TFormInput.h"
+#include "TFormWpInput.h"
 #include "TFormPlace.h"
 #include "TFormRange.h"
 
@@ -97,8 +97,8 @@ int32_t QtWpPrompter::AskAttribs(void* owner, const WpAttribRequest& request, Wp
 
 int32_t QtWpPrompter::AskText(void* owner, const WpTextRequest& request, WpTextAnswer& answer) {
   if (!CanShowDialogs()) return kDialogCancel;
-  auto form =
-      std::make_unique<TFormInput>(OwnerWidget(owner), request.maxBytes, Text(request.prompt), Text(request.caption));
+  auto form = std::make_unique<TFormWpInput>(OwnerWidget(owner), request.maxBytes, Text(request.prompt),
+                                             Text(request.caption));
   form->EditText->setText(Text(request.text));
   const int32_t result = form->exec();
   if (result == DialogBase::mrOk) answer.text = form->Text;

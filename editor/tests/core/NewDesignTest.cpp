@@ -1,13 +1,15 @@
 // A new player's first design on the sample database, bought through the
 // editor's own rules: the money of a new design buys a complete AK under
 // every buy rule of the part dialogs, the armour dialog and the weapon shop,
-// and the design check passes on it. Each purchase takes the steps its
-// dialog takes on the core (the fitted part refunded while the dialog is
-// open, the buy test, then the record booked or the design put back); the
-// windows themselves are driven in editor/tests/forms.
+// and the design check passes on it; the sample's own designs keep the same
+// rules. Each purchase takes the steps its dialog takes on the core (the
+// fitted part refunded while the dialog is open, the buy test, then the
+// record booked or the design put back); the windows themselves are driven
+// in editor/tests/forms.
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
@@ -146,14 +148,50 @@ class SampleShop : public SampleDataTest {
 
   const std::string& Recipe() const { return recipe_; }
 
-  // Whether the part dialog of `kind` lets row `name` be bought now: the
-  // steps it takes on the core before its buy button; the design is put back.
+  // Whether the part dialog of `kind` lets row `name` (row i) be bought now:
+  // the steps it takes on the core before its buy button; the design is put
+  // back.
   bool PartAdmitted(TPartKind kind, const std::string& name, const TPartChoice& choice = TPartChoice()) {
+    return RowAdmitted(kind, PartRow(kind, name), choice);
+  }
+  bool RowAdmitted(TPartKind kind, int32_t i, const TPartChoice& choice) {
     const TAkData kept = ak();
-    const int32_t i = PartRow(kind, name);
     RefundFittedPart(kind);
     SetPartData(kind, i, choice);
     const bool admitted = PartBuyable(kind, i, choice);
+    ak() = kept;
+    return admitted;
+  }
+
+  // What stops the part dialog of `kind`, opened on the design, from letting
+  // the row it highlights, the fitted part, be bought again without selling
+  // anything else the design holds (an engine or plates beyond the frame, a
+  // disk beyond the computer): "refused", the warning of the sale, or ""
+  // when nothing does. The design is put back.
+  std::string FittedPartNotRebought(TPartKind kind) {
+    TPartChoice fitted;
+    fitted.Coating = kind == pkFrame && cp932::Find(ak().FrameName, kCoatingMark) >= 0;
+    const int32_t row = PartInitialRow(kind);
+    if (!RowAdmitted(kind, row, fitted)) return "refused";
+    const TAkData kept = ak();
+    const size_t warned = boxes.Boxes().size();
+    RefundFittedPart(kind);
+    BuyPartRecord(kind, row, fitted, nullptr);
+    ak() = kept;
+    return boxes.Boxes().size() == warned ? "" : boxes.Boxes().back().text;
+  }
+
+  // Whether the armour dialog's plate page lets the fitted plates be bought
+  // now: each bar holds its count, and the total passes the buy test with the
+  // fitted plates refunded; the design is put back.
+  bool FittedPlatesAdmitted() {
+    for (int32_t k = 0; k < kBodyParts; ++k) {
+      if (ArmorPlatesAdmitted(k) != ak().ArmorPlates[k]) return false;
+    }
+    const TAkData kept = ak();
+    const int32_t plates = ArmorPlateSum();
+    gData->SellPart(ArmorPrice(plates), ArmorWeight(plates));
+    const bool admitted = Affordable(ArmorPrice(plates), ArmorWeight(plates));
     ak() = kept;
     return admitted;
   }
@@ -323,6 +361,46 @@ TEST_F(SampleShop, PurchasesBeyondTheRulesAreRefused) {
   EXPECT_EQ(+ak().WeaponSlots[2].Price, 0);
 }
 
+// The sample's designs keep the same rules as a design built in the editor.
+// Each, opened as the editor opens it (its frame repaired at its owner's
+// cost), passes every buy test of the dialogs as it stands: each part dialog
+// opened on it lets its fitted part be bought again without selling another
+// (the engine and the plates within the frame's level, the disk within the
+// computer's), the plate page holds and admits its plates, and the design is
+// within its money, the value ceiling and its engine's power.
+TEST_F(SampleShop, EverySampleDesignKeepsTheRulesOfTheDialogs) {
+  size_t designs = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(SampleDir() + "/designs")) {
+    const std::string file = entry.path().filename().string();
+    SCOPED_TRACE(file);
+    ++designs;
+    ASSERT_TRUE(OpenSampleDesign(file));
+    for (int k = 0; k < pkCount; ++k) {
+      const auto kind = static_cast<TPartKind>(k);
+      if (FittedPrice(kind) > 0) {
+        EXPECT_EQ(FittedPartNotRebought(kind), "") << "dialog " << k;
+      }
+    }
+    EXPECT_TRUE(FittedPlatesAdmitted()) << "frame level " << ak().FrameLevel;
+    EXPECT_TRUE(Affordable(0, 0)) << "money left " << ak().MoneyLeft << ", value " << ak().Value << ", weight "
+                                  << ak().Weight << ", engine power " << ak().EnginePower;
+  }
+  EXPECT_GT(designs, 0u);
+}
+
+// Opening the damaged design charges its repair: the frame's price times the
+// durability lost over the whole, 1800 x 41 / 410, and money is left.
+TEST_F(SampleShop, OpeningTheDamagedDesignChargesItsRepair) {
+  TAkData stored{};
+  ASSERT_EQ(VelaAk().LoadAkData(&stored, SampleDesign("damaged.dat").c_str()), 0);
+  boxes.Clear();
+  ASSERT_TRUE(OpenSampleDesign("damaged.dat"));
+  ASSERT_EQ(boxes.Boxes().size(), 1u);
+  EXPECT_EQ(boxes.Boxes()[0].text, "フレームの修理を行います。\r\n修理には 180 Ｃｒの費用がかかります。");
+  EXPECT_EQ(+ak().MoneyLeft, stored.MoneyLeft - 180);
+  EXPECT_GE(+ak().MoneyLeft, 0);
+}
+
 // Every part dialog's special class (its blue rows) is in the sample, beside
 // ordinary rows.
 TEST_F(SampleShop, EveryCatalogueHasBlueAndOrdinaryRows) {
@@ -346,6 +424,7 @@ TEST_F(SampleShop, EveryCatalogueHasBlueAndOrdinaryRows) {
 // Levels spread as a game's catalogues do, so that every frame has engines
 // to carry and every computer disks to run.
 TEST_F(SampleShop, EveryFrameTakesAnEngineAndEveryComputerADisk) {
+  // The catalogues span what the README promises of the sample.
   int32_t minLevel = 99, maxLevel = 0, minPower = 9999, maxPower = 0;
   for (int32_t i = 0; i < PartCount(pkEngine); ++i) {
     const int32_t power = static_cast<const TEngineData*>(PartRecord(pkEngine, i))->Power;
@@ -356,7 +435,6 @@ TEST_F(SampleShop, EveryFrameTakesAnEngineAndEveryComputerADisk) {
     const int32_t level = static_cast<const TFrameData*>(PartRecord(pkFrame, i))->Level;
     minLevel = std::min(minLevel, level);
     maxLevel = std::max(maxLevel, level);
-    EXPECT_LE(minPower, level * 100) << "frame " << i << " takes no engine";
   }
   EXPECT_LE(minLevel, 4);
   EXPECT_GE(maxLevel, 16);
@@ -370,6 +448,42 @@ TEST_F(SampleShop, EveryFrameTakesAnEngineAndEveryComputerADisk) {
   for (size_t level = 1; level <= 6; ++level) {
     EXPECT_TRUE(compLevels[level]) << "no computer of level " << level;
     EXPECT_TRUE(diskLevels[level]) << "no disk of level " << level;
+  }
+
+  // With money and the value ceiling out of the way, the dialogs' own rules
+  // let every frame take some engine, and every computer some disk.
+  gData->CrInitial = gData->CrMax = kMaxCredit;
+  const auto admitsSome = [this](TPartKind kind) {
+    for (int32_t j = 0; j < PartCount(kind); ++j) {
+      if (RowAdmitted(kind, j, TPartChoice())) return true;
+    }
+    return false;
+  };
+  for (int32_t i = 0; i < PartCount(pkFrame); ++i) {
+    gData->NewDesign();
+    ASSERT_TRUE(BuyPart(pkFrame, PartName(pkFrame, i))) << Recipe();
+    EXPECT_TRUE(admitsSome(pkEngine)) << "frame " << PartName(pkFrame, i) << " takes no engine";
+  }
+  gData->NewDesign();
+  int32_t strongest = 0;
+  for (int32_t j = 1; j < PartCount(pkEngine); ++j) {
+    if (static_cast<const TEngineData*>(PartRecord(pkEngine, j))->Power >
+        static_cast<const TEngineData*>(PartRecord(pkEngine, strongest))->Power) {
+      strongest = j;
+    }
+  }
+  int32_t highest = 0;
+  for (int32_t i = 1; i < PartCount(pkFrame); ++i) {
+    if (static_cast<const TFrameData*>(PartRecord(pkFrame, i))->Level >
+        static_cast<const TFrameData*>(PartRecord(pkFrame, highest))->Level) {
+      highest = i;
+    }
+  }
+  ASSERT_TRUE(BuyPart(pkFrame, PartName(pkFrame, highest))) << Recipe();
+  ASSERT_TRUE(BuyPart(pkEngine, PartName(pkEngine, strongest))) << Recipe();
+  for (int32_t i = 0; i < PartCount(pkComp); ++i) {
+    ASSERT_TRUE(BuyPart(pkComp, PartName(pkComp, i))) << Recipe();
+    EXPECT_TRUE(admitsSome(pkDisk)) << "computer " << PartName(pkComp, i) << " takes no disk";
   }
 }
 

@@ -128,3 +128,18 @@ TEST_F(TeamData, UnloadingClearsEveryPointerIntoTheFreedData) {
 }
 
 }  // namespace
+
+// A team number that names no record (a hand-edited setting, a list without
+// a choice) stands for the built-in team; the others stand for themselves.
+TEST(TeamNumbers, ANumberThatNamesNoRecordIsTheBuiltInTeam) {
+  const struct {
+    int32_t number;
+    bool names;
+    int32_t team;
+  } cases[] = {{-1, false, 0}, {0, true, 0}, {1, true, 1}, {kTeamCount - 1, true, kTeamCount - 1},
+               {kTeamCount, false, 0}, {INT32_MIN, false, 0}, {INT32_MAX, false, 0}};
+  for (const auto& c : cases) {
+    EXPECT_EQ(IsTeamNumber(c.number), c.names) << c.number;
+    EXPECT_EQ(KnownTeam(c.number), c.team) << c.number;
+  }
+}

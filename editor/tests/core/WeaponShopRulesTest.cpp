@@ -1,6 +1,7 @@
 // The weapon shop's own lists and rows, without its window: the ring step,
 // the first list and the equippable list kept within the lists and the
-// loaded weapons, and rows whose columns are counted in bytes.
+// loaded weapons, rows whose columns are counted in bytes, and the modes
+// that vela_wp reads.
 #include <cstring>
 #include <string>
 #include <vector>
@@ -159,6 +160,34 @@ TEST_F(WeaponShopRules, CancellingRebooksExactlyWhatOpeningRefunded) {
   RefundWeaponSlot(2);
   RebookWeaponSlot(2);
   EXPECT_EQ(std::memcmp(&ak(), &before, sizeof before), 0);
+}
+
+// vela_wp reads the shop's modes from the selection settings: each takes the
+// value of its own saved copy, and nothing else of the settings moves.
+TEST_F(WeaponShopRules, TheSelectionSettingsTakeEachModeFromItsOwnSavedCopy) {
+  TWpSelectSettings& s = gData->WpSelSettings;
+  std::memset(&s, 0x5A, sizeof s);
+  gData->WpSort = 1;
+  gData->WpDamage = 2;
+  gData->WpAttackCount = 3;
+  gData->WpOptionPack = 4;
+  gData->WpPowerSelector = 5;
+  gData->WpFend = 6;
+  TWpSelectSettings expected = s;
+  expected.SortAscending = 1;
+  expected.DamageMode = 2;
+  expected.AttackMode = 3;
+  expected.SpareMagMode = 4;
+  expected.PowerSelMode = 5;
+  expected.FendMode = 6;
+  ApplyShopModes();
+  EXPECT_EQ(+s.SortAscending, 1);
+  EXPECT_EQ(+s.DamageMode, 2);
+  EXPECT_EQ(+s.AttackMode, 3);
+  EXPECT_EQ(+s.SpareMagMode, 4);
+  EXPECT_EQ(+s.PowerSelMode, 5);
+  EXPECT_EQ(+s.FendMode, 6);
+  EXPECT_EQ(std::memcmp(&s, &expected, sizeof s), 0);
 }
 
 }  // namespace

@@ -458,6 +458,56 @@ TEST_F(WeaponShop, OpeningRestoresEveryModeFromItsSavedCopy) {
   }
 }
 
+// A mode changed in the shop is kept by the settings store: once the settings
+// are saved and loaded again, as at the next start, the shop opens with it
+// and vela_wp reads it.
+TEST_F(WeaponShop, AModeChangedInTheShopIsTheOneItOpensWithAfterTheSettingsAreSavedAndLoaded) {
+  const auto forgetModes = [] {
+    gData->WpSort = gData->WpDamage = gData->WpAttackCount = 0;
+    gData->WpOptionPack = gData->WpPowerSelector = gData->WpFend = 0;
+    gData->WpSelSettings = TWpSelectSettings{};
+  };
+  using Form = TFormSelectWeapon;
+  const struct {
+    const char* label;
+    void (*change)(Form&);
+    QAction* (*item)(Form&);  // checked when the shop opens again
+    int32_t (*setting)(const TWpSelectSettings&);
+    int32_t value;
+  } cases[] = {
+      {"direction button", [](Form& f) { f.SpeedButtonSortDirection->click(); }, [](Form& f) { return f.MnSortUp; },
+       [](const TWpSelectSettings& s) { return +s.SortAscending; }, 1},
+      {"direction item", [](Form& f) { f.MnSortUp->trigger(); }, [](Form& f) { return f.MnSortUp; },
+       [](const TWpSelectSettings& s) { return +s.SortAscending; }, 1},
+      {"damage", [](Form& f) { f.DamageItems[1]->trigger(); }, [](Form& f) { return f.DamageItems[1]; },
+       [](const TWpSelectSettings& s) { return +s.DamageMode; }, 1},
+      {"attack count", [](Form& f) { f.CountItems[2]->trigger(); }, [](Form& f) { return f.CountItems[2]; },
+       [](const TWpSelectSettings& s) { return +s.AttackMode; }, 2},
+      {"spare magazine", [](Form& f) { f.PackItems[1]->trigger(); }, [](Form& f) { return f.PackItems[1]; },
+       [](const TWpSelectSettings& s) { return +s.SpareMagMode; }, 1},
+      {"power selector", [](Form& f) { f.PowerItems[2]->trigger(); }, [](Form& f) { return f.PowerItems[2]; },
+       [](const TWpSelectSettings& s) { return +s.PowerSelMode; }, 2},
+      {"fend", [](Form& f) { f.FendItems[2]->trigger(); }, [](Form& f) { return f.FendItems[2]; },
+       [](const TWpSelectSettings& s) { return +s.FendMode; }, 2},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.label);
+    forgetModes();
+    Form& form = OpenShop(0, 1);
+    c.change(form);
+    EXPECT_EQ(c.setting(gData->WpSelSettings), c.value);
+    form.reject();
+    form.ButtonCancelClick();
+    ASSERT_TRUE(gData->SaveSettings());
+
+    forgetModes();
+    gData->LoadSettings();
+    Form& again = OpenShop(0, 1);
+    EXPECT_TRUE(c.item(again)->isChecked());
+    EXPECT_EQ(c.setting(gData->WpSelSettings), c.value);
+  }
+}
+
 TEST_F(WeaponShop, TheEquippableOnlyBoxAddsAListStepAndUntickingUndoesOne) {
   ak().MountUsed[mpRightHand] = 1;
   ak().MountUsed[mpLeftHand] = 1;

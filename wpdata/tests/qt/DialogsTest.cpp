@@ -28,7 +28,7 @@
 #include "StandardWeapons.h"
 #include "TFormAttrib.h"
 #include "TFormCode.h"
-#include "TFormInput.h"
+#include "TFormWpInput.h"
 #include "TFormPlace.h"
 #include "TFormRange.h"
 
@@ -140,7 +140,7 @@ TEST_F(QtDialogs, ACharacterTheCodePageLacksIsRefusedWithAMessage) {
   request.caption = "武装名の選択";
   request.prompt = "選択する文字を指定して下さい";
   request.maxBytes = 60;
-  WhenShown<TFormInput>([this](TFormInput* form) {
+  WhenShown<TFormWpInput>([this](TFormWpInput* form) {
     form->EditText->setText(QStringLiteral("砲\U0001F600"));
     form->ButtonOk->click();
     EXPECT_TRUE(form->isVisible()) << "the dialog stays open";
@@ -159,7 +159,7 @@ TEST_F(QtDialogs, ACharacterTheCodePageLacksIsRefusedWithAMessage) {
 // control of the editor does: the text stays, and a tip names the character.
 TEST_F(QtDialogs, ACharacterTheCodePageLacksNeverEntersTheirEdits) {
   TFormRange range(nullptr);
-  TFormInput input(nullptr, 60, QStringLiteral("選択する文字を指定して下さい"), QStringLiteral("武装名の選択"));
+  TFormWpInput input(nullptr, 60, QStringLiteral("選択する文字を指定して下さい"), QStringLiteral("武装名の選択"));
   for (QLineEdit* edit : {range.EditLow, range.EditHigh, input.EditText}) {
     edit->window()->show();
     edit->window()->activateWindow();
@@ -180,7 +180,7 @@ TEST_F(QtDialogs, InputShowsItsPromptAndLimit) {
   request.caption = "価格が指定の数で割り切れる武装";
   request.prompt = "数を指定して下さい（１以上）";
   request.maxBytes = 20;
-  WhenShown<TFormInput>([](TFormInput* form) {
+  WhenShown<TFormWpInput>([](TFormWpInput* form) {
     EXPECT_EQ(form->windowTitle(), Q("価格が指定の数で割り切れる武装"));
     EXPECT_EQ(form->StaticTextPrompt->text(), Q("数を指定して下さい（１以上）"));
     EXPECT_EQ(form->EditText->text(), QString());

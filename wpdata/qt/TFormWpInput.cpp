@@ -1,4 +1,4 @@
-#include "TFormInput.h"
+#include "TFormWpInput.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -8,9 +8,9 @@
 
 #include "Cp932Edit.h"
 
-TFormInput::TFormInput(QWidget* owner, int maxBytes, const QString& prompt, const QString& caption)
+TFormWpInput::TFormWpInput(QWidget* owner, int maxBytes, const QString& prompt, const QString& caption)
     : DialogBase(owner, 365, 126, false) {
-  setObjectName(QStringLiteral("FormInput"));
+  setObjectName(QStringLiteral("FormWpInput"));
   setWindowTitle(caption);
   StaticTextPrompt = new QLabel(prompt, this);
   StaticTextPrompt->setObjectName(QStringLiteral("StaticTextPrompt"));
@@ -30,9 +30,9 @@ TFormInput::TFormInput(QWidget* owner, int maxBytes, const QString& prompt, cons
 
 // A refused text is named under the dialog's own caption, as the library's
 // other messages of its dialogs are.
-bool TFormInput::InputAcceptable() { return EditTextCp932(this, EditText, Text, nullptr); }
+bool TFormWpInput::InputAcceptable() { return EditTextCp932(this, EditText, Text, nullptr); }
 
-void TFormInput::showEvent(QShowEvent* event) {
+void TFormWpInput::showEvent(QShowEvent* event) {
   EditText->setFocus();
   DialogBase::showEvent(event);
 }
