@@ -89,7 +89,7 @@ function(dorv_test_suite name)
     target_compile_definitions(${name} PRIVATE
       "DORV_LSAN_SUPPRESSIONS=u8\"${PROJECT_SOURCE_DIR}/testing/lsan.supp\"")
   endif()
-  # testing/: the helpers every suite shares (TestFiles.h).
+  # testing/: the helpers every suite shares (TestFiles.h, ScriptedPresenter.h).
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/testing)
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest)
   gtest_discover_tests(${name}
