@@ -243,38 +243,7 @@ QFrame* Separator(QWidget* parent) {
 
 }  // namespace
 
-// The weapon page comes first: the names of its state and controls stand for
-// its members.
-TMainForm::TMainForm(QWidget* owner)
-    : QMainWindow(owner),
-      WeaponPage(new WeaponPageView),
-      WeaponMode(WeaponPage->WeaponMode),
-      SlotCursor(WeaponPage->SlotCursor),
-      OpCursor(WeaponPage->OpCursor),
-      SwapPending(WeaponPage->SwapPending),
-      SwapFirst(WeaponPage->SwapFirst),
-      DragTarget(WeaponPage->DragTarget),
-      DragShift(WeaponPage->DragShift),
-      PanelWpLeft(WeaponPage->PanelWpLeft),
-      PanelWp1(WeaponPage->PanelWp1),
-      PanelWp2(WeaponPage->PanelWp2),
-      PanelWp3(WeaponPage->PanelWp3),
-      PanelWp4(WeaponPage->PanelWp4),
-      PanelWp5(WeaponPage->PanelWp5),
-      PanelWp6(WeaponPage->PanelWp6),
-      TabControlWp(WeaponPage->TabControlWp),
-      PanelWpBottom(WeaponPage->PanelWpBottom),
-      PanelDefence(WeaponPage->PanelDefence),
-      PanelHit(WeaponPage->PanelHit),
-      PnlOpBuy(WeaponPage->PnlOpBuy),
-      PnlOpSell(WeaponPage->PnlOpSell),
-      PnlOpDistance(WeaponPage->PnlOpDistance),
-      PnlOpOption(WeaponPage->PnlOpOption),
-      PnlOpPlace(WeaponPage->PnlOpPlace),
-      PageControlWp(WeaponPage->PageControlWp),
-      RadioButtonWp1(WeaponPage->RadioButtonWp1),
-      RadioButtonWp2(WeaponPage->RadioButtonWp2),
-      MemoWpDetail(WeaponPage->MemoWpDetail) {
+TMainForm::TMainForm(QWidget* owner) : QMainWindow(owner), WeaponPage(new WeaponPageView) {
   setObjectName(QStringLiteral("MainForm"));
   // A fixed border with the system menu and the minimise box only.
   setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
@@ -1047,7 +1016,6 @@ void TMainForm::InitialiseControls() {
   ResetMessageLists(nullptr);
   ClearModified();
   FillTeamCombo();
-  WeaponMode = 0;
   Filling = 0;
   InvalidatePages();
 }

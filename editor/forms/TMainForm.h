@@ -120,7 +120,8 @@ class TMainForm : public QMainWindow {
 
   // Command 0 current and highlighted, the command panel active, the fixed
   // message lists at their first entry, the team combo box filled, the
-  // design unmodified, weapon mode off, every page unshown.
+  // design unmodified, every page unshown. Weapon mode is off then: the
+  // weapon page starts with it off, and only a command turns it on.
   void InitialiseControls();
   // The talk lists (and the pilot's sex list) from gData->TriggerTable, on
   // the pages built so far (a page built later fills its own).
@@ -138,14 +139,13 @@ class TMainForm : public QMainWindow {
   void ShowCurrentDesign();
 
   // --- State ------------------------------------------------------------------
-  // Page 4, made first so that the names of its state below can stand for
-  // its fields.
+  // Page 4, a view of its own: its controls, its cursors and drag, and
+  // whether weapon mode is on (WeaponPageView.h).
   WeaponPageView* const WeaponPage;
   int32_t CurrentCommand = 0;       // 0..16: what Enter runs, what the panel highlights
   int32_t CommandPanelActive = 0;   // -1 while the panel takes the keyboard; 0 in weapon mode
   int32_t Modified = 0;             // -1 while the design has unsaved changes
   int32_t Filling = 0;              // -1 while ShowPage writes controls
-  int32_t& WeaponMode;              // 1 while weapon mode is on (the weapon page's)
   int32_t PageShown[kPageFlags] = {};  // -1 where the page holds the record's values
 
   // --- Command panel and page cache (TMainFormCommands.cpp) --------------
@@ -357,60 +357,6 @@ class TMainForm : public QMainWindow {
   // started new: a first save asks for the file.
   bool DesignHasFile = false;
 
-  // --- Weapon page (WeaponPageView.h; TMainFormWeapon.cpp) ---------------
-  // Page 4 works in weapon mode, where the keys drive a slot cursor over the
-  // six weapon slots and an operation cursor over the five operations (buy,
-  // sell, target distance, options, mount place) instead of the command
-  // panel. The page is a view of its own that keeps its controls and its
-  // state; the window switches the pages and the command panel around it.
-
-  // Needs a frame and an engine; the weapon page becomes the active page,
-  // both cursors on their first entry, the command panel inactive.
-  void EnterWeaponMode();
-  // The callers then set WeaponMode to 0.
-  void LeaveWeaponMode();
-  // Every key while weapon mode is on: Enter, Space and the arrows are the
-  // page's, Escape leaves the mode (key comes back 0); the others go to
-  // ExecuteCommandKey.
-  void WeaponKeyDown(int32_t& key);
-  // The page's handlers under the window's names.
-  void PageControlWpChange() { WeaponPage->PageControlWpChange(); }
-  void RefreshWeaponRow(int32_t slot) { WeaponPage->RefreshWeaponRow(slot); }
-  void ShowWeaponNameRow(int32_t slot) { WeaponPage->ShowWeaponNameRow(slot); }
-  void ShowWeaponOptionRow(int32_t slot) { WeaponPage->ShowWeaponOptionRow(slot); }
-  void ShowWeaponDetail(int32_t slot) { WeaponPage->ShowWeaponDetail(slot); }
-  void ShowWeaponTotals() { WeaponPage->ShowWeaponTotals(); }
-  void MoveSlotHighlight(int32_t newSlot, int32_t oldSlot) { WeaponPage->MoveSlotHighlight(newSlot, oldSlot); }
-  void MoveOpHighlight(int32_t newOp, int32_t oldOp) { WeaponPage->MoveOpHighlight(newOp, oldOp); }
-  void SetSlotCursor(int32_t slot) { WeaponPage->SetSlotCursor(slot); }
-  void SelectOrSwapSlot() { WeaponPage->SelectOrSwapSlot(); }
-  void DropOnSlot(int32_t source) { WeaponPage->DropOnSlot(source); }
-  void CopyWeaponSlot(int32_t target, int32_t source) { WeaponPage->CopyWeaponSlot(target, source); }
-  void PanelOpBuyClick() { WeaponPage->PanelOpBuyClick(); }
-  void PanelOpSellClick() { WeaponPage->PanelOpSellClick(); }
-  void PanelOpDistanceClick() { WeaponPage->PanelOpDistanceClick(); }
-  void PanelOpOptionClick() { WeaponPage->PanelOpOptionClick(); }
-  void PanelOpPlaceClick() { WeaponPage->PanelOpPlaceClick(); }
-  void PanelWpNoClick(int32_t slot) { WeaponPage->PanelWpNoClick(slot); }
-  void PnlOpMouseDown(int32_t op) { WeaponPage->PnlOpMouseDown(op); }
-  void CheckBoxAuto1Click(QAbstractButton* sender) { WeaponPage->CheckBoxAuto1Click(sender); }
-  void CheckBoxAuto1MouseDown(QAbstractButton* sender) { WeaponPage->CheckBoxAuto1MouseDown(sender); }
-  void ButtonSheild1Click(QAbstractButton* sender) { WeaponPage->ButtonSheild1Click(sender); }
-  void RadioButtonWp1Click() { WeaponPage->RadioButtonWp1Click(); }
-  void PanelWpNoMouseDown(TPanelButton* sender, Qt::MouseButton button, Qt::KeyboardModifiers shift) {
-    WeaponPage->PanelWpNoMouseDown(sender, button, shift);
-  }
-  void PanelWpNoDragOver(QWidget* target) { WeaponPage->PanelWpNoDragOver(target); }
-  void PanelWpNoEndDrag(QWidget* source, QWidget* target) { WeaponPage->PanelWpNoEndDrag(source, target); }
-
-  // The page's state under the window's names.
-  int32_t& SlotCursor;   // 0..5: the slot the operations act on
-  int32_t& OpCursor;     // 0..4: the operation Enter runs
-  int32_t& SwapPending;  // -1 after the first Space of a keyboard swap
-  int32_t& SwapFirst;    // the slot that first Space chose
-  int32_t& DragTarget;   // Tag of the control last dragged over
-  uint8_t& DragShift;    // the shift state at the press that started a drag
-
   // --- Controls --------------------------------------------------------
   // Menus.
   QMenuBar* MainMenu1 = nullptr;
@@ -574,29 +520,6 @@ class TMainForm : public QMainWindow {
   QLabel* PanelOtherTurbo = nullptr;
   QLabel* PanelOtherTime = nullptr;
 
-  // Page 4, 武装購入/設定: the weapon page's controls under the window's names
-  // (the tables of its slot and operation controls are the page's own).
-  QFrame* const& PanelWpLeft;
-  TPanelButton* const& PanelWp1;
-  TPanelButton* const& PanelWp2;
-  TPanelButton* const& PanelWp3;
-  TPanelButton* const& PanelWp4;
-  TPanelButton* const& PanelWp5;
-  TPanelButton* const& PanelWp6;
-  QWidget* const& TabControlWp;  // holds the focus in weapon mode
-  QFrame* const& PanelWpBottom;
-  QLabel* const& PanelDefence;
-  QLabel* const& PanelHit;
-  TPanelButton* const& PnlOpBuy;
-  TPanelButton* const& PnlOpSell;
-  TPanelButton* const& PnlOpDistance;
-  TPanelButton* const& PnlOpOption;
-  TPanelButton* const& PnlOpPlace;
-  TPageControl* const& PageControlWp;
-  QRadioButton* const& RadioButtonWp1;
-  QRadioButton* const& RadioButtonWp2;
-  QPlainTextEdit* const& MemoWpDetail;
-
   // Page 5, パイロット.
   QLineEdit* EditPilotName = nullptr;
   TShape* ShapePilotName = nullptr;
@@ -738,9 +661,21 @@ class TMainForm : public QMainWindow {
   QPlainTextEdit* MemoOf(int32_t index) const;
   bool PreviewKey(QWidget* focused, QKeyEvent* event);
 
-  // Leaves weapon mode for another command or page: LeaveWeaponMode, the
-  // command panel active, WeaponMode 0.
+  // Weapon mode as the window sees it (TMainFormWeapon.cpp): the weapon
+  // page takes the keys, a slot cursor over the six weapon slots and an
+  // operation cursor over the five operations, while the command panel
+  // rests. The page enters and leaves the mode itself; the window switches
+  // its pages and its command panel around it.
+  // Needs a frame and an engine; the weapon page becomes the active page,
+  // both cursors on their first entry, the command panel inactive.
+  void EnterWeaponMode();
+  // Leaves weapon mode for another command or page, or by Escape: the pages
+  // invalidated, the command panel enabled and active.
   void QuitWeaponMode();
+  // Every key while weapon mode is on: Enter, Space and the arrows are the
+  // page's, Escape leaves the mode (key comes back 0); the others go to
+  // ExecuteCommandKey.
+  void WeaponKeyDown(int32_t& key);
 
   KeyPreview* keyPreview_ = nullptr;
   std::array<bool, kPageCount> pageBuilt_{};

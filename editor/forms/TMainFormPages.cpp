@@ -424,7 +424,7 @@ void TMainForm::ShowPageOf(QWidget* control) {
     if (sheet == nullptr || !sheet->isAncestorOf(control)) continue;
     // The page's controls keep what was typed on the page left: nothing is
     // stored on the way, as the save that asked has stopped.
-    if (WeaponMode == 1) QuitWeaponMode();
+    if (WeaponPage->InWeaponMode()) QuitWeaponMode();
     if (page != ActivePage()) {
       SetActivePage(page);
       ShowPage(page);

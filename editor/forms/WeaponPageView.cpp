@@ -445,7 +445,7 @@ void WeaponPageView::SetWeaponModeLook(bool on) {
   TabSheetWpDetail->setEnabled(on);
 }
 
-void WeaponPageView::Enter() {
+void WeaponPageView::EnterWeaponMode() {
   SetWeaponModeLook(true);
   TabControlWp->setFocus();
   if (SwapPending != 0) SlotButtons[static_cast<size_t>(SwapFirst)]->SetPressed(false);
@@ -457,7 +457,7 @@ void WeaponPageView::Enter() {
   WeaponMode = 1;
 }
 
-void WeaponPageView::Leave() {
+void WeaponPageView::LeaveWeaponMode() {
   if (slotDrag_->Active()) slotDrag_->Abandon();
   MoveOpHighlight(OpCursor, OpCursor);
   MoveSlotHighlight(SlotCursor, SlotCursor);
@@ -465,6 +465,7 @@ void WeaponPageView::Leave() {
   if (SwapPending != 0) SlotButtons[static_cast<size_t>(SwapFirst)]->SetPressed(false);
   SwapPending = 0;
   SetWeaponModeLook(false);
+  WeaponMode = 0;
 }
 
 void WeaponPageView::KeyDown(int32_t& key) {
