@@ -8,11 +8,13 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalSpy>
 #include <cstring>
 #include <functional>
 #include <string>
 #include <vector>
 
+#include "DesignChange.h"
 #include "Libraries.h"
 #include "Libunit.h"
 #include "MainFormFixture.h"
@@ -335,6 +337,26 @@ TEST_F(WeaponPage, DraggingASlotOntoAnotherSwapsThemAndWithCtrlCopiesToTheOtherS
   EXPECT_EQ(NameRow(5), "ミサイルポッド");
   EXPECT_EQ(Shown(form->WeaponPage->WpPlacePanels[5]), "左肩");
   EXPECT_TRUE(boxes.Boxes().empty());
+}
+
+// A drop is one change of the design: the window's views follow it once.
+TEST_F(WeaponPage, EachDropOnASlotIsOneChangeOfTheDesign) {
+  const struct {
+    const char* what;
+    bool ctrl;
+    uint32_t change;
+  } cases[] = {{"a swap", false, dcModified | dcPages}, {"a copy with Ctrl", true, dcPartsChanged}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    ASSERT_TRUE(OpenSampleDesign("ok.dat"));
+    Enter();
+    QSignalSpy changes(form->WeaponPage, &WeaponPageView::designChanged);
+    Drag(2, form->WeaponPage->WpNamePanels[5], c.ctrl);
+    ASSERT_EQ(changes.count(), 1);
+    EXPECT_EQ(changes[0][0].toUInt(), c.change);
+    EXPECT_EQ(TEXT(ak().WeaponSlots[5].Name), "ミサイルポッド");
+    Press(Qt::Key_Escape);
+  }
 }
 
 TEST_F(WeaponPage, ARefusedCopyWarnsAndChangesNoSlot) {
