@@ -39,6 +39,7 @@
 #include <vector>
 
 #include "DesignChange.h"
+#include "PageBinding.h"
 #include "TeamData.h"
 #include "TgData.h"
 #include "WeaponPageView.h"
@@ -48,6 +49,7 @@ class QAbstractButton;
 class QAction;
 class QComboBox;
 class QFrame;
+class QGridLayout;
 class QKeyEvent;
 class QLabel;
 class QLineEdit;
@@ -72,7 +74,6 @@ class TMainForm : public QMainWindow {
   static constexpr int32_t kCommandCount = 17;
   static constexpr int32_t kPageCount = 10;
   static constexpr int32_t kPageFlags = 11;  // PageShown has one flag more than there are pages
-  static constexpr int32_t kMemoCount = 21;  // memo numbers of the memo editor
 
   // Command numbers (Tag of the command buttons).
   enum TCommand : int32_t {
@@ -189,38 +190,11 @@ class TMainForm : public QMainWindow {
   int32_t ActivePage() const;
 
   // --- Pages (TMainFormPages.cpp) ----------------------------------------
-  // Each page is described once, as rows that bind a control to a field of
-  // the design (BindPages): ShowPage, StorePage and the change handlers walk
-  // them. What has rules of its own (the figures, the marks of the parts,
-  // the talk and sex rules, the weapon messages) is coded beside the rows.
-  enum TBindKind : int32_t {
-    bkPanel,       // a panel that shows a text field
-    bkMainPanel,   // a panel of the main page: a blank, then the field
-    bkLine,        // a one-line edit
-    bkName,        // a one-line edit of a mandatory name, with its mark
-    bkMemo,        // a memo
-    bkTalk,        // a talk list: the talk rule
-    bkSex,         // the pilot's sex: the radio buttons and the list, the sex rule
-    bkNumber,      // a spin edit of a 32-bit number
-    bkList,        // a fixed list whose entry is a message's condition
-    bkEscapeList,  // the same, for the escape message: the self-destruct rule
-  };
-  // A field of the design: its bytes (a text, or a number copied through).
-  struct TFieldRef {
-    char* Bytes;
-    size_t Size;
-  };
-  struct TPageBinding {
-    int32_t Page;
-    TBindKind Kind;
-    QWidget* Control;
-    TFieldRef (*Field)(TAkData& ak);
-    int Limit = -1;          // the bytes the user may type
-    TShape* Mark = nullptr;  // a name's mark: green while the edit holds a text
-    int32_t Words = -1;      // the trigger list of a talk or sex list
-    size_t Hint = 0;         // a panel's text longer than this many bytes is also its hint
-  };
-
+  // Each page is described once, by its builder (TMainForm.cpp), which
+  // makes each control and registers the row that binds it to what it shows
+  // of the design (PageBinding.h): ShowPage, StorePage, the change handlers
+  // and the talk lists walk the rows. The two pages that are views of their
+  // own (the weapon page, the weapon messages) show themselves.
   void ShowPage(int32_t page);
   // False when a text of the page was refused (a character without a code
   // page 932 form, named in a warning): the page stores nothing after it,
@@ -232,6 +206,8 @@ class TMainForm : public QMainWindow {
   void ShowMainSummary();
   void FillMsgModeCombo(int32_t slot);
   void FillTeamCombo();
+  // The memo editor on the page memo that sender (its button, or a weapon
+  // slot's panel) opens.
   void ButtonAkProfClick(QWidget* sender);
   void OpenMemoEditor(const QString& title, QPlainTextEdit* memo, int32_t maxLen);
   void ComboBoxWpChange();
@@ -614,9 +590,18 @@ class TMainForm : public QMainWindow {
 
  private:
   // Page code (TMainFormPages.cpp).
-  void BindPages();
+  // A row of the page being built, for the control just made; the rows of
+  // a text or a mark the core works out, and of a control enabled by the
+  // design.
+  void Bind(TPageBinding row);
+  void BindText(QLabel* panel, std::function<std::string()> text);
+  void BindMark(TShape* mark, std::function<bool()> holds);
+  void BindEnabled(QWidget* control, std::function<bool()> holds);
+  // The page whose sheet holds `control`; -1 for none.
+  int32_t PageOf(const QWidget* control) const;
   void ShowBinding(const TPageBinding& row);
   bool StoreBinding(const TPageBinding& row);
+  // The pages that show themselves: the weapon page, the weapon messages.
   void ShowPageRules(int32_t page);
   void ShowTalk(QComboBox* combo, const char* word, size_t size);
   bool StoreTalk(QComboBox* combo, int32_t list, char* field, size_t size);
@@ -649,16 +634,20 @@ class TMainForm : public QMainWindow {
   void BuildMsg2Page();
   void BuildMsg3Page();
   void ConnectSignals();
-  // The buttons of a page just built.
-  void ConnectPage(int32_t page);
+  // A button of a page and its handler, connected as the button is made.
+  QPushButton* OnClick(QPushButton* button, void (TMainForm::*handler)());
+  // A part's row: the button that runs the part's command, the panel that
+  // shows its name, and its mark (null for none, or one bound apart).
+  void PartRow(QGridLayout* grid, int row, QPushButton* button, void (TMainForm::*command)(), QLabel* panel,
+               TFieldRef (*name)(TAkData& ak), TShape* mark);
+  // The buttons and panels of `sheet` (a page just built) that open the
+  // memo editor.
+  void ConnectMemoOpeners(const QWidget* sheet);
   // The talk lists and the fixed message lists within `within` (a page
   // just built), or on every page built when it is null.
   void FillTalkLists(const QWidget* within);
   void ResetMessageLists(const QWidget* within);
   void ShowTeamButtons();
-  // The page memo of a memo number (the memo editor's titles; 14 has none,
-  // nor has a page not built yet).
-  QPlainTextEdit* MemoOf(int32_t index) const;
   bool PreviewKey(QWidget* focused, QKeyEvent* event);
 
   // Weapon mode as the window sees it (TMainFormWeapon.cpp): the weapon
