@@ -938,7 +938,6 @@ void TMainForm::BuildMsg3Page() {
   for (int32_t i = 0; i < kWeaponSlots; ++i) {
     const QString n = QString::number(i + 1);
     auto* panel = WithName(new TPanelButton(s), QStringLiteral("Panelq") + n);
-    panel->SetTag(i);
     panel->SetBorderWidth(6);
     panel->setFixedHeight(kRowHeight);
     panel->SetColor(clBtnFace);

@@ -4,12 +4,16 @@
 // and back; the figures and rules come from the core (PageTexts.h, TgData).
 //
 // Where its code lives:
-//   TMainForm.cpp          construction, top to bottom, and the start-up seam
+//   TMainForm.cpp          construction, top to bottom, and the start-up seam;
+//                          each page's builder makes its controls and, in the
+//                          same place, binds each to what it shows of the
+//                          design (PageBinding.h) and connects its buttons
 //   TMainFormCommands.cpp  command panel, dispatch, keys, page switching,
 //                          DesignChanged, configuration and detail commands
-//   TMainFormPages.cpp     the table of each page's controls and fields, what
-//                          each page shows and stores, the change handlers
-//                          of the page texts, the memo editor
+//   TMainFormPages.cpp     what the pages show and store by their rows, the
+//                          change handlers of the page texts, the list of the
+//                          memos (number, title, memo, the control that
+//                          opens it) and the memo editor
 //   TMainFormParts.cpp     the part and crew commands, the sales, the team
 //                          switch and the pilot information command
 //   TMainFormStartup.cpp   size and place, the first show, loading a team's
@@ -17,8 +21,8 @@
 //   TMainFormFile.cpp      new, open, re-open, save, close question, check,
 //                          help and version commands
 //   TMainFormWeapon.cpp    weapon mode as the window sees it; the weapon page
-//                          itself is WeaponPageView (its slot rows, the five
-//                          operations, the options, the slot drags)
+//                          is WeaponPageView, which owns the mode (its slot
+//                          rows, the five operations, the options, the drags)
 //
 // The page cache: a page is filled from the record once (ShowPage) and keeps
 // the user's input until InvalidatePages; leaving it by its tab, and every

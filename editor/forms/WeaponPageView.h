@@ -177,7 +177,7 @@ class WeaponPageView : public QWidget {
   void WeaponWarning(const char* text, const char* caption);
   QWidget* AcceptsSlotDrag(QWidget* under) const;
 
-  int32_t WeaponMode = 0;  // 1 while weapon mode is on: written by the two above only
+  int32_t WeaponMode = 0;  // 1 while weapon mode is on: written by EnterWeaponMode and LeaveWeaponMode only
   PanelDrag* slotDrag_ = nullptr;
   bool filling_ = false;  // while a row's check boxes are set from the design
 };
