@@ -1,7 +1,8 @@
 // The pages as views of the design: what each shows (ShowPage) and stores
-// (StorePage), the talk and sex rules, the marks, the change handlers of the
-// page texts with their conversion to full width, and the memo editor's
-// buttons.
+// (StorePage) by the rows its builder bound, the talk and sex rules, the
+// change handlers of the page texts with their conversion to full width, and
+// the memos: the one list of their numbers, titles and openers, and the memo
+// editor.
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
