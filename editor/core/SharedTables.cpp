@@ -16,30 +16,6 @@ int32_t ResolutionValue(int32_t row, int32_t column) {
   return kResolutionTable[row][column];
 }
 
-const char* const kMemoTitles[kMemoTitleCount] = {
-    "ＡＫプロフィール編集",
-    "コンピュータプロフィール編集",
-    "パイロットプロフィール編集",
-    "メカニックプロフィール編集",
-    "試合前コメント編集",
-    "勝利時コメント編集",
-    "敗北時コメント編集",
-    "引き分け時コメント編集",
-    "脱出時コメント編集",
-    "ターボ作動時コメント編集",
-    "右パンチ決めセリフ編集",
-    "左パンチ決めセリフ編集",
-    "右キック決めセリフ編集",
-    "左キック決めセリフ編集",
-    "メカニックプロフィール編集",
-    "第１武装メッセージ編集",
-    "第２武装メッセージ編集",
-    "第３武装メッセージ編集",
-    "第４武装メッセージ編集",
-    "第５武装メッセージ編集",
-    "第６武装メッセージ編集",
-};
-
 std::string MountKindListName(int32_t code) {
   const std::string name = code >= 0 && code < kMountKindCount ? MountKindName(code) : "";
   return name.size() == 2 ? "　 " + name + " 　" : name;

@@ -27,11 +27,6 @@ extern const int32_t kResolutionTable[kResolutionRows][rcColumnCount];
 // damaged setting can never index past the table.
 int32_t ResolutionValue(int32_t row, int32_t column);
 
-// Titles of the memo editor by memo number (entry 14 repeats entry 3; no
-// memo uses number 14).
-constexpr int kMemoTitleCount = 21;
-extern const char* const kMemoTitles[kMemoTitleCount];
-
 // Name of a weapon record's mount kind 0..4 as the weapon shop lists it: the
 // libraries' names (WeaponRecord.h), a one-character name centred in the
 // column between a full-width and a half-width blank on each side ("　 腕 　").

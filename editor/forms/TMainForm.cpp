@@ -186,13 +186,6 @@ QGridLayout* PageGrid(QWidget* sheet) {
   return grid;
 }
 
-// A button and a value panel with its mark, as the part rows of the pages.
-void PartRow(QGridLayout* grid, int row, QPushButton* button, QLabel* panel, TShape* mark) {
-  grid->addWidget(button, row, 0);
-  grid->addWidget(panel, row, 1, 1, mark != nullptr ? 1 : 2);
-  if (mark != nullptr) grid->addWidget(mark, row, 2, Qt::AlignCenter);
-}
-
 void SetTag(QWidget* widget, int32_t tag) { widget->setProperty("Tag", tag); }
 
 // The style's own picture for a tool button, but only the one size the
@@ -243,38 +236,7 @@ QFrame* Separator(QWidget* parent) {
 
 }  // namespace
 
-// The weapon page comes first: the names of its state and controls stand for
-// its members.
-TMainForm::TMainForm(QWidget* owner)
-    : QMainWindow(owner),
-      WeaponPage(new WeaponPageView),
-      WeaponMode(WeaponPage->WeaponMode),
-      SlotCursor(WeaponPage->SlotCursor),
-      OpCursor(WeaponPage->OpCursor),
-      SwapPending(WeaponPage->SwapPending),
-      SwapFirst(WeaponPage->SwapFirst),
-      DragTarget(WeaponPage->DragTarget),
-      DragShift(WeaponPage->DragShift),
-      PanelWpLeft(WeaponPage->PanelWpLeft),
-      PanelWp1(WeaponPage->PanelWp1),
-      PanelWp2(WeaponPage->PanelWp2),
-      PanelWp3(WeaponPage->PanelWp3),
-      PanelWp4(WeaponPage->PanelWp4),
-      PanelWp5(WeaponPage->PanelWp5),
-      PanelWp6(WeaponPage->PanelWp6),
-      TabControlWp(WeaponPage->TabControlWp),
-      PanelWpBottom(WeaponPage->PanelWpBottom),
-      PanelDefence(WeaponPage->PanelDefence),
-      PanelHit(WeaponPage->PanelHit),
-      PnlOpBuy(WeaponPage->PnlOpBuy),
-      PnlOpSell(WeaponPage->PnlOpSell),
-      PnlOpDistance(WeaponPage->PnlOpDistance),
-      PnlOpOption(WeaponPage->PnlOpOption),
-      PnlOpPlace(WeaponPage->PnlOpPlace),
-      PageControlWp(WeaponPage->PageControlWp),
-      RadioButtonWp1(WeaponPage->RadioButtonWp1),
-      RadioButtonWp2(WeaponPage->RadioButtonWp2),
-      MemoWpDetail(WeaponPage->MemoWpDetail) {
+TMainForm::TMainForm(QWidget* owner) : QMainWindow(owner), WeaponPage(new WeaponPageView) {
   setObjectName(QStringLiteral("MainForm"));
   // A fixed border with the system menu and the minimise box only.
   setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
@@ -498,15 +460,6 @@ void TMainForm::BuildPages(QWidget* client) {
   PageControlAK->SetPagePreparer([this](int page) { EnsurePage(page); });
 }
 
-QPlainTextEdit* TMainForm::MemoOf(int32_t index) const {
-  const std::array<QPlainTextEdit*, kMemoCount> memos = {
-      MemoAkProfile, MemoCompProfile, MemoPilotProfile, MemoMechaProfile, MemoGame1, MemoGame2, MemoGame3,
-      MemoGame4,     MemoCmtEscape,   MemoCmtTurbo,     MemoCmtPunchR,    MemoCmtPunchL, MemoCmtKickR,
-      MemoCmtKickL,  nullptr,         MemoWp1,          MemoWp2,          MemoWp3,   MemoWp4,
-      MemoWp5,       MemoWp6};
-  return index >= 0 && index < kMemoCount ? memos[static_cast<size_t>(index)] : nullptr;
-}
-
 void TMainForm::EnsurePage(int32_t page) {
   if (page < 0 || page >= kPageCount || pageBuilt_[static_cast<size_t>(page)]) return;
   pageBuilt_[static_cast<size_t>(page)] = true;
@@ -531,9 +484,8 @@ void TMainForm::EnsurePage(int32_t page) {
     ScaleContents(sheet, scale_);
     sheet->setFont(QFont());
   }
-  BindPages();
   WatchPage(page);
-  ConnectPage(page);
+  ConnectMemoOpeners(sheet);
   // What the start gave the pages built then.
   FillTalkLists(sheet);
   ResetMessageLists(sheet);
@@ -544,50 +496,60 @@ void TMainForm::BuildMainPage() {
   QWidget* s = TabSheetMain;
   QGridLayout* grid = PageGrid(s);
   grid->setVerticalSpacing(4);
+  // A panel either shows a field of the design (a blank, then the field) or
+  // one of the summary's figures (ShowMainSummary).
   struct TRow {
     const char16_t* label;
     QLabel* TMainForm::*panel;
     const char* name;
+    TFieldRef (*field)(TAkData& ak);
+    size_t hint;  // a field longer than this many bytes is also the panel's hint
   };
   static const TRow kLeft[] = {
-      {u"機体価値", &TMainForm::PanelMainCr, "PanelMainCr"},
-      {u"所持金額", &TMainForm::PanelMainCrAll, "PanelMainCrAll"},
-      {u"ムーバルフレーム", &TMainForm::PanelMainFrame, "PanelMainFrame"},
-      {u"エンジン", &TMainForm::PanelMainEngine, "PanelMainEngine"},
-      {u"コンピュータ", &TMainForm::PanelMainComp, "PanelMainComp"},
-      {u"ミッションディスク", &TMainForm::PanelMainMd, "PanelMainMd"},
-      {u"センサー", &TMainForm::PanelMainSensor, "PanelMainSensor"},
-      {u"補助推進装置", &TMainForm::PanelMainMoveDev, "PanelMainMoveDev"},
-      {u"脱出装置", &TMainForm::PanelMainEscape, "PanelMainEscape"},
-      {u"反応増幅装置", &TMainForm::PanelMainBoost, "PanelMainBoost"},
-      {u"総重量", &TMainForm::PanelMainWeight, "PanelMainWeight"},
-      {u"最大出力", &TMainForm::PanelMainEngPow, "PanelMainEngPow"},
+      {u"機体価値", &TMainForm::PanelMainCr, "PanelMainCr", nullptr, 0},
+      {u"所持金額", &TMainForm::PanelMainCrAll, "PanelMainCrAll", nullptr, 0},
+      {u"ムーバルフレーム", &TMainForm::PanelMainFrame, "PanelMainFrame", &TextField<&TAkData::FrameName>, 0},
+      {u"エンジン", &TMainForm::PanelMainEngine, "PanelMainEngine", &TextField<&TAkData::EngineName>, 0},
+      {u"コンピュータ", &TMainForm::PanelMainComp, "PanelMainComp", &TextField<&TAkData::CompModel>, 0},
+      {u"ミッションディスク", &TMainForm::PanelMainMd, "PanelMainMd", &TextField<&TAkData::DiskName>, 0},
+      {u"センサー", &TMainForm::PanelMainSensor, "PanelMainSensor", &TextField<&TAkData::SensorName>, 0},
+      {u"補助推進装置", &TMainForm::PanelMainMoveDev, "PanelMainMoveDev", &TextField<&TAkData::MoveName>, 0},
+      {u"脱出装置", &TMainForm::PanelMainEscape, "PanelMainEscape", &TextField<&TAkData::EscName>, 0},
+      {u"反応増幅装置", &TMainForm::PanelMainBoost, "PanelMainBoost", &TextField<&TAkData::TurboName>, 0},
+      {u"総重量", &TMainForm::PanelMainWeight, "PanelMainWeight", nullptr, 0},
+      {u"最大出力", &TMainForm::PanelMainEngPow, "PanelMainEngPow", nullptr, 0},
   };
   static const TRow kRight[] = {
-      {u"反応性能", &TMainForm::PanelMainResponse, "PanelMainResponse"},
-      {u"移動力", &TMainForm::PanelMainMove, "PanelMainMove"},
-      {u"攻撃修正", &TMainForm::PanelMainAttack, "PanelMainAttack"},
-      {u"回避修正", &TMainForm::PanelMainDefence, "PanelMainDefence"},
-      {u"脱出修正", &TMainForm::PanelMainEsc, "PanelMainEsc"},
-      {u"武装バージョン", &TMainForm::PanelMainVer, "PanelMainVer"},
-      {u"パイロット名", &TMainForm::PanelMainPilot, "PanelMainPilot"},
-      {u"オーナー名", &TMainForm::PanelMainOwner, "PanelMainOwner"},
-      {u"オーナーＩＤ", &TMainForm::PanelMainID, "PanelMainID"},
-      {u"チーム名", &TMainForm::PanelMainTeam, "PanelMainTeam"},
-      {u"ファイル名", &TMainForm::PanelFile, "PanelFile"},
+      {u"反応性能", &TMainForm::PanelMainResponse, "PanelMainResponse", nullptr, 0},
+      {u"移動力", &TMainForm::PanelMainMove, "PanelMainMove", nullptr, 0},
+      {u"攻撃修正", &TMainForm::PanelMainAttack, "PanelMainAttack", nullptr, 0},
+      {u"回避修正", &TMainForm::PanelMainDefence, "PanelMainDefence", nullptr, 0},
+      {u"脱出修正", &TMainForm::PanelMainEsc, "PanelMainEsc", nullptr, 0},
+      {u"武装バージョン", &TMainForm::PanelMainVer, "PanelMainVer", &TextField<&TAkData::WeaponVersion>, 0},
+      {u"パイロット名", &TMainForm::PanelMainPilot, "PanelMainPilot", &TextField<&TAkData::PilotName>, 0},
+      {u"オーナー名", &TMainForm::PanelMainOwner, "PanelMainOwner", &TextField<&TAkData::OwnerName>, 0},
+      {u"オーナーＩＤ", &TMainForm::PanelMainID, "PanelMainID", &TextField<&TAkData::OwnerId>, kOwnerIdHintWidth},
+      {u"チーム名", &TMainForm::PanelMainTeam, "PanelMainTeam", &TextField<&TAkData::MechanicName>, 0},
+      {u"ファイル名", &TMainForm::PanelFile, "PanelFile", nullptr, 0},
   };
-  int row = 0;
-  for (const TRow& r : kLeft) {
-    grid->addWidget(Label(r.label, s), row, 0);
-    grid->addWidget(Panel(this->*r.panel = WithName(new QLabel(s), QString::fromLatin1(r.name))), row, 1);
-    ++row;
-  }
-  row = 0;
-  for (const TRow& r : kRight) {
-    grid->addWidget(Label(r.label, s), row, 3);
-    grid->addWidget(Panel(this->*r.panel = WithName(new QLabel(s), QString::fromLatin1(r.name))), row, 4);
-    ++row;
-  }
+  auto column = [this, grid, s](const auto& rows, int at) {
+    int row = 0;
+    for (const TRow& r : rows) {
+      grid->addWidget(Label(r.label, s), row, at);
+      QLabel* panel = this->*r.panel = WithName(new QLabel(s), QString::fromLatin1(r.name));
+      grid->addWidget(Panel(panel), row, at + 1);
+      if (r.field != nullptr) {
+        TPageBinding binding{bkMainPanel, panel, r.field};
+        binding.Hint = r.hint;
+        Bind(std::move(binding));
+      }
+      ++row;
+    }
+  };
+  column(kLeft, 0);
+  column(kRight, 3);
+  // The file's name is the data module's, not the design's.
+  BindText(PanelFile, [] { return MainPanelText(gData->AkFileName); });
   for (QLabel* figure : {PanelMainCr, PanelMainCrAll, PanelMainWeight, PanelMainEngPow, PanelMainResponse,
                          PanelMainMove, PanelMainAttack, PanelMainDefence, PanelMainEsc}) {
     figure->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -601,16 +563,25 @@ void TMainForm::BuildMainPage() {
 void TMainForm::BuildFramePage() {
   QWidget* s = TabSheetFrame;
   QGridLayout* grid = PageGrid(s);
-  PartRow(grid, 0, Button(CONTROL(ButtonFrameBody, new QPushButton(QStringLiteral("ムーバルフレーム"), s))),
-          Panel(CONTROL(PanelFrameBody, new QLabel(s))), CONTROL(ShapeFrame, new TShape(s)));
-  PartRow(grid, 1, Button(CONTROL(ButtonFrameEng, new QPushButton(QStringLiteral("エンジン"), s))),
-          Panel(CONTROL(PanelFrameEng, new QLabel(s))), CONTROL(ShapeEng, new TShape(s)));
-  PartRow(grid, 2, Button(CONTROL(ButtonFrameArmor, new QPushButton(QStringLiteral("装甲材"), s))),
-          Panel(CONTROL(PanelFrameArmor, new QLabel(s))), nullptr);
+  PartRow(grid, 0, CONTROL(ButtonFrameBody, new QPushButton(QStringLiteral("ムーバルフレーム"), s)), &TMainForm::ButtonFrameBodyClick,
+          CONTROL(PanelFrameBody, new QLabel(s)), &TextField<&TAkData::FrameName>, CONTROL(ShapeFrame, new TShape(s)));
+  BindMark(ShapeFrame, [] { return gData->Ak.FramePrice != 0; });
+  PartRow(grid, 1, CONTROL(ButtonFrameEng, new QPushButton(QStringLiteral("エンジン"), s)), &TMainForm::ButtonFrameEngClick,
+          CONTROL(PanelFrameEng, new QLabel(s)), &TextField<&TAkData::EngineName>, CONTROL(ShapeEng, new TShape(s)));
+  BindMark(ShapeEng, [] { return gData->Ak.EnginePrice != 0; });
+  PartRow(grid, 2, CONTROL(ButtonFrameArmor, new QPushButton(QStringLiteral("装甲材"), s)), &TMainForm::ButtonFrameArmorClick,
+          CONTROL(PanelFrameArmor, new QLabel(s)), &TextField<&TAkData::ArmorName>, nullptr);
   auto* armour = new QHBoxLayout;
   armour->addWidget(Panel(CONTROL(PanelFrameArmor2, new QLabel(s))), 1);
-  armour->addWidget(Button(CONTROL(ButtonFrameArmor2, new QPushButton(QStringLiteral("装甲値"), s))));
-  armour->addWidget(Button(CONTROL(ButtonFrameArmor3, new QPushButton(QStringLiteral("装甲の初期化"), s))));
+  BindText(PanelFrameArmor2, &ArmorPriceText);
+  armour->addWidget(Button(
+      OnClick(CONTROL(ButtonFrameArmor2, new QPushButton(QStringLiteral("装甲値"), s)), &TMainForm::ButtonFrameArmor2Click)));
+  armour->addWidget(Button(OnClick(CONTROL(ButtonFrameArmor3, new QPushButton(QStringLiteral("装甲の初期化"), s)),
+                                   &TMainForm::ButtonFrameArmor3Click)));
+  // The plates can be set once an armour material is bought.
+  for (QPushButton* plates : {ButtonFrameArmor2, ButtonFrameArmor3}) {
+    BindEnabled(plates, [] { return gData->Ak.ArmorUnitPrice != 0; });
+  }
   grid->addLayout(armour, 3, 1, 1, 2);
 
   // The armour rows are laid out by byte columns: a fixed-pitch font, and
@@ -624,6 +595,7 @@ void TMainForm::BuildFramePage() {
   auto* table = new QVBoxLayout;
   table->setSpacing(0);
   table->addWidget(headings);
+  int32_t armourRow = 0;
   for (QLabel* panel : {CONTROL(PanelArmorHead, new QLabel(s)), CONTROL(PanelArmorBody, new QLabel(s)),
                         CONTROL(PanelArmorArmR, new QLabel(s)), CONTROL(PanelArmorArmL, new QLabel(s)),
                         CONTROL(PanelArmorLegR, new QLabel(s)), CONTROL(PanelArmorLegL, new QLabel(s))}) {
@@ -631,6 +603,7 @@ void TMainForm::BuildFramePage() {
     panel->setFont(FixedPitchFont(kWindowFontPixels));
     panel->setFixedWidth(kArmourTableWidth);
     table->addWidget(panel);
+    BindText(panel, [row = armourRow++] { return ArmorRowText(row); });
   }
   for (int32_t i = 0; i < kArmorColumns; ++i) {
     QLabel* heading = *headingLabels[i] = WithName(Label(headingTexts[i], headings), QString::fromLatin1(headingNames[i]));
@@ -645,9 +618,11 @@ void TMainForm::BuildFramePage() {
   ak->addWidget(Edit(CONTROL(EditAkName, new QLineEdit(s))), 0, 1);
   ak->addWidget(Label(u"ＡＫ名称", s, EditAkName), 0, 0);
   ak->addWidget(CONTROL(ShapeAkName, new TShape(s)), 0, 2, Qt::AlignCenter);
+  Bind({bkName, EditAkName, &TextField<&TAkData::AkName>, kNameBytes, ShapeAkName});
   ak->addWidget(Button(CONTROL(ButtonAkProf, new QPushButton(QStringLiteral("ＡＫプロフィール"), s))), 1, 0, 1, 3,
                 Qt::AlignLeft);
   ak->addWidget(NamedBy(Memo(CONTROL(MemoAkProfile, new QPlainTextEdit(s))), ButtonAkProf), 2, 0, 1, 3);
+  Bind({bkMemo, MemoAkProfile, &TextField<&TAkData::AkProfile>, kMemoTypedBytes});
   ak->setRowStretch(2, 1);
 
   auto* lower = new QHBoxLayout;
@@ -658,25 +633,29 @@ void TMainForm::BuildFramePage() {
   grid->addLayout(lower, 5, 0, 1, 3);
   grid->setColumnStretch(1, 1);
   grid->setRowStretch(5, 1);
-  SetTag(ButtonAkProf, 0);
 }
 
 void TMainForm::BuildCompPage() {
   QWidget* s = TabSheetComp;
   QGridLayout* grid = PageGrid(s);
-  PartRow(grid, 0, Button(CONTROL(ButtonCompMachine, new QPushButton(QStringLiteral("コンピュータ"), s))),
-          Panel(CONTROL(PanelCompMachine, new QLabel(s))), CONTROL(ShapeComp, new TShape(s)));
-  PartRow(grid, 1, Button(CONTROL(ButtonCompDisk, new QPushButton(QStringLiteral("ミッションディスク"), s))),
-          Panel(CONTROL(PanelCompDisk, new QLabel(s))), nullptr);
+  PartRow(grid, 0, CONTROL(ButtonCompMachine, new QPushButton(QStringLiteral("コンピュータ"), s)), &TMainForm::ButtonCompMachineClick,
+          CONTROL(PanelCompMachine, new QLabel(s)), &TextField<&TAkData::CompModel>, CONTROL(ShapeComp, new TShape(s)));
+  BindMark(ShapeComp, [] { return gData->Ak.CompPrice != 0; });
+  PartRow(grid, 1, CONTROL(ButtonCompDisk, new QPushButton(QStringLiteral("ミッションディスク"), s)), &TMainForm::ButtonCompDiskClick,
+          CONTROL(PanelCompDisk, new QLabel(s)), &TextField<&TAkData::DiskName>, nullptr);
   grid->addWidget(Edit(CONTROL(EditCompName, new QLineEdit(s))), 2, 1);
   grid->addWidget(Label(u"コンピュータ愛称", s, EditCompName), 2, 0);
   grid->addWidget(CONTROL(ShapeCompName, new TShape(s)), 2, 2, Qt::AlignCenter);
+  Bind({bkName, EditCompName, &TextField<&TAkData::CompName>, kNameBytes, ShapeCompName});
   grid->addWidget(Edit(CONTROL(EditCompMaster, new QLineEdit(s))), 3, 1);
   grid->addWidget(Label(u"マスター呼称", s, EditCompMaster), 3, 0);
+  Bind({bkLine, EditCompMaster, &TextField<&TAkData::CompMasterCall>, kNameBytes});
   grid->addWidget(Talk(CONTROL(ComboBoxCompTalk, new QComboBox(s))), 4, 1);
   grid->addWidget(Label(u"コンピュータ口調", s, ComboBoxCompTalk), 4, 0);
+  Bind({bkTalk, ComboBoxCompTalk, &TextField<&TAkData::CompTalk>, kNameBytes, nullptr, tlComputer});
   grid->addWidget(Edit(CONTROL(EditCompProg, new QLineEdit(s))), 5, 1);
   grid->addWidget(Label(u"プログラムコマンド", s, EditCompProg), 5, 0);
+  Bind({bkLine, EditCompProg, &TextField<&TAkData::CompNameSub>, kProgramBytes});
   // Program commands are typed in half-width letters.
   EditCompProg->setAttribute(Qt::WA_InputMethodEnabled, false);
 
@@ -690,36 +669,46 @@ void TMainForm::BuildCompPage() {
   plan->addSpacing(6);
   plan->addWidget(Label(u"防御移動", s));
   plan->addWidget(Panel(CONTROL(PanelCompDefence, new QLabel(s))), 1);
-  grid->addWidget(Button(CONTROL(ButtonCompPlan, new QPushButton(QStringLiteral("基本行動計画"), s))), 6, 0);
+  grid->addWidget(Button(OnClick(CONTROL(ButtonCompPlan, new QPushButton(QStringLiteral("基本行動計画"), s)),
+                                 &TMainForm::ButtonCompPlanClick)),
+                  6, 0);
   grid->addLayout(plan, 6, 1);
   grid->addWidget(CONTROL(ShapePlan, new TShape(s)), 6, 2, Qt::AlignCenter);
   for (QLabel* panel : {PanelCompAttack, PanelCompStop, PanelCompDefence}) {
     panel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   }
+  BindText(PanelCompAttack, [] { return std::to_string(gData->Ak.PlanMoveAttack); });
+  BindText(PanelCompStop, [] { return std::to_string(gData->Ak.PlanStillAttack); });
+  BindText(PanelCompDefence, [] { return std::to_string(gData->Ak.PlanDefendMove); });
+  BindMark(ShapePlan, [] {
+    const TAkData& ak = gData->Ak;
+    return ak.PlanMoveAttack + ak.PlanStillAttack + ak.PlanDefendMove == 100;
+  });
 
   grid->addWidget(Button(CONTROL(ButtonCompProf, new QPushButton(QStringLiteral("プロフィール"), s))), 7, 0,
                   Qt::AlignTop);
   grid->addWidget(NamedBy(Memo(CONTROL(MemoCompProfile, new QPlainTextEdit(s))), ButtonCompProf), 7, 1, 1, 2);
+  Bind({bkMemo, MemoCompProfile, &TextField<&TAkData::CompProfile>, kMemoTypedBytes});
   grid->setColumnStretch(1, 1);
   grid->setRowStretch(7, 1);
-  SetTag(ButtonCompProf, 1);
 }
 
 void TMainForm::BuildOptPage() {
   QWidget* s = TabSheetOpt;
   QGridLayout* grid = PageGrid(s);
-  PartRow(grid, 0, Button(CONTROL(ButtonOtherSensor, new QPushButton(QStringLiteral("センサ"), s))),
-          Panel(CONTROL(PanelOtherSensor, new QLabel(s))), nullptr);
-  PartRow(grid, 1, Button(CONTROL(ButtonOtherMove, new QPushButton(QStringLiteral("補助推進装置"), s))),
-          Panel(CONTROL(PanelOtherMove, new QLabel(s))), nullptr);
-  PartRow(grid, 2, Button(CONTROL(ButtonOtherEsc, new QPushButton(QStringLiteral("脱出装置"), s))),
-          Panel(CONTROL(PanelOtherEscape, new QLabel(s))), nullptr);
-  PartRow(grid, 3, Button(CONTROL(ButtonOtherTurbo, new QPushButton(QStringLiteral("反応増幅装置"), s))),
-          Panel(CONTROL(PanelOtherTurbo, new QLabel(s))), nullptr);
+  PartRow(grid, 0, CONTROL(ButtonOtherSensor, new QPushButton(QStringLiteral("センサ"), s)), &TMainForm::ButtonOtherSensorClick,
+          CONTROL(PanelOtherSensor, new QLabel(s)), &TextField<&TAkData::SensorName>, nullptr);
+  PartRow(grid, 1, CONTROL(ButtonOtherMove, new QPushButton(QStringLiteral("補助推進装置"), s)), &TMainForm::ButtonOtherMoveClick,
+          CONTROL(PanelOtherMove, new QLabel(s)), &TextField<&TAkData::MoveName>, nullptr);
+  PartRow(grid, 2, CONTROL(ButtonOtherEsc, new QPushButton(QStringLiteral("脱出装置"), s)), &TMainForm::ButtonOtherEscClick,
+          CONTROL(PanelOtherEscape, new QLabel(s)), &TextField<&TAkData::EscName>, nullptr);
+  PartRow(grid, 3, CONTROL(ButtonOtherTurbo, new QPushButton(QStringLiteral("反応増幅装置"), s)), &TMainForm::ButtonOtherTurboClick,
+          CONTROL(PanelOtherTurbo, new QLabel(s)), &TextField<&TAkData::TurboName>, nullptr);
   auto* time = new QHBoxLayout;
   time->setSpacing(kLabelGap);
   time->addWidget(Label(u"増幅開始時間(分)", s));
   time->addWidget(Panel(CONTROL(PanelOtherTime, new QLabel(s))));
+  BindText(PanelOtherTime, &TurboStartText);
   PanelOtherTime->setFixedWidth(80);
   PanelOtherTime->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   time->addStretch(1);
@@ -734,8 +723,10 @@ void TMainForm::BuildPilotPage() {
   grid->addWidget(Edit(CONTROL(EditPilotName, new QLineEdit(s))), 0, 1);
   grid->addWidget(Label(u"パイロット名", s, EditPilotName), 0, 0);
   grid->addWidget(CONTROL(ShapePilotName, new TShape(s)), 0, 2, Qt::AlignCenter);
+  Bind({bkName, EditPilotName, &TextField<&TAkData::PilotName>, kNameBytes, ShapePilotName});
   grid->addWidget(Edit(CONTROL(EditPilotSelf, new QLineEdit(s))), 1, 1);
   grid->addWidget(Label(u"一人称", s, EditPilotSelf), 1, 0);
+  Bind({bkLine, EditPilotSelf, &TextField<&TAkData::PilotFirstPerson>, kNameBytes});
 
   auto* sex = new QHBoxLayout;
   CONTROL(RadioButtonPilotSex1, new QRadioButton(QStringLiteral("男"), s));
@@ -750,6 +741,8 @@ void TMainForm::BuildPilotPage() {
   grid->addWidget(Label(u"性別", s, ComboBoxPilotSex), 2, 0);
   grid->addLayout(sex, 2, 1);
   grid->addWidget(CONTROL(ShapePilotSex, new TShape(s)), 2, 2, Qt::AlignCenter);
+  // The radio buttons and the list together, by the sex rule.
+  Bind({bkSex, ComboBoxPilotSex, &TextField<&TAkData::PilotSex>, kNameBytes, nullptr, tlPilot});
 
   CONTROL(SpinEditPilotAge, new QSpinBox(s));
   SpinEditPilotAge->setRange(0, 999);
@@ -758,24 +751,30 @@ void TMainForm::BuildPilotPage() {
   grid->addWidget(SpinEditPilotAge, 3, 1, Qt::AlignLeft);
   grid->addWidget(CONTROL(ShapePilotAge, new TShape(s)), 3, 2, Qt::AlignCenter);
   ShapePilotAge->SetPresent(true);
+  Bind({bkNumber, SpinEditPilotAge, &PilotAgeField});
   grid->addWidget(Edit(CONTROL(EditPilotEmblem, new QLineEdit(s))), 4, 1, Qt::AlignLeft);
   grid->addWidget(Label(u"エンブレム", s, EditPilotEmblem), 4, 0);
   EditPilotEmblem->setFixedWidth(70);
+  Bind({bkLine, EditPilotEmblem, &TextField<&TAkData::PilotEmblem>, kEmblemBytes});
   grid->addWidget(Talk(CONTROL(ComboBoxPilotTalk, new QComboBox(s))), 5, 1);
   grid->addWidget(Label(u"パイロット口調", s, ComboBoxPilotTalk), 5, 0);
+  Bind({bkTalk, ComboBoxPilotTalk, &TextField<&TAkData::PilotTalk>, kNameBytes, nullptr, tlPilot});
   grid->addWidget(Label(u"戦歴・称号", s), 6, 0);
   grid->addWidget(Panel(CONTROL(PanelPilotTitle, new QLabel(s))), 6, 1, 1, 2);
+  Bind({bkPanel, PanelPilotTitle, &TextField<&TAkData::PilotCareer>, -1, nullptr, -1, kPilotCareerHintWidth});
   grid->addWidget(Button(CONTROL(ButtonPilotProf, new QPushButton(QStringLiteral("プロフィール"), s))), 7, 0,
                   Qt::AlignTop);
   grid->addWidget(NamedBy(Memo(CONTROL(MemoPilotProfile, new QPlainTextEdit(s))), ButtonPilotProf), 7, 1, 1, 2);
+  Bind({bkMemo, MemoPilotProfile, &TextField<&TAkData::PilotProfile>, kMemoTypedBytes});
   auto* crew = new QHBoxLayout;
-  crew->addWidget(Button(CONTROL(ButtonPilotNew, new QPushButton(QStringLiteral("パイロット新規採用"), s))));
-  crew->addWidget(Button(CONTROL(ButtonPilotInf, new QPushButton(QStringLiteral("パイロット情報出力"), s))));
+  crew->addWidget(Button(OnClick(CONTROL(ButtonPilotNew, new QPushButton(QStringLiteral("パイロット新規採用"), s)),
+                                 &TMainForm::ButtonPilotNewClick)));
+  crew->addWidget(Button(OnClick(CONTROL(ButtonPilotInf, new QPushButton(QStringLiteral("パイロット情報出力"), s)),
+                                 &TMainForm::ButtonPilotInfClick)));
   crew->addStretch(1);
   grid->addLayout(crew, 8, 1, 1, 2);
   grid->setColumnStretch(1, 1);
   grid->setRowStretch(7, 1);
-  SetTag(ButtonPilotProf, 2);
 }
 
 void TMainForm::BuildTeamPage() {
@@ -784,13 +783,17 @@ void TMainForm::BuildTeamPage() {
   grid->addWidget(Edit(CONTROL(EditOwnerName, new QLineEdit(s))), 0, 1);
   grid->addWidget(Label(u"オーナー名", s, EditOwnerName), 0, 0);
   grid->addWidget(CONTROL(ShapeOwnerName, new TShape(s)), 0, 2, Qt::AlignCenter);
+  Bind({bkName, EditOwnerName, &TextField<&TAkData::OwnerName>, kNameBytes, ShapeOwnerName});
   grid->addWidget(Edit(CONTROL(EditOwnerID, new QLineEdit(s))), 1, 1);
   grid->addWidget(Label(u"ＩＤ", s, EditOwnerID), 1, 0);
   grid->addWidget(CONTROL(ShapeOwnerID, new TShape(s)), 1, 2, Qt::AlignCenter);
+  Bind({bkName, EditOwnerID, &TextField<&TAkData::OwnerId>, kOwnerIdBytes, ShapeOwnerID});
   grid->addWidget(Talk(CONTROL(ComboBoxOwnerTalk, new QComboBox(s))), 2, 1);
   grid->addWidget(Label(u"オーナー口調", s, ComboBoxOwnerTalk), 2, 0);
-  grid->addWidget(Button(CONTROL(ButtonOwnerRead, new QPushButton(QStringLiteral("オーナー情報のロード"), s))), 3, 1,
-                  Qt::AlignLeft);
+  Bind({bkTalk, ComboBoxOwnerTalk, &TextField<&TAkData::OwnerTalk>, kNameBytes, nullptr, tlOwner});
+  grid->addWidget(Button(OnClick(CONTROL(ButtonOwnerRead, new QPushButton(QStringLiteral("オーナー情報のロード"), s)),
+                                 &TMainForm::ButtonOwnerReadClick)),
+                  3, 1, Qt::AlignLeft);
   ButtonOwnerRead->setEnabled(false);
 
   grid->addWidget(Label(u"メカニックチーム名", s), 4, 0);
@@ -798,7 +801,9 @@ void TMainForm::BuildTeamPage() {
   // It stands among fields that are typed into, and the button that names
   // the team is further down: its tip says which.
   ShowAsReadOnly(PanelMechaName, QStringLiteral("チーム名は「メカニック新規結成」ボタンで設定します。"));
+  Bind({bkPanel, PanelMechaName, &TextField<&TAkData::MechanicName>});
   grid->addWidget(CONTROL(ShapeTeamName, new TShape(s)), 4, 2, Qt::AlignCenter);
+  BindMark(ShapeTeamName, [] { return gData->Ak.MechanicName[0] != '\0'; });
   auto* level = new QHBoxLayout;
   level->setSpacing(kLabelGap);
   level->addWidget(Panel(CONTROL(PanelMechaLevel, new QLabel(s))));
@@ -810,21 +815,25 @@ void TMainForm::BuildTeamPage() {
     panel->setFixedWidth(70);
     panel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   }
+  BindText(PanelMechaLevel, &MechanicLevelText);
+  BindText(PanelMechaResp, &MechanicModText);
   grid->addWidget(Label(u"チームレベル", s), 5, 0);
   grid->addLayout(level, 5, 1);
   grid->addWidget(Button(CONTROL(ButtonTeamProf, new QPushButton(QStringLiteral("メカニックプロフィール"), s))), 6, 0,
                   Qt::AlignTop);
   grid->addWidget(NamedBy(Memo(CONTROL(MemoMechaProfile, new QPlainTextEdit(s))), ButtonTeamProf), 6, 1, 1, 2);
+  Bind({bkMemo, MemoMechaProfile, &TextField<&TAkData::MechanicProfile>, kMemoTypedBytes});
   auto* crew = new QHBoxLayout;
-  crew->addWidget(Button(CONTROL(ButtonMechaNew, new QPushButton(QStringLiteral("メカニック新規結成"), s))));
-  crew->addWidget(Button(CONTROL(ButtonTeamRead, new QPushButton(QStringLiteral("プロフィールのロード"), s))));
+  crew->addWidget(Button(OnClick(CONTROL(ButtonMechaNew, new QPushButton(QStringLiteral("メカニック新規結成"), s)),
+                                 &TMainForm::ButtonMechaNewClick)));
+  crew->addWidget(Button(OnClick(CONTROL(ButtonTeamRead, new QPushButton(QStringLiteral("プロフィールのロード"), s)),
+                                 &TMainForm::ButtonTeamReadClick)));
   crew->addStretch(1);
   grid->addLayout(crew, 7, 1, 1, 2);
   ButtonMechaNew->setToolTip(QStringLiteral("新規結成に伴い、チーム名の変更、チームレベルの初期化を行います。"));
   ButtonTeamRead->setEnabled(false);
   grid->setColumnStretch(1, 1);
   grid->setRowStretch(6, 1);
-  SetTag(ButtonTeamProf, 3);
 }
 
 namespace {
@@ -856,20 +865,25 @@ void TMainForm::BuildMsg1Page() {
   ComboBoxGameStart->setEnabled(false);
   MessageRow(grid, 0, Button(CONTROL(ButtonGame1, new QPushButton(QStringLiteral("試合前コメント"), s))), nullptr,
              Memo(CONTROL(MemoGame1, new QPlainTextEdit(s))));
+  Bind({bkMemo, MemoGame1, &MessageText<&TAkData::MsgStart>, kMemoTypedBytes});
   MessageRow(grid, 1, Button(CONTROL(ButtonGame2, new QPushButton(QStringLiteral("勝利時コメント"), s))),
              List(CONTROL(ComboBoxGameWin, new QComboBox(s)), {u"通常", u"相手殺害時"}),
              Memo(CONTROL(MemoGame2, new QPlainTextEdit(s))));
+  Bind({bkMemo, MemoGame2, &MessageText<&TAkData::MsgWin>, kMemoTypedBytes});
+  Bind({bkList, ComboBoxGameWin, &MessageCond<&TAkData::MsgWin>});
   MessageRow(grid, 2, Button(CONTROL(ButtonGame3, new QPushButton(QStringLiteral("敗北時コメント"), s))),
              List(CONTROL(ComboBoxGameLose, new QComboBox(s)), {u"通常", u"選手死亡時"}),
              Memo(CONTROL(MemoGame3, new QPlainTextEdit(s))));
+  Bind({bkMemo, MemoGame3, &MessageText<&TAkData::MsgLose>, kMemoTypedBytes});
+  Bind({bkList, ComboBoxGameLose, &MessageCond<&TAkData::MsgLose>});
   MessageRow(
       grid, 3, Button(CONTROL(ButtonGame4, new QPushButton(QStringLiteral("引き分け時コメント"), s))),
       List(CONTROL(ComboBoxGameDraw, new QComboBox(s)), {u"通常", u"自爆引き分け(オーナー)", u"自爆道連れ(オーナー)"}),
       Memo(CONTROL(MemoGame4, new QPlainTextEdit(s))));
+  Bind({bkMemo, MemoGame4, &MessageText<&TAkData::MsgDraw>, kMemoTypedBytes});
+  Bind({bkList, ComboBoxGameDraw, &MessageCond<&TAkData::MsgDraw>});
   grid->setColumnMinimumWidth(0, kMessageColumn);
   grid->setColumnStretch(1, 1);
-  int32_t tag = 4;
-  for (QPushButton* button : {ButtonGame1, ButtonGame2, ButtonGame3, ButtonGame4}) SetTag(button, tag++);
 }
 
 void TMainForm::BuildMsg2Page() {
@@ -880,23 +894,38 @@ void TMainForm::BuildMsg2Page() {
   MessageRow(grid, 0, Button(CONTROL(ButtonCmtEscape, new QPushButton(QStringLiteral("脱出時コメント"), s))),
              List(CONTROL(ComboBoxCmtEscape, new QComboBox(s)), {u"脱出成功/自爆時", u"脱出失敗時"}),
              Memo(CONTROL(MemoCmtEscape, new QPlainTextEdit(s))));
-  MessageRow(grid, 1, Button(CONTROL(ButtonCmtTurbo, new QPushButton(QStringLiteral("ターボ作動時コメント"), s))),
-             nullptr, Memo(CONTROL(MemoCmtTurbo, new QPlainTextEdit(s))));
-  MessageRow(grid, 2, Button(CONTROL(ButtonCmtPunchR, new QPushButton(QStringLiteral("右パンチ決めセリフ"), s))),
-             nullptr, Memo(CONTROL(MemoCmtPunchR, new QPlainTextEdit(s))));
-  MessageRow(grid, 3, Button(CONTROL(ButtonCmtPunchL, new QPushButton(QStringLiteral("左パンチ決めセリフ"), s))),
-             nullptr, Memo(CONTROL(MemoCmtPunchL, new QPlainTextEdit(s))));
-  MessageRow(grid, 4, Button(CONTROL(ButtonCmtKickR, new QPushButton(QStringLiteral("右キック決めセリフ"), s))),
-             nullptr, Memo(CONTROL(MemoCmtKickR, new QPlainTextEdit(s))));
-  MessageRow(grid, 5, Button(CONTROL(ButtonCmtKickL, new QPushButton(QStringLiteral("左キック決めセリフ"), s))),
-             nullptr, Memo(CONTROL(MemoCmtKickL, new QPlainTextEdit(s))));
+  Bind({bkMemo, MemoCmtEscape, &MessageText<&TAkData::MsgEscape>, kMemoTypedBytes});
+  Bind({bkEscapeList, ComboBoxCmtEscape, &MessageCond<&TAkData::MsgEscape>});
+  // The lines of the turbo and of the blows: a button that names a memo.
+  const struct {
+    const char16_t* caption;
+    QPushButton* TMainForm::*button;
+    const char* buttonName;
+    QPlainTextEdit* TMainForm::*memo;
+    const char* memoName;
+    TFieldRef (*field)(TAkData& ak);
+  } kLines[] = {
+      {u"ターボ作動時コメント", &TMainForm::ButtonCmtTurbo, "ButtonCmtTurbo", &TMainForm::MemoCmtTurbo, "MemoCmtTurbo",
+       &MessageText<&TAkData::MsgTurbo>},
+      {u"右パンチ決めセリフ", &TMainForm::ButtonCmtPunchR, "ButtonCmtPunchR", &TMainForm::MemoCmtPunchR, "MemoCmtPunchR",
+       &MessageText<&TAkData::LineRightPunch>},
+      {u"左パンチ決めセリフ", &TMainForm::ButtonCmtPunchL, "ButtonCmtPunchL", &TMainForm::MemoCmtPunchL, "MemoCmtPunchL",
+       &MessageText<&TAkData::LineLeftPunch>},
+      {u"右キック決めセリフ", &TMainForm::ButtonCmtKickR, "ButtonCmtKickR", &TMainForm::MemoCmtKickR, "MemoCmtKickR",
+       &MessageText<&TAkData::LineRightKick>},
+      {u"左キック決めセリフ", &TMainForm::ButtonCmtKickL, "ButtonCmtKickL", &TMainForm::MemoCmtKickL, "MemoCmtKickL",
+       &MessageText<&TAkData::LineLeftKick>},
+  };
+  int row = 1;
+  for (const auto& line : kLines) {
+    MessageRow(grid, row++,
+               Button(this->*line.button = WithName(new QPushButton(UiText(line.caption), s),
+                                                    QString::fromLatin1(line.buttonName))),
+               nullptr, Memo(this->*line.memo = WithName(new QPlainTextEdit(s), QString::fromLatin1(line.memoName))));
+    Bind({bkMemo, this->*line.memo, line.field, kMemoTypedBytes});
+  }
   grid->setColumnMinimumWidth(0, kMessageColumn);
   grid->setColumnStretch(1, 1);
-  int32_t tag = 8;
-  for (QPushButton* button :
-       {ButtonCmtEscape, ButtonCmtTurbo, ButtonCmtPunchR, ButtonCmtPunchL, ButtonCmtKickR, ButtonCmtKickL}) {
-    SetTag(button, tag++);
-  }
 }
 
 void TMainForm::BuildMsg3Page() {
@@ -909,7 +938,6 @@ void TMainForm::BuildMsg3Page() {
   for (int32_t i = 0; i < kWeaponSlots; ++i) {
     const QString n = QString::number(i + 1);
     auto* panel = WithName(new TPanelButton(s), QStringLiteral("Panelq") + n);
-    panel->SetTag(i);
     panel->SetBorderWidth(6);
     panel->setFixedHeight(kRowHeight);
     panel->SetColor(clBtnFace);
@@ -971,70 +999,21 @@ void TMainForm::ConnectSignals() {
 
   // Texts of the pages (those of the main page), and the weapon page's
   // changes of the design.
-  BindPages();
   WatchPage(pgMain);
   connect(WeaponPage, &WeaponPageView::designChanged, this, [this](uint32_t what) { DesignChanged(what); });
 }
 
-void TMainForm::ConnectPage(int32_t page) {
-  auto click = [this](QAbstractButton* button, void (TMainForm::*handler)()) {
-    connect(button, &QAbstractButton::clicked, this, [this, handler] { (this->*handler)(); });
-  };
-  // The memo editor's buttons.
-  auto memo = [this](QAbstractButton* button) {
-    connect(button, &QAbstractButton::clicked, this, [this, button] { ButtonAkProfClick(button); });
-  };
-  switch (page) {
-    case pgFrame:
-      click(ButtonFrameBody, &TMainForm::ButtonFrameBodyClick);
-      click(ButtonFrameEng, &TMainForm::ButtonFrameEngClick);
-      click(ButtonFrameArmor, &TMainForm::ButtonFrameArmorClick);
-      click(ButtonFrameArmor2, &TMainForm::ButtonFrameArmor2Click);
-      click(ButtonFrameArmor3, &TMainForm::ButtonFrameArmor3Click);
-      memo(ButtonAkProf);
-      break;
-    case pgComp:
-      click(ButtonCompMachine, &TMainForm::ButtonCompMachineClick);
-      click(ButtonCompDisk, &TMainForm::ButtonCompDiskClick);
-      click(ButtonCompPlan, &TMainForm::ButtonCompPlanClick);
-      memo(ButtonCompProf);
-      break;
-    case pgOpt:
-      click(ButtonOtherSensor, &TMainForm::ButtonOtherSensorClick);
-      click(ButtonOtherMove, &TMainForm::ButtonOtherMoveClick);
-      click(ButtonOtherEsc, &TMainForm::ButtonOtherEscClick);
-      click(ButtonOtherTurbo, &TMainForm::ButtonOtherTurboClick);
-      break;
-    case pgPilot:
-      for (QRadioButton* radio : {RadioButtonPilotSex1, RadioButtonPilotSex2, RadioButtonPilotSex3}) {
-        connect(radio, &QRadioButton::clicked, this, [this, radio] { RadioButtonPilotSexClick(radio); });
-      }
-      click(ButtonPilotNew, &TMainForm::ButtonPilotNewClick);
-      click(ButtonPilotInf, &TMainForm::ButtonPilotInfClick);
-      memo(ButtonPilotProf);
-      break;
-    case pgTeam:
-      click(ButtonMechaNew, &TMainForm::ButtonMechaNewClick);
-      click(ButtonOwnerRead, &TMainForm::ButtonOwnerReadClick);
-      click(ButtonTeamRead, &TMainForm::ButtonTeamReadClick);
-      memo(ButtonTeamProf);
-      break;
-    case pgMsg1:
-      for (QPushButton* button : {ButtonGame1, ButtonGame2, ButtonGame3, ButtonGame4}) memo(button);
-      break;
-    case pgMsg2:
-      for (QPushButton* button :
-           {ButtonCmtEscape, ButtonCmtTurbo, ButtonCmtPunchR, ButtonCmtPunchL, ButtonCmtKickR, ButtonCmtKickL}) {
-        memo(button);
-      }
-      break;
-    case pgMsg3:
-      for (TPanelButton* panel : WpMsgPanels) {
-        connect(panel, &TPanelButton::clicked, this, [this, panel] { ButtonAkProfClick(panel); });
-      }
-      break;
-    default: break;
-  }
+void TMainForm::PartRow(QGridLayout* grid, int row, QPushButton* button, void (TMainForm::*command)(), QLabel* panel,
+                        TFieldRef (*name)(TAkData& ak), TShape* mark) {
+  grid->addWidget(Button(OnClick(button, command)), row, 0);
+  grid->addWidget(Panel(panel), row, 1, 1, mark != nullptr ? 1 : 2);
+  if (mark != nullptr) grid->addWidget(mark, row, 2, Qt::AlignCenter);
+  Bind({bkPanel, panel, name});
+}
+
+QPushButton* TMainForm::OnClick(QPushButton* button, void (TMainForm::*handler)()) {
+  connect(button, &QAbstractButton::clicked, this, [this, handler] { (this->*handler)(); });
+  return button;
 }
 
 // --- Start-up seam ---------------------------------------------------------------
@@ -1047,7 +1026,6 @@ void TMainForm::InitialiseControls() {
   ResetMessageLists(nullptr);
   ClearModified();
   FillTeamCombo();
-  WeaponMode = 0;
   Filling = 0;
   InvalidatePages();
 }
@@ -1055,21 +1033,27 @@ void TMainForm::InitialiseControls() {
 void TMainForm::FillTalkLists() { FillTalkLists(nullptr); }
 
 void TMainForm::FillTalkLists(const QWidget* within) {
-  const std::pair<QComboBox*, int32_t> lists[] = {
-      {ComboBoxPilotTalk, tlPilot}, {ComboBoxPilotSex, tlPilot}, {ComboBoxCompTalk, tlComputer}, {ComboBoxOwnerTalk, tlOwner}};
-  for (const auto& [combo, list] : lists) {
-    if (combo == nullptr || (within != nullptr && !within->isAncestorOf(combo))) continue;
+  for (const TPageBinding& row : PageBindings) {
+    if ((row.Kind != bkTalk && row.Kind != bkSex) || (within != nullptr && !within->isAncestorOf(row.Control))) continue;
+    auto* combo = static_cast<QComboBox*>(row.Control);
     const QSignalBlocker blocker(combo);
     combo->clear();
     QStringList words;
-    for (const std::string& word : TalkWords(list)) words.append(UiText(word));
+    for (const std::string& word : TalkWords(row.Words)) words.append(UiText(word));
     combo->addItems(words);
     combo->setCurrentIndex(-1);
   }
 }
 
 void TMainForm::ResetMessageLists(const QWidget* within) {
-  for (QComboBox* list : {ComboBoxGameWin, ComboBoxGameLose, ComboBoxGameDraw, ComboBoxCmtEscape, ComboBoxCmtTurbo}) {
+  std::vector<QComboBox*> lists;
+  for (const TPageBinding& row : PageBindings) {
+    if (row.Kind == bkList || row.Kind == bkEscapeList) lists.push_back(static_cast<QComboBox*>(row.Control));
+  }
+  // The turbo message's list, hidden, is never read or written, but starts
+  // at its first entry as the others do.
+  lists.push_back(ComboBoxCmtTurbo);
+  for (QComboBox* list : lists) {
     if (list == nullptr || (within != nullptr && !within->isAncestorOf(list))) continue;
     const QSignalBlocker blocker(list);
     list->setCurrentIndex(0);

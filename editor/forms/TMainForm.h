@@ -4,12 +4,16 @@
 // and back; the figures and rules come from the core (PageTexts.h, TgData).
 //
 // Where its code lives:
-//   TMainForm.cpp          construction, top to bottom, and the start-up seam
+//   TMainForm.cpp          construction, top to bottom, and the start-up seam;
+//                          each page's builder makes its controls and, in the
+//                          same place, binds each to what it shows of the
+//                          design (PageBinding.h) and connects its buttons
 //   TMainFormCommands.cpp  command panel, dispatch, keys, page switching,
 //                          DesignChanged, configuration and detail commands
-//   TMainFormPages.cpp     the table of each page's controls and fields, what
-//                          each page shows and stores, the change handlers
-//                          of the page texts, the memo editor
+//   TMainFormPages.cpp     what the pages show and store by their rows, the
+//                          change handlers of the page texts, the list of the
+//                          memos (number, title, memo, the control that
+//                          opens it) and the memo editor
 //   TMainFormParts.cpp     the part and crew commands, the sales, the team
 //                          switch and the pilot information command
 //   TMainFormStartup.cpp   size and place, the first show, loading a team's
@@ -17,8 +21,8 @@
 //   TMainFormFile.cpp      new, open, re-open, save, close question, check,
 //                          help and version commands
 //   TMainFormWeapon.cpp    weapon mode as the window sees it; the weapon page
-//                          itself is WeaponPageView (its slot rows, the five
-//                          operations, the options, the slot drags)
+//                          is WeaponPageView, which owns the mode (its slot
+//                          rows, the five operations, the options, the drags)
 //
 // The page cache: a page is filled from the record once (ShowPage) and keeps
 // the user's input until InvalidatePages; leaving it by its tab, and every
@@ -39,6 +43,7 @@
 #include <vector>
 
 #include "DesignChange.h"
+#include "PageBinding.h"
 #include "TeamData.h"
 #include "TgData.h"
 #include "WeaponPageView.h"
@@ -48,6 +53,7 @@ class QAbstractButton;
 class QAction;
 class QComboBox;
 class QFrame;
+class QGridLayout;
 class QKeyEvent;
 class QLabel;
 class QLineEdit;
@@ -72,7 +78,6 @@ class TMainForm : public QMainWindow {
   static constexpr int32_t kCommandCount = 17;
   static constexpr int32_t kPageCount = 10;
   static constexpr int32_t kPageFlags = 11;  // PageShown has one flag more than there are pages
-  static constexpr int32_t kMemoCount = 21;  // memo numbers of the memo editor
 
   // Command numbers (Tag of the command buttons).
   enum TCommand : int32_t {
@@ -120,7 +125,8 @@ class TMainForm : public QMainWindow {
 
   // Command 0 current and highlighted, the command panel active, the fixed
   // message lists at their first entry, the team combo box filled, the
-  // design unmodified, weapon mode off, every page unshown.
+  // design unmodified, every page unshown. Weapon mode is off then: the
+  // weapon page starts with it off, and only a command turns it on.
   void InitialiseControls();
   // The talk lists (and the pilot's sex list) from gData->TriggerTable, on
   // the pages built so far (a page built later fills its own).
@@ -138,14 +144,13 @@ class TMainForm : public QMainWindow {
   void ShowCurrentDesign();
 
   // --- State ------------------------------------------------------------------
-  // Page 4, made first so that the names of its state below can stand for
-  // its fields.
+  // Page 4, a view of its own: its controls, its cursors and drag, and
+  // whether weapon mode is on (WeaponPageView.h).
   WeaponPageView* const WeaponPage;
   int32_t CurrentCommand = 0;       // 0..16: what Enter runs, what the panel highlights
   int32_t CommandPanelActive = 0;   // -1 while the panel takes the keyboard; 0 in weapon mode
   int32_t Modified = 0;             // -1 while the design has unsaved changes
   int32_t Filling = 0;              // -1 while ShowPage writes controls
-  int32_t& WeaponMode;              // 1 while weapon mode is on (the weapon page's)
   int32_t PageShown[kPageFlags] = {};  // -1 where the page holds the record's values
 
   // --- Command panel and page cache (TMainFormCommands.cpp) --------------
@@ -189,38 +194,11 @@ class TMainForm : public QMainWindow {
   int32_t ActivePage() const;
 
   // --- Pages (TMainFormPages.cpp) ----------------------------------------
-  // Each page is described once, as rows that bind a control to a field of
-  // the design (BindPages): ShowPage, StorePage and the change handlers walk
-  // them. What has rules of its own (the figures, the marks of the parts,
-  // the talk and sex rules, the weapon messages) is coded beside the rows.
-  enum TBindKind : int32_t {
-    bkPanel,       // a panel that shows a text field
-    bkMainPanel,   // a panel of the main page: a blank, then the field
-    bkLine,        // a one-line edit
-    bkName,        // a one-line edit of a mandatory name, with its mark
-    bkMemo,        // a memo
-    bkTalk,        // a talk list: the talk rule
-    bkSex,         // the pilot's sex: the radio buttons and the list, the sex rule
-    bkNumber,      // a spin edit of a 32-bit number
-    bkList,        // a fixed list whose entry is a message's condition
-    bkEscapeList,  // the same, for the escape message: the self-destruct rule
-  };
-  // A field of the design: its bytes (a text, or a number copied through).
-  struct TFieldRef {
-    char* Bytes;
-    size_t Size;
-  };
-  struct TPageBinding {
-    int32_t Page;
-    TBindKind Kind;
-    QWidget* Control;
-    TFieldRef (*Field)(TAkData& ak);
-    int Limit = -1;          // the bytes the user may type
-    TShape* Mark = nullptr;  // a name's mark: green while the edit holds a text
-    int32_t Words = -1;      // the trigger list of a talk or sex list
-    size_t Hint = 0;         // a panel's text longer than this many bytes is also its hint
-  };
-
+  // Each page is described once, by its builder (TMainForm.cpp), which
+  // makes each control and registers the row that binds it to what it shows
+  // of the design (PageBinding.h): ShowPage, StorePage, the change handlers
+  // and the talk lists walk the rows. The two pages that are views of their
+  // own (the weapon page, the weapon messages) show themselves.
   void ShowPage(int32_t page);
   // False when a text of the page was refused (a character without a code
   // page 932 form, named in a warning): the page stores nothing after it,
@@ -232,6 +210,8 @@ class TMainForm : public QMainWindow {
   void ShowMainSummary();
   void FillMsgModeCombo(int32_t slot);
   void FillTeamCombo();
+  // The memo editor on the page memo that sender (its button, or a weapon
+  // slot's panel) opens.
   void ButtonAkProfClick(QWidget* sender);
   void OpenMemoEditor(const QString& title, QPlainTextEdit* memo, int32_t maxLen);
   void ComboBoxWpChange();
@@ -356,60 +336,6 @@ class TMainForm : public QMainWindow {
   // Whether the design came from a file or was saved to one since it was
   // started new: a first save asks for the file.
   bool DesignHasFile = false;
-
-  // --- Weapon page (WeaponPageView.h; TMainFormWeapon.cpp) ---------------
-  // Page 4 works in weapon mode, where the keys drive a slot cursor over the
-  // six weapon slots and an operation cursor over the five operations (buy,
-  // sell, target distance, options, mount place) instead of the command
-  // panel. The page is a view of its own that keeps its controls and its
-  // state; the window switches the pages and the command panel around it.
-
-  // Needs a frame and an engine; the weapon page becomes the active page,
-  // both cursors on their first entry, the command panel inactive.
-  void EnterWeaponMode();
-  // The callers then set WeaponMode to 0.
-  void LeaveWeaponMode();
-  // Every key while weapon mode is on: Enter, Space and the arrows are the
-  // page's, Escape leaves the mode (key comes back 0); the others go to
-  // ExecuteCommandKey.
-  void WeaponKeyDown(int32_t& key);
-  // The page's handlers under the window's names.
-  void PageControlWpChange() { WeaponPage->PageControlWpChange(); }
-  void RefreshWeaponRow(int32_t slot) { WeaponPage->RefreshWeaponRow(slot); }
-  void ShowWeaponNameRow(int32_t slot) { WeaponPage->ShowWeaponNameRow(slot); }
-  void ShowWeaponOptionRow(int32_t slot) { WeaponPage->ShowWeaponOptionRow(slot); }
-  void ShowWeaponDetail(int32_t slot) { WeaponPage->ShowWeaponDetail(slot); }
-  void ShowWeaponTotals() { WeaponPage->ShowWeaponTotals(); }
-  void MoveSlotHighlight(int32_t newSlot, int32_t oldSlot) { WeaponPage->MoveSlotHighlight(newSlot, oldSlot); }
-  void MoveOpHighlight(int32_t newOp, int32_t oldOp) { WeaponPage->MoveOpHighlight(newOp, oldOp); }
-  void SetSlotCursor(int32_t slot) { WeaponPage->SetSlotCursor(slot); }
-  void SelectOrSwapSlot() { WeaponPage->SelectOrSwapSlot(); }
-  void DropOnSlot(int32_t source) { WeaponPage->DropOnSlot(source); }
-  void CopyWeaponSlot(int32_t target, int32_t source) { WeaponPage->CopyWeaponSlot(target, source); }
-  void PanelOpBuyClick() { WeaponPage->PanelOpBuyClick(); }
-  void PanelOpSellClick() { WeaponPage->PanelOpSellClick(); }
-  void PanelOpDistanceClick() { WeaponPage->PanelOpDistanceClick(); }
-  void PanelOpOptionClick() { WeaponPage->PanelOpOptionClick(); }
-  void PanelOpPlaceClick() { WeaponPage->PanelOpPlaceClick(); }
-  void PanelWpNoClick(int32_t slot) { WeaponPage->PanelWpNoClick(slot); }
-  void PnlOpMouseDown(int32_t op) { WeaponPage->PnlOpMouseDown(op); }
-  void CheckBoxAuto1Click(QAbstractButton* sender) { WeaponPage->CheckBoxAuto1Click(sender); }
-  void CheckBoxAuto1MouseDown(QAbstractButton* sender) { WeaponPage->CheckBoxAuto1MouseDown(sender); }
-  void ButtonSheild1Click(QAbstractButton* sender) { WeaponPage->ButtonSheild1Click(sender); }
-  void RadioButtonWp1Click() { WeaponPage->RadioButtonWp1Click(); }
-  void PanelWpNoMouseDown(TPanelButton* sender, Qt::MouseButton button, Qt::KeyboardModifiers shift) {
-    WeaponPage->PanelWpNoMouseDown(sender, button, shift);
-  }
-  void PanelWpNoDragOver(QWidget* target) { WeaponPage->PanelWpNoDragOver(target); }
-  void PanelWpNoEndDrag(QWidget* source, QWidget* target) { WeaponPage->PanelWpNoEndDrag(source, target); }
-
-  // The page's state under the window's names.
-  int32_t& SlotCursor;   // 0..5: the slot the operations act on
-  int32_t& OpCursor;     // 0..4: the operation Enter runs
-  int32_t& SwapPending;  // -1 after the first Space of a keyboard swap
-  int32_t& SwapFirst;    // the slot that first Space chose
-  int32_t& DragTarget;   // Tag of the control last dragged over
-  uint8_t& DragShift;    // the shift state at the press that started a drag
 
   // --- Controls --------------------------------------------------------
   // Menus.
@@ -574,29 +500,6 @@ class TMainForm : public QMainWindow {
   QLabel* PanelOtherTurbo = nullptr;
   QLabel* PanelOtherTime = nullptr;
 
-  // Page 4, 武装購入/設定: the weapon page's controls under the window's names
-  // (the tables of its slot and operation controls are the page's own).
-  QFrame* const& PanelWpLeft;
-  TPanelButton* const& PanelWp1;
-  TPanelButton* const& PanelWp2;
-  TPanelButton* const& PanelWp3;
-  TPanelButton* const& PanelWp4;
-  TPanelButton* const& PanelWp5;
-  TPanelButton* const& PanelWp6;
-  QWidget* const& TabControlWp;  // holds the focus in weapon mode
-  QFrame* const& PanelWpBottom;
-  QLabel* const& PanelDefence;
-  QLabel* const& PanelHit;
-  TPanelButton* const& PnlOpBuy;
-  TPanelButton* const& PnlOpSell;
-  TPanelButton* const& PnlOpDistance;
-  TPanelButton* const& PnlOpOption;
-  TPanelButton* const& PnlOpPlace;
-  TPageControl* const& PageControlWp;
-  QRadioButton* const& RadioButtonWp1;
-  QRadioButton* const& RadioButtonWp2;
-  QPlainTextEdit* const& MemoWpDetail;
-
   // Page 5, パイロット.
   QLineEdit* EditPilotName = nullptr;
   TShape* ShapePilotName = nullptr;
@@ -691,9 +594,18 @@ class TMainForm : public QMainWindow {
 
  private:
   // Page code (TMainFormPages.cpp).
-  void BindPages();
+  // A row of the page being built, for the control just made; the rows of
+  // a text or a mark the core works out, and of a control enabled by the
+  // design.
+  void Bind(TPageBinding row);
+  void BindText(QLabel* panel, std::function<std::string()> text);
+  void BindMark(TShape* mark, std::function<bool()> holds);
+  void BindEnabled(QWidget* control, std::function<bool()> holds);
+  // The page whose sheet holds `control`; -1 for none.
+  int32_t PageOf(const QWidget* control) const;
   void ShowBinding(const TPageBinding& row);
   bool StoreBinding(const TPageBinding& row);
+  // The pages that show themselves: the weapon page, the weapon messages.
   void ShowPageRules(int32_t page);
   void ShowTalk(QComboBox* combo, const char* word, size_t size);
   bool StoreTalk(QComboBox* combo, int32_t list, char* field, size_t size);
@@ -726,21 +638,37 @@ class TMainForm : public QMainWindow {
   void BuildMsg2Page();
   void BuildMsg3Page();
   void ConnectSignals();
-  // The buttons of a page just built.
-  void ConnectPage(int32_t page);
+  // A button of a page and its handler, connected as the button is made.
+  QPushButton* OnClick(QPushButton* button, void (TMainForm::*handler)());
+  // A part's row: the button that runs the part's command, the panel that
+  // shows its name, and its mark (null for none, or one bound apart).
+  void PartRow(QGridLayout* grid, int row, QPushButton* button, void (TMainForm::*command)(), QLabel* panel,
+               TFieldRef (*name)(TAkData& ak), TShape* mark);
+  // The buttons and panels of `sheet` (a page just built) that open the
+  // memo editor.
+  void ConnectMemoOpeners(const QWidget* sheet);
   // The talk lists and the fixed message lists within `within` (a page
   // just built), or on every page built when it is null.
   void FillTalkLists(const QWidget* within);
   void ResetMessageLists(const QWidget* within);
   void ShowTeamButtons();
-  // The page memo of a memo number (the memo editor's titles; 14 has none,
-  // nor has a page not built yet).
-  QPlainTextEdit* MemoOf(int32_t index) const;
   bool PreviewKey(QWidget* focused, QKeyEvent* event);
 
-  // Leaves weapon mode for another command or page: LeaveWeaponMode, the
-  // command panel active, WeaponMode 0.
+  // Weapon mode as the window sees it (TMainFormWeapon.cpp): the weapon
+  // page takes the keys, a slot cursor over the six weapon slots and an
+  // operation cursor over the five operations, while the command panel
+  // rests. The page enters and leaves the mode itself; the window switches
+  // its pages and its command panel around it.
+  // Needs a frame and an engine; the weapon page becomes the active page,
+  // both cursors on their first entry, the command panel inactive.
+  void EnterWeaponMode();
+  // Leaves weapon mode for another command or page, or by Escape: the pages
+  // invalidated, the command panel enabled and active.
   void QuitWeaponMode();
+  // Every key while weapon mode is on: Enter, Space and the arrows are the
+  // page's, Escape leaves the mode (key comes back 0); the others go to
+  // ExecuteCommandKey.
+  void WeaponKeyDown(int32_t& key);
 
   KeyPreview* keyPreview_ = nullptr;
   std::array<bool, kPageCount> pageBuilt_{};

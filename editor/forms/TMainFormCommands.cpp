@@ -135,7 +135,7 @@ void TMainForm::ExecuteCommandKey(int32_t key) {
     case kDetailKey: SpeedButtonSwitchDetailClick(); return;
     default: break;
   }
-  if (WeaponMode == 1 && position != cmWeapon) QuitWeaponMode();
+  if (WeaponPage->InWeaponMode() && position != cmWeapon) QuitWeaponMode();
   ExecuteCommand(position);
 }
 
@@ -189,7 +189,7 @@ void TMainForm::ClearModified() {
 
 void TMainForm::PanelCmdClick(TPanelButton* sender) {
   const int32_t command = sender->Tag();
-  if (WeaponMode == 1) {
+  if (WeaponPage->InWeaponMode()) {
     if (command == cmWeapon) return;
     QuitWeaponMode();
   }
@@ -234,7 +234,7 @@ void TMainForm::FormKeyDown(int32_t& key, Qt::KeyboardModifiers shift) {
         }
         break;
     }
-  } else if (WeaponMode == 1) {
+  } else if (WeaponPage->InWeaponMode()) {
     WeaponKeyDown(key);
   }
   // Escape ends on the main page, also from a text control or weapon mode.
@@ -295,7 +295,7 @@ void TMainForm::SetActivePage(int32_t page) {
 
 void TMainForm::PageControlAKChanging(int32_t leaving) {
   StorePage(leaving);
-  if (WeaponMode == 1) QuitWeaponMode();
+  if (WeaponPage->InWeaponMode()) QuitWeaponMode();
 }
 
 void TMainForm::PageControlAKChange() {
@@ -316,7 +316,7 @@ void TMainForm::PageControlAKChange() {
 // The press comes after the change of page: a click on the weapon page's
 // tab enters weapon mode, choosing it by keyboard only shows it.
 void TMainForm::PageControlAKMouseDown() {
-  if (ActivePage() == pgWeapon && WeaponMode == 0) EnterWeaponMode();
+  if (ActivePage() == pgWeapon && !WeaponPage->InWeaponMode()) EnterWeaponMode();
 }
 
 // --- Settings library ------------------------------------------------------------------

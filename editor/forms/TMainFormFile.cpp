@@ -155,7 +155,7 @@ bool TMainForm::AskToSaveChanges(bool withCancel) {
 void TMainForm::SpeedButtonFileNewClick() {
   if (!AskToSaveChanges(true)) return;
   gData->NewDesign();
-  if (WeaponMode == 1) EnterWeaponMode();
+  if (WeaponPage->InWeaponMode()) EnterWeaponMode();
   DesignHasFile = false;
   const int32_t team = KnownTeam(gData->TeamInfIdx);
   std::memcpy(gData->AkDir, gData->Teams[team].AkDir, kPathSize);

@@ -1,7 +1,8 @@
 // The pages as views of the design: what each shows (ShowPage) and stores
-// (StorePage), the talk and sex rules, the marks, the change handlers of the
-// page texts with their conversion to full width, and the memo editor's
-// buttons.
+// (StorePage) by the rows its builder bound, the talk and sex rules, the
+// change handlers of the page texts with their conversion to full width, and
+// the memos: the one list of their numbers, titles and openers, and the memo
+// editor.
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -35,8 +36,6 @@
 
 namespace {
 
-constexpr int32_t kPanelMemoBase = 15;  // memo number of the first weapon message
-
 // A panel's text, and its hint when the text is longer than width bytes.
 void ShowWithHint(QLabel* panel, const std::string& text, size_t width) {
   panel->setText(UiText(text));
@@ -50,114 +49,35 @@ bool Encoded(const QString& text, std::string& bytes) { return cp932::FromQStrin
 
 // --- The pages, once ------------------------------------------------------------
 
-namespace {
-
-// Typed limits of the page texts, in bytes.
-constexpr int kNameBytes = 30;
-constexpr int kOwnerIdBytes = 32;
-constexpr int kEmblemBytes = 6;
-constexpr int kProgramBytes = 60;
-constexpr int kMemoTypedBytes = 252;
-
-// The fields of the design as the rows name them: a text field, a
-// message's text or condition, the pilot's age. Numbers are reached through
-// their offsets: a packed record's members are not aligned.
-template <auto Member>
-TMainForm::TFieldRef Text(TAkData& ak) {
-  return {ak.*Member, sizeof(ak.*Member)};
+void TMainForm::Bind(TPageBinding row) {
+  row.Page = PageOf(row.Control);
+  PageBindings.push_back(std::move(row));
 }
 
-template <auto Message>
-TMainForm::TFieldRef MessageText(TAkData& ak) {
-  TAkMessage& message = ak.*Message;
-  return {message.Text, sizeof message.Text};
+void TMainForm::BindText(QLabel* panel, std::function<std::string()> text) {
+  TPageBinding row{bkText, panel};
+  row.Text = std::move(text);
+  Bind(std::move(row));
 }
 
-template <auto Message>
-TMainForm::TFieldRef MessageCond(TAkData& ak) {
-  return {reinterpret_cast<char*>(&(ak.*Message)) + offsetof(TAkMessage, Cond), sizeof(int16_t)};
+void TMainForm::BindMark(TShape* mark, std::function<bool()> holds) {
+  TPageBinding row{bkMark, mark};
+  row.Holds = std::move(holds);
+  Bind(std::move(row));
 }
 
-TMainForm::TFieldRef PilotAge(TAkData& ak) {
-  return {reinterpret_cast<char*>(&ak) + offsetof(TAkData, PilotAge), sizeof(int32_t)};
+void TMainForm::BindEnabled(QWidget* control, std::function<bool()> holds) {
+  TPageBinding row{bkEnabled, control};
+  row.Holds = std::move(holds);
+  Bind(std::move(row));
 }
 
-}  // namespace
-
-void TMainForm::BindPages() {
-  PageBindings = {
-      // Page 0, メイン (the figures are the summary's; the file name is the
-      // data module's).
-      {pgMain, bkMainPanel, PanelMainFrame, &Text<&TAkData::FrameName>},
-      {pgMain, bkMainPanel, PanelMainEngine, &Text<&TAkData::EngineName>},
-      {pgMain, bkMainPanel, PanelMainComp, &Text<&TAkData::CompModel>},
-      {pgMain, bkMainPanel, PanelMainMd, &Text<&TAkData::DiskName>},
-      {pgMain, bkMainPanel, PanelMainSensor, &Text<&TAkData::SensorName>},
-      {pgMain, bkMainPanel, PanelMainMoveDev, &Text<&TAkData::MoveName>},
-      {pgMain, bkMainPanel, PanelMainEscape, &Text<&TAkData::EscName>},
-      {pgMain, bkMainPanel, PanelMainBoost, &Text<&TAkData::TurboName>},
-      {pgMain, bkMainPanel, PanelMainVer, &Text<&TAkData::WeaponVersion>},
-      {pgMain, bkMainPanel, PanelMainPilot, &Text<&TAkData::PilotName>},
-      {pgMain, bkMainPanel, PanelMainOwner, &Text<&TAkData::OwnerName>},
-      {pgMain, bkMainPanel, PanelMainID, &Text<&TAkData::OwnerId>, -1, nullptr, -1, kOwnerIdHintWidth},
-      {pgMain, bkMainPanel, PanelMainTeam, &Text<&TAkData::MechanicName>},
-      // Page 1, フレーム.
-      {pgFrame, bkPanel, PanelFrameBody, &Text<&TAkData::FrameName>},
-      {pgFrame, bkPanel, PanelFrameEng, &Text<&TAkData::EngineName>},
-      {pgFrame, bkPanel, PanelFrameArmor, &Text<&TAkData::ArmorName>},
-      {pgFrame, bkName, EditAkName, &Text<&TAkData::AkName>, kNameBytes, ShapeAkName},
-      {pgFrame, bkMemo, MemoAkProfile, &Text<&TAkData::AkProfile>, kMemoTypedBytes},
-      // Page 2, コンピュータ.
-      {pgComp, bkPanel, PanelCompMachine, &Text<&TAkData::CompModel>},
-      {pgComp, bkPanel, PanelCompDisk, &Text<&TAkData::DiskName>},
-      {pgComp, bkName, EditCompName, &Text<&TAkData::CompName>, kNameBytes, ShapeCompName},
-      {pgComp, bkLine, EditCompMaster, &Text<&TAkData::CompMasterCall>, kNameBytes},
-      {pgComp, bkTalk, ComboBoxCompTalk, &Text<&TAkData::CompTalk>, kNameBytes, nullptr, tlComputer},
-      {pgComp, bkLine, EditCompProg, &Text<&TAkData::CompNameSub>, kProgramBytes},
-      {pgComp, bkMemo, MemoCompProfile, &Text<&TAkData::CompProfile>, kMemoTypedBytes},
-      // Page 3, 各種装備.
-      {pgOpt, bkPanel, PanelOtherSensor, &Text<&TAkData::SensorName>},
-      {pgOpt, bkPanel, PanelOtherMove, &Text<&TAkData::MoveName>},
-      {pgOpt, bkPanel, PanelOtherEscape, &Text<&TAkData::EscName>},
-      {pgOpt, bkPanel, PanelOtherTurbo, &Text<&TAkData::TurboName>},
-      // Page 5, パイロット.
-      {pgPilot, bkName, EditPilotName, &Text<&TAkData::PilotName>, kNameBytes, ShapePilotName},
-      {pgPilot, bkLine, EditPilotSelf, &Text<&TAkData::PilotFirstPerson>, kNameBytes},
-      {pgPilot, bkSex, ComboBoxPilotSex, &Text<&TAkData::PilotSex>, kNameBytes, nullptr, tlPilot},
-      {pgPilot, bkNumber, SpinEditPilotAge, &PilotAge},
-      {pgPilot, bkLine, EditPilotEmblem, &Text<&TAkData::PilotEmblem>, kEmblemBytes},
-      {pgPilot, bkMemo, MemoPilotProfile, &Text<&TAkData::PilotProfile>, kMemoTypedBytes},
-      {pgPilot, bkPanel, PanelPilotTitle, &Text<&TAkData::PilotCareer>, -1, nullptr, -1, kPilotCareerHintWidth},
-      {pgPilot, bkTalk, ComboBoxPilotTalk, &Text<&TAkData::PilotTalk>, kNameBytes, nullptr, tlPilot},
-      // Page 6, オーナー/チーム.
-      {pgTeam, bkName, EditOwnerName, &Text<&TAkData::OwnerName>, kNameBytes, ShapeOwnerName},
-      {pgTeam, bkName, EditOwnerID, &Text<&TAkData::OwnerId>, kOwnerIdBytes, ShapeOwnerID},
-      {pgTeam, bkTalk, ComboBoxOwnerTalk, &Text<&TAkData::OwnerTalk>, kNameBytes, nullptr, tlOwner},
-      {pgTeam, bkPanel, PanelMechaName, &Text<&TAkData::MechanicName>},
-      {pgTeam, bkMemo, MemoMechaProfile, &Text<&TAkData::MechanicProfile>, kMemoTypedBytes},
-      // Page 7, 試合メッセージ.
-      {pgMsg1, bkMemo, MemoGame1, &MessageText<&TAkData::MsgStart>, kMemoTypedBytes},
-      {pgMsg1, bkMemo, MemoGame2, &MessageText<&TAkData::MsgWin>, kMemoTypedBytes},
-      {pgMsg1, bkList, ComboBoxGameWin, &MessageCond<&TAkData::MsgWin>},
-      {pgMsg1, bkMemo, MemoGame3, &MessageText<&TAkData::MsgLose>, kMemoTypedBytes},
-      {pgMsg1, bkList, ComboBoxGameLose, &MessageCond<&TAkData::MsgLose>},
-      {pgMsg1, bkMemo, MemoGame4, &MessageText<&TAkData::MsgDraw>, kMemoTypedBytes},
-      {pgMsg1, bkList, ComboBoxGameDraw, &MessageCond<&TAkData::MsgDraw>},
-      // Page 8, 各種メッセージ.
-      {pgMsg2, bkMemo, MemoCmtEscape, &MessageText<&TAkData::MsgEscape>, kMemoTypedBytes},
-      {pgMsg2, bkEscapeList, ComboBoxCmtEscape, &MessageCond<&TAkData::MsgEscape>},
-      {pgMsg2, bkMemo, MemoCmtTurbo, &MessageText<&TAkData::MsgTurbo>, kMemoTypedBytes},
-      {pgMsg2, bkMemo, MemoCmtPunchR, &MessageText<&TAkData::LineRightPunch>, kMemoTypedBytes},
-      {pgMsg2, bkMemo, MemoCmtPunchL, &MessageText<&TAkData::LineLeftPunch>, kMemoTypedBytes},
-      {pgMsg2, bkMemo, MemoCmtKickR, &MessageText<&TAkData::LineRightKick>, kMemoTypedBytes},
-      {pgMsg2, bkMemo, MemoCmtKickL, &MessageText<&TAkData::LineLeftKick>, kMemoTypedBytes},
-      // Page 9, 武装メッセージ, shows one row a weapon slot by the rule of
-      // its weapon (ShowWeaponMessages).
-  };
-  // Only the pages built so far have controls to bind.
-  PageBindings.erase(std::remove_if(PageBindings.begin(), PageBindings.end(),
-                                    [](const TPageBinding& row) { return row.Control == nullptr; }),
-                     PageBindings.end());
+int32_t TMainForm::PageOf(const QWidget* control) const {
+  for (int32_t page = 0; page < kPageCount; ++page) {
+    const QWidget* sheet = PageControlAK->widget(page);
+    if (sheet != nullptr && sheet->isAncestorOf(control)) return page;
+  }
+  return -1;
 }
 
 // --- Show ------------------------------------------------------------------------
@@ -177,7 +97,7 @@ void TMainForm::ShowPage(int32_t page) {
 }
 
 void TMainForm::ShowBinding(const TPageBinding& row) {
-  const TFieldRef field = row.Field(gData->Ak);
+  const TFieldRef field = row.Field != nullptr ? row.Field(gData->Ak) : TFieldRef{nullptr, 0};
   switch (row.Kind) {
     case bkPanel:
     case bkMainPanel: {
@@ -216,41 +136,17 @@ void TMainForm::ShowBinding(const TPageBinding& row) {
       list->setCurrentIndex(cond >= 0 && cond < list->count() ? cond : -1);
       break;
     }
+    case bkText: static_cast<QLabel*>(row.Control)->setText(UiText(row.Text())); break;
+    case bkMark: static_cast<TShape*>(row.Control)->SetPresent(row.Holds()); break;
+    case bkEnabled: row.Control->setEnabled(row.Holds()); break;
   }
 }
 
-// What the pages show beyond their fields.
 void TMainForm::ShowPageRules(int32_t page) {
-  const TAkData& ak = gData->Ak;
   switch (page) {
-    case pgMain: PanelFile->setText(UiText(MainPanelText(gData->AkFileName))); break;
-    case pgFrame: {
-      ShapeFrame->SetPresent(ak.FramePrice != 0);
-      ShapeEng->SetPresent(ak.EnginePrice != 0);
-      PanelFrameArmor2->setText(UiText(ArmorPriceText()));
-      ButtonFrameArmor2->setEnabled(ak.ArmorUnitPrice != 0);
-      ButtonFrameArmor3->setEnabled(ak.ArmorUnitPrice != 0);
-      QLabel* rows[kArmorRows] = {PanelArmorHead, PanelArmorBody, PanelArmorArmR,
-                                  PanelArmorArmL, PanelArmorLegR, PanelArmorLegL};
-      for (int32_t i = 0; i < kArmorRows; ++i) rows[i]->setText(UiText(ArmorRowText(i)));
-      break;
-    }
-    case pgComp:
-      ShapeComp->SetPresent(ak.CompPrice != 0);
-      PanelCompAttack->setText(QString::number(ak.PlanMoveAttack));
-      PanelCompStop->setText(QString::number(ak.PlanStillAttack));
-      PanelCompDefence->setText(QString::number(ak.PlanDefendMove));
-      ShapePlan->SetPresent(ak.PlanMoveAttack + ak.PlanStillAttack + ak.PlanDefendMove == 100);
-      break;
-    case pgOpt: PanelOtherTime->setText(UiText(TurboStartText())); break;
     case pgWeapon:
       WeaponPage->PageControlWpChange();
       WeaponPage->ShowWeaponTotals();
-      break;
-    case pgTeam:
-      ShapeTeamName->SetPresent(ak.MechanicName[0] != '\0');
-      PanelMechaLevel->setText(UiText(MechanicLevelText()));
-      PanelMechaResp->setText(UiText(MechanicModText()));
       break;
     case pgMsg3: ShowWeaponMessages(); break;
     default: break;
@@ -351,10 +247,13 @@ bool TMainForm::StorePage(int32_t page, QWidget** refused) {
 }
 
 bool TMainForm::StoreBinding(const TPageBinding& row) {
-  const TFieldRef field = row.Field(gData->Ak);
+  const TFieldRef field = row.Field != nullptr ? row.Field(gData->Ak) : TFieldRef{nullptr, 0};
   switch (row.Kind) {
     case bkPanel:
-    case bkMainPanel: break;
+    case bkMainPanel:
+    case bkText:
+    case bkMark:
+    case bkEnabled: break;
     case bkLine:
     case bkName: {
       auto* edit = static_cast<QLineEdit*>(row.Control);
@@ -419,19 +318,16 @@ bool TMainForm::StoreWeaponMessages(QWidget** refused) {
 }
 
 void TMainForm::ShowPageOf(QWidget* control) {
-  for (int32_t page = 0; page < kPageCount; ++page) {
-    QWidget* sheet = PageControlAK->widget(page);
-    if (sheet == nullptr || !sheet->isAncestorOf(control)) continue;
-    // The page's controls keep what was typed on the page left: nothing is
-    // stored on the way, as the save that asked has stopped.
-    if (WeaponMode == 1) QuitWeaponMode();
-    if (page != ActivePage()) {
-      SetActivePage(page);
-      ShowPage(page);
-    }
-    control->setFocus();
-    return;
+  const int32_t page = PageOf(control);
+  if (page < 0) return;
+  // The page's controls keep what was typed on the page left: nothing is
+  // stored on the way, as the save that asked has stopped.
+  if (WeaponPage->InWeaponMode()) QuitWeaponMode();
+  if (page != ActivePage()) {
+    SetActivePage(page);
+    ShowPage(page);
   }
+  control->setFocus();
 }
 
 // --- Change handlers of the page texts ---------------------------------------------
@@ -452,8 +348,13 @@ void TMainForm::WatchBinding(const TPageBinding& row) {
     case bkLine:
     case bkName: WatchText(static_cast<QLineEdit*>(row.Control), row.Limit, row.Kind == bkName); break;
     case bkMemo: WatchText(static_cast<QPlainTextEdit*>(row.Control), row.Limit); break;
-    case bkTalk:
-    case bkSex: WatchTalk(static_cast<QComboBox*>(row.Control), row.Limit, row.Kind == bkSex); break;
+    case bkTalk: WatchTalk(static_cast<QComboBox*>(row.Control), row.Limit, false); break;
+    case bkSex:
+      WatchTalk(static_cast<QComboBox*>(row.Control), row.Limit, true);
+      for (QRadioButton* radio : {RadioButtonPilotSex1, RadioButtonPilotSex2, RadioButtonPilotSex3}) {
+        connect(radio, &QRadioButton::clicked, this, [this, radio] { RadioButtonPilotSexClick(radio); });
+      }
+      break;
     case bkNumber: {
       auto* spin = static_cast<QSpinBox*>(row.Control);
       spin->setProperty("PageText", true);
@@ -469,7 +370,10 @@ void TMainForm::WatchBinding(const TPageBinding& row) {
       connect(static_cast<QComboBox*>(row.Control), &QComboBox::activated, this, [this] { ComboBoxCmtEscapeChange(); });
       break;
     case bkPanel:
-    case bkMainPanel: break;
+    case bkMainPanel:
+    case bkText:
+    case bkMark:
+    case bkEnabled: break;
   }
 }
 
@@ -594,19 +498,74 @@ void TMainForm::ComboBoxCmtEscapeChange() {
 
 // --- Memo editor and plan ------------------------------------------------------------
 
-void TMainForm::ButtonAkProfClick(QWidget* sender) {
-  int32_t index = -1;
-  if (auto* panel = qobject_cast<TPanelButton*>(sender)) {
-    index = panel->Tag() + kPanelMemoBase;
-  } else if (sender != nullptr) {
-    index = sender->property("Tag").toInt();
+namespace {
+
+template <auto Member>
+QWidget* ControlOf(const TMainForm& form) {
+  return form.*Member;
+}
+
+// The memos the memo editor edits, by memo number (no memo has number 14):
+// the page memo, the control whose click opens it, the talk list whose word
+// the design file keeps with the memo's text (MemoMaxLength), the editor's
+// title.
+struct TMemoRow {
+  int32_t Number;
+  QPlainTextEdit* TMainForm::*Memo;
+  QWidget* (*Opener)(const TMainForm& form);
+  QComboBox* TMainForm::*Talk;
+  const char* Title;
+};
+
+const TMemoRow kMemos[] = {
+    {0, &TMainForm::MemoAkProfile, &ControlOf<&TMainForm::ButtonAkProf>, nullptr, "ＡＫプロフィール編集"},
+    {1, &TMainForm::MemoCompProfile, &ControlOf<&TMainForm::ButtonCompProf>, &TMainForm::ComboBoxCompTalk,
+     "コンピュータプロフィール編集"},
+    {2, &TMainForm::MemoPilotProfile, &ControlOf<&TMainForm::ButtonPilotProf>, &TMainForm::ComboBoxPilotTalk,
+     "パイロットプロフィール編集"},
+    {3, &TMainForm::MemoMechaProfile, &ControlOf<&TMainForm::ButtonTeamProf>, nullptr, "メカニックプロフィール編集"},
+    {4, &TMainForm::MemoGame1, &ControlOf<&TMainForm::ButtonGame1>, nullptr, "試合前コメント編集"},
+    {5, &TMainForm::MemoGame2, &ControlOf<&TMainForm::ButtonGame2>, nullptr, "勝利時コメント編集"},
+    {6, &TMainForm::MemoGame3, &ControlOf<&TMainForm::ButtonGame3>, nullptr, "敗北時コメント編集"},
+    {7, &TMainForm::MemoGame4, &ControlOf<&TMainForm::ButtonGame4>, nullptr, "引き分け時コメント編集"},
+    {8, &TMainForm::MemoCmtEscape, &ControlOf<&TMainForm::ButtonCmtEscape>, nullptr, "脱出時コメント編集"},
+    {9, &TMainForm::MemoCmtTurbo, &ControlOf<&TMainForm::ButtonCmtTurbo>, nullptr, "ターボ作動時コメント編集"},
+    {10, &TMainForm::MemoCmtPunchR, &ControlOf<&TMainForm::ButtonCmtPunchR>, nullptr, "右パンチ決めセリフ編集"},
+    {11, &TMainForm::MemoCmtPunchL, &ControlOf<&TMainForm::ButtonCmtPunchL>, nullptr, "左パンチ決めセリフ編集"},
+    {12, &TMainForm::MemoCmtKickR, &ControlOf<&TMainForm::ButtonCmtKickR>, nullptr, "右キック決めセリフ編集"},
+    {13, &TMainForm::MemoCmtKickL, &ControlOf<&TMainForm::ButtonCmtKickL>, nullptr, "左キック決めセリフ編集"},
+    {15, &TMainForm::MemoWp1, &ControlOf<&TMainForm::Panelq1>, nullptr, "第１武装メッセージ編集"},
+    {16, &TMainForm::MemoWp2, &ControlOf<&TMainForm::Panelq2>, nullptr, "第２武装メッセージ編集"},
+    {17, &TMainForm::MemoWp3, &ControlOf<&TMainForm::Panelq3>, nullptr, "第３武装メッセージ編集"},
+    {18, &TMainForm::MemoWp4, &ControlOf<&TMainForm::Panelq4>, nullptr, "第４武装メッセージ編集"},
+    {19, &TMainForm::MemoWp5, &ControlOf<&TMainForm::Panelq5>, nullptr, "第５武装メッセージ編集"},
+    {20, &TMainForm::MemoWp6, &ControlOf<&TMainForm::Panelq6>, nullptr, "第６武装メッセージ編集"},
+};
+
+}  // namespace
+
+void TMainForm::ConnectMemoOpeners(const QWidget* sheet) {
+  for (const TMemoRow& row : kMemos) {
+    QWidget* opener = row.Opener(*this);
+    if (opener == nullptr || !sheet->isAncestorOf(opener)) continue;
+    if (auto* panel = qobject_cast<TPanelButton*>(opener)) {
+      connect(panel, &TPanelButton::clicked, this, [this, panel] { ButtonAkProfClick(panel); });
+    } else if (auto* button = qobject_cast<QAbstractButton*>(opener)) {
+      connect(button, &QAbstractButton::clicked, this, [this, button] { ButtonAkProfClick(button); });
+    }
   }
-  QPlainTextEdit* memo = MemoOf(index);
-  if (memo == nullptr) return;
-  int32_t talkBytes = 0;
-  if (index == 1) talkBytes = Cp932Bytes(ComboBoxCompTalk->currentText());
-  if (index == 2) talkBytes = Cp932Bytes(ComboBoxPilotTalk->currentText());
-  OpenMemoEditor(UiText(kMemoTitles[index]), memo, MemoMaxLength(index, talkBytes));
+}
+
+void TMainForm::ButtonAkProfClick(QWidget* sender) {
+  if (sender == nullptr) return;
+  for (const TMemoRow& row : kMemos) {
+    if (row.Opener(*this) != sender) continue;
+    QPlainTextEdit* memo = this->*row.Memo;
+    if (memo == nullptr) return;
+    const int32_t talkBytes = row.Talk != nullptr ? Cp932Bytes((this->*row.Talk)->currentText()) : 0;
+    OpenMemoEditor(UiText(row.Title), memo, MemoMaxLength(row.Number, talkBytes));
+    return;
+  }
 }
 
 void TMainForm::OpenMemoEditor(const QString& title, QPlainTextEdit* memo, int32_t maxLen) {

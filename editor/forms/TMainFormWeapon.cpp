@@ -1,6 +1,7 @@
 // Weapon mode as the main window sees it: the weapon page (WeaponPageView)
 // becomes the active page and takes the keys while the command panel rests,
-// and gives them back when the mode ends.
+// and gives them back when the mode ends. The page turns the mode on and
+// off; the window only asks it.
 #include "KeyPreview.h"
 #include "TMainForm.h"
 
@@ -9,27 +10,20 @@ void TMainForm::EnterWeaponMode() {
   StorePage(ActivePage());
   SetActivePage(pgWeapon);
   ShowPage(pgWeapon);
-  WeaponPage->Enter();
+  WeaponPage->EnterWeaponMode();
   DeactivateCommandPanel();
 }
 
-void TMainForm::LeaveWeaponMode() {
-  WeaponPage->Leave();
+void TMainForm::QuitWeaponMode() {
+  WeaponPage->LeaveWeaponMode();
   InvalidatePages();
   EnableCommandPanel();
-}
-
-void TMainForm::QuitWeaponMode() {
-  LeaveWeaponMode();
-  ActivateCommandPanel();
-  WeaponMode = 0;
 }
 
 void TMainForm::WeaponKeyDown(int32_t& key) {
   if (key == vkEscape) {
     key = 0;
-    LeaveWeaponMode();
-    WeaponMode = 0;
+    QuitWeaponMode();
     return;
   }
   WeaponPage->KeyDown(key);

@@ -445,7 +445,7 @@ void WeaponPageView::SetWeaponModeLook(bool on) {
   TabSheetWpDetail->setEnabled(on);
 }
 
-void WeaponPageView::Enter() {
+void WeaponPageView::EnterWeaponMode() {
   SetWeaponModeLook(true);
   TabControlWp->setFocus();
   if (SwapPending != 0) SlotButtons[static_cast<size_t>(SwapFirst)]->SetPressed(false);
@@ -457,7 +457,7 @@ void WeaponPageView::Enter() {
   WeaponMode = 1;
 }
 
-void WeaponPageView::Leave() {
+void WeaponPageView::LeaveWeaponMode() {
   if (slotDrag_->Active()) slotDrag_->Abandon();
   MoveOpHighlight(OpCursor, OpCursor);
   MoveSlotHighlight(SlotCursor, SlotCursor);
@@ -465,6 +465,7 @@ void WeaponPageView::Leave() {
   if (SwapPending != 0) SlotButtons[static_cast<size_t>(SwapFirst)]->SetPressed(false);
   SwapPending = 0;
   SetWeaponModeLook(false);
+  WeaponMode = 0;
 }
 
 void WeaponPageView::KeyDown(int32_t& key) {
@@ -669,24 +670,24 @@ void WeaponPageView::PanelWpNoEndDrag(QWidget* source, QWidget* target) {
 void WeaponPageView::DropOnSlot(int32_t source) {
   const int32_t target = DragTarget;
   if (target == source || target < 0 || target >= kWeaponSlots || source < 0 || source >= kWeaponSlots) return;
+  // One change of the design whichever it was; a copy adds its price and
+  // weight.
+  uint32_t what = dcModified | dcPages;
   if ((DragShift & kDragCtrl) != 0) {
-    CopyWeaponSlot(target, source);
+    if (CopyWeaponSlot(target, source)) what = dcPartsChanged;
   } else {
     gData->SwapWeaponSlots(target, source);
   }
-  emit designChanged(dcModified | dcPages);
+  emit designChanged(what);
   SetSlotCursor(target);
 }
 
-void WeaponPageView::CopyWeaponSlot(int32_t target, int32_t source) {
+bool WeaponPageView::CopyWeaponSlot(int32_t target, int32_t source) {
   switch (CheckCopyWeaponSlot(target, source)) {
-    case ccOriginal: WeaponWarning(kWarnOriginalCopy, kCaptionWarning); return;
-    case ccRefused: WeaponWarning(kWarnCannotCopy, kCaptionWarning); return;
-    case ccCopy:
-      CopyWeaponSlotRecord(target, source);
-      emit designChanged(dcPartsChanged);
-      return;
-    default: return;
+    case ccOriginal: WeaponWarning(kWarnOriginalCopy, kCaptionWarning); return false;
+    case ccRefused: WeaponWarning(kWarnCannotCopy, kCaptionWarning); return false;
+    case ccCopy: CopyWeaponSlotRecord(target, source); return true;
+    default: return false;
   }
 }
 

@@ -10,9 +10,10 @@
 // WeaponPurchase.h). The page redraws nothing itself after changing the
 // design: it emits designChanged with what changed, and the main window
 // (TMainForm::DesignChanged) fills its pages again from the design, this
-// one among them, and its status row. Entering and leaving weapon mode
-// belong to the main window too, which switches its pages and its command
-// panel around Enter and Leave.
+// one among them, and its status row. Weapon mode is the page's: it alone
+// turns it on and off (EnterWeaponMode, LeaveWeaponMode); the main window
+// asks InWeaponMode and switches its pages and its command panel around the
+// two.
 #pragma once
 
 #include <QWidget>
@@ -46,14 +47,14 @@ class WeaponPageView : public QWidget {
   void Build();
 
   // --- Weapon mode ----------------------------------------------------------
-  // The page's side of entering weapon mode, once the main window has made
-  // it the active page: the slot and operation buttons enabled, the focus
-  // on the focus holder, both cursors on their first entry, no swap
-  // pending, WeaponMode 1.
-  void Enter();
-  // The page's side of leaving it: a drag abandoned, no highlight, no swap
-  // pending, the buttons disabled. WeaponMode is left to the callers.
-  void Leave();
+  // Once the main window has made it the active page: the slot and
+  // operation buttons enabled, the focus on the focus holder, both cursors
+  // on their first entry, no swap pending, weapon mode on.
+  void EnterWeaponMode();
+  // A drag abandoned, no highlight, no swap pending, the buttons disabled,
+  // weapon mode off.
+  void LeaveWeaponMode();
+  bool InWeaponMode() const { return WeaponMode == 1; }
   // The keys of weapon mode that are the page's own (Enter, Space and the
   // arrows) come back 0; any other is left as it is.
   void KeyDown(int32_t& key);
@@ -89,8 +90,10 @@ class WeaponPageView : public QWidget {
   // A slot button dropped on slot DragTarget: swapped, or copied to it when
   // Ctrl was held at the press (DragShift).
   void DropOnSlot(int32_t source);
-  // A slot's weapon copied into an empty slot on the other side of the body.
-  void CopyWeaponSlot(int32_t target, int32_t source);
+  // A slot's weapon copied into an empty slot on the other side of the body;
+  // false, after its warning, when it may not be. The caller tells the
+  // window of the change.
+  bool CopyWeaponSlot(int32_t target, int32_t source);
 
   // --- Mouse on the page ----------------------------------------------------------
   // A press or click on a slot's button or panels makes the slot current; a
@@ -112,7 +115,6 @@ class WeaponPageView : public QWidget {
   PanelDrag* SlotDrag() const { return slotDrag_; }
 
   // --- State --------------------------------------------------------------------------
-  int32_t WeaponMode = 0;   // 1 while weapon mode is on
   int32_t SlotCursor = 0;   // 0..5: the slot the operations act on
   int32_t OpCursor = 0;     // 0..4: the operation Enter runs
   int32_t SwapPending = 0;  // -1 after the first Space of a keyboard swap
@@ -175,6 +177,7 @@ class WeaponPageView : public QWidget {
   void WeaponWarning(const char* text, const char* caption);
   QWidget* AcceptsSlotDrag(QWidget* under) const;
 
+  int32_t WeaponMode = 0;  // 1 while weapon mode is on: written by EnterWeaponMode and LeaveWeaponMode only
   PanelDrag* slotDrag_ = nullptr;
   bool filling_ = false;  // while a row's check boxes are set from the design
 };

@@ -73,7 +73,6 @@ TEST(Libcom, ResolutionRowsOutsideTheTableReadTheDefaultRow) {
   EXPECT_EQ(ResolutionValue(8, rcDialogFont), 18);
   EXPECT_EQ(ResolutionValue(9, rcMainWidth), 695);
   EXPECT_EQ(ResolutionValue(-1, rcScale), 100);
-  EXPECT_STREQ(kMemoTitles[14], kMemoTitles[3]);
 }
 
 using BrowseForFolderTest = ScriptedQtTest;

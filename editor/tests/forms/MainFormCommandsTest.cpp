@@ -175,7 +175,7 @@ TEST_F(MainFormCommands, APageTabMovesTheHighlightToThatPagesCommand) {
     EXPECT_EQ(form->CurrentCommand, c.command);
     if (c.page == TMainForm::pgWeapon) {
       // The tab's click enters weapon mode, where the panel shows no highlight.
-      EXPECT_EQ(form->WeaponMode, 1);
+      EXPECT_TRUE(form->WeaponPage->InWeaponMode());
       EXPECT_TRUE(Highlighted().empty());
     } else {
       EXPECT_EQ(Highlighted(), std::vector<int>{c.command});

@@ -102,7 +102,7 @@ class MainFormDesignChange : public MainFormTest {
     }
     if (page == kWeaponMode) {
       form->ExecuteCommand(TMainForm::cmWeapon);
-      ASSERT_EQ(form->WeaponMode, 1);
+      ASSERT_TRUE(form->WeaponPage->InWeaponMode());
     } else {
       ClickTab(page);
     }
@@ -152,13 +152,13 @@ class MainFormDesignChange : public MainFormTest {
     for (int32_t p = 0; p < TMainForm::kPageCount; ++p) fresh.EnsurePage(p);
     fresh.InitialiseControls();
     fresh.FillTalkLists();
-    if (form->WeaponMode == 1) {
+    if (form->WeaponPage->InWeaponMode()) {
       fresh.ExecuteCommand(TMainForm::cmWeapon);
-      fresh.WeaponPage->SetSlotCursor(form->SlotCursor);
-      fresh.WeaponPage->SetOpCursor(form->OpCursor);
+      fresh.WeaponPage->SetSlotCursor(form->WeaponPage->SlotCursor);
+      fresh.WeaponPage->SetOpCursor(form->WeaponPage->OpCursor);
     }
-    fresh.RadioButtonWp2->setChecked(form->RadioButtonWp2->isChecked());
-    fresh.PageControlWp->setCurrentIndex(form->PageControlWp->currentIndex());
+    fresh.WeaponPage->RadioButtonWp2->setChecked(form->WeaponPage->RadioButtonWp2->isChecked());
+    fresh.WeaponPage->PageControlWp->setCurrentIndex(form->WeaponPage->PageControlWp->currentIndex());
     for (int p = 0; p < TMainForm::kPageCount; ++p) {
       if (form->PageShown[p] == 0) continue;
       fresh.ShowPage(p);
@@ -307,7 +307,7 @@ TEST_F(MainFormDesignChange, TheWeaponPage) {
   const std::vector<Command> commands = {
       {"a weapon bought", kWeaponMode,
        [&] {
-         form->SetSlotCursor(4);
+         form->WeaponPage->SetSlotCursor(4);
          ScriptClick<TFormSelectPart>(&TFormSelectPart::ButtonOk);
          dialogs.On<TFormSelectWeapon>([](TFormSelectWeapon& shop) {
            const TWpData* gun = LoadedWeaponNamed("肩部機銃");
@@ -320,19 +320,19 @@ TEST_F(MainFormDesignChange, TheWeaponPage) {
          });
          ScriptClick<TFormSelectRange>(&TFormSelectRange::ButtonOk);
          boxes.Answer(IDNO);
-         form->PanelOpBuyClick();
+         form->WeaponPage->PanelOpBuyClick();
        },
        true},
       {"the shop cancelled", kWeaponMode,
        [&] {
          ScriptClick<TFormSelectPart>(&TFormSelectPart::ButtonOk);
          dialogs.On<TFormSelectWeapon>([](TFormSelectWeapon&) { return static_cast<int>(DialogBase::mrCancel); });
-         form->PanelOpBuyClick();
+         form->WeaponPage->PanelOpBuyClick();
        },
        false},
       {"a weapon sold", kWeaponMode,
        [&] {
-         form->SetSlotCursor(3);
+         form->WeaponPage->SetSlotCursor(3);
          boxes.Answer(IDYES);
          Press(Qt::Key_Right);
          Press(Qt::Key_Return);
@@ -345,25 +345,25 @@ TEST_F(MainFormDesignChange, TheWeaponPage) {
            range.ButtonOk->click();
            return ScriptedDialogRunner::kClosedWith;
          });
-         form->PanelOpDistanceClick();
+         form->WeaponPage->PanelOpDistanceClick();
        },
        true},
       {"the options dialog", kWeaponMode,
        [&] {
          dialogs.On<TFormWpOption>([](TFormWpOption&) { return DialogBase::mrCancel; });
-         form->PanelOpOptionClick();
+         form->WeaponPage->PanelOpOptionClick();
        },
        true},
       {"a mount place swapped with the other hand's", kWeaponMode,
        [&] {
          ScriptClick<TFormSelectPlace>(&TFormSelectPlace::ButtonBoth);
          boxes.Answer(IDYES);
-         form->PanelOpPlaceClick();
+         form->WeaponPage->PanelOpPlaceClick();
        },
        true},
       {"an option ticked", kWeaponMode,
        [&] {
-         form->PageControlWp->setCurrentIndex(WeaponPageView::wsOptions);
+         form->WeaponPage->PageControlWp->setCurrentIndex(WeaponPageView::wsOptions);
          QTest::mouseClick(form->WeaponPage->WpOptionBoxes[0][woSpareMagazine], Qt::LeftButton);
        },
        true},
@@ -372,7 +372,7 @@ TEST_F(MainFormDesignChange, TheWeaponPage) {
          gData->SellAllWeapons();
          FitWeapon(1, LoadedWeaponNamed("大型シールド"), mpRightArm, {woShield});
          form->DesignChanged(dcFigures | dcPages | dcStatus);
-         form->PageControlWp->setCurrentIndex(WeaponPageView::wsOptions);
+         form->WeaponPage->PageControlWp->setCurrentIndex(WeaponPageView::wsOptions);
          QTest::mouseClick(form->WeaponPage->ShieldButtons[1], Qt::LeftButton);
        },
        true},
@@ -388,8 +388,8 @@ TEST_F(MainFormDesignChange, TheWeaponPage) {
        true},
       {"the detail of the cursor's slot", kWeaponMode,
        [&] {
-         form->PageControlWp->setCurrentIndex(WeaponPageView::wsDetail);
-         QTest::mouseClick(form->RadioButtonWp2, Qt::LeftButton);
+         form->WeaponPage->PageControlWp->setCurrentIndex(WeaponPageView::wsDetail);
+         QTest::mouseClick(form->WeaponPage->RadioButtonWp2, Qt::LeftButton);
          Press(Qt::Key_Down);
        },
        false},
@@ -509,7 +509,7 @@ TEST_F(MainFormDesignChange, SwappedSlotsKeepTheirMessagesThroughTheDetailComman
   Press(Qt::Key_I);
   DorvConf().DispAkDetail = saved.DispAkDetail;
   EXPECT_EQ(DetailCalls, 1);
-  EXPECT_EQ(form->WeaponMode, 1);
+  EXPECT_TRUE(form->WeaponPage->InWeaponMode());
   EXPECT_STREQ(ak().WeaponMsg[0].Text, before.WeaponMsg[1].Text);
   EXPECT_STREQ(ak().WeaponMsg[1].Text, before.WeaponMsg[0].Text);
   EXPECT_EQ(+ak().WeaponMsg[0].Cond, +before.WeaponMsg[1].Cond);

@@ -81,7 +81,7 @@ TEST_F(MainFormLazyPages, APageMadeOnFirstNeedIsThePageMadeWithTheWindow) {
     const std::unique_ptr<TMainForm> lazy = Started(row, false);
     EXPECT_FALSE(lazy->PageBuilt(TMainForm::pgFrame)) << at;
     EXPECT_EQ(lazy->EditPilotName, nullptr) << at;
-    EXPECT_EQ(lazy->MemoWpDetail, nullptr) << at;
+    EXPECT_EQ(lazy->WeaponPage->MemoWpDetail, nullptr) << at;
     for (int page = 1; page < TMainForm::kPageCount; ++page) {
       // The player picks the page by its tab.
       eager->PageControlAK->setCurrentIndex(page);

@@ -402,6 +402,58 @@ TEST_F(MainFormPages, TheMemoEditorGetsTheRoomOfItsField) {
   EXPECT_EQ(titles.back(), u"第３武装メッセージ編集");
 }
 
+// Every button and weapon slot panel that opens the memo editor opens it on
+// its own page memo, under its own title.
+TEST_F(MainFormPages, EachMemoOpenerEditsItsOwnMemoUnderItsTitle) {
+  // A weapon slot's panel opens the editor while the slot holds a weapon.
+  for (auto& slot : gData->Ak.WeaponSlots) slot.Price = 1;
+  BuildForm();
+  TMainForm& f = *form;
+  const struct {
+    QWidget* opener;
+    QPlainTextEdit* memo;
+    const char16_t* title;
+  } cases[] = {
+      {f.ButtonAkProf, f.MemoAkProfile, u"ＡＫプロフィール編集"},
+      {f.ButtonCompProf, f.MemoCompProfile, u"コンピュータプロフィール編集"},
+      {f.ButtonPilotProf, f.MemoPilotProfile, u"パイロットプロフィール編集"},
+      {f.ButtonTeamProf, f.MemoMechaProfile, u"メカニックプロフィール編集"},
+      {f.ButtonGame1, f.MemoGame1, u"試合前コメント編集"},
+      {f.ButtonGame2, f.MemoGame2, u"勝利時コメント編集"},
+      {f.ButtonGame3, f.MemoGame3, u"敗北時コメント編集"},
+      {f.ButtonGame4, f.MemoGame4, u"引き分け時コメント編集"},
+      {f.ButtonCmtEscape, f.MemoCmtEscape, u"脱出時コメント編集"},
+      {f.ButtonCmtTurbo, f.MemoCmtTurbo, u"ターボ作動時コメント編集"},
+      {f.ButtonCmtPunchR, f.MemoCmtPunchR, u"右パンチ決めセリフ編集"},
+      {f.ButtonCmtPunchL, f.MemoCmtPunchL, u"左パンチ決めセリフ編集"},
+      {f.ButtonCmtKickR, f.MemoCmtKickR, u"右キック決めセリフ編集"},
+      {f.ButtonCmtKickL, f.MemoCmtKickL, u"左キック決めセリフ編集"},
+      {f.Panelq1, f.MemoWp1, u"第１武装メッセージ編集"},
+      {f.Panelq2, f.MemoWp2, u"第２武装メッセージ編集"},
+      {f.Panelq3, f.MemoWp3, u"第３武装メッセージ編集"},
+      {f.Panelq4, f.MemoWp4, u"第４武装メッセージ編集"},
+      {f.Panelq5, f.MemoWp5, u"第５武装メッセージ編集"},
+      {f.Panelq6, f.MemoWp6, u"第６武装メッセージ編集"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(QString::fromUtf16(c.title).toStdString());
+    form->ShowPageOf(c.opener);
+    c.memo->setPlainText(QStringLiteral("before"));
+    QString title;
+    QString shown;
+    dialogs.On<TFormMemoEdit>([&](TFormMemoEdit& memo) {
+      title = memo.windowTitle();
+      shown = memo.MemoMsg->toPlainText();
+      memo.MemoMsg->setPlainText(QStringLiteral("after"));
+      return DialogBase::mrOk;
+    });
+    QTest::mouseClick(c.opener, Qt::LeftButton, Qt::NoModifier, c.opener->rect().center());
+    EXPECT_EQ(title, QString::fromUtf16(c.title));
+    EXPECT_EQ(shown, QStringLiteral("before"));
+    EXPECT_EQ(c.memo->toPlainText(), QStringLiteral("after"));
+  }
+}
+
 TEST_F(MainFormPages, DoubleQuotesNeverEnterAPageText) {
   form->ShowPage(TMainForm::pgFrame);
   form->ShowPage(TMainForm::pgComp);

@@ -114,7 +114,7 @@ TEST_F(NewDesignEndToEnd, ANewDesignMadeThroughTheWindowIsSavedOpenedAndPassesTh
   // A hand gun with a spare magazine, bought on the weapon page with the keys.
   form->PageControlAK->setFocus();
   Press(Qt::Key_W);
-  ASSERT_EQ(form->WeaponMode, 1);
+  ASSERT_TRUE(form->WeaponPage->InWeaponMode());
   dialogs.On<TFormSelectPart>([](TFormSelectPart& part) {
     part.RadioButtons[1]->click();  // 手
     part.ButtonOk->click();
@@ -141,7 +141,7 @@ TEST_F(NewDesignEndToEnd, ANewDesignMadeThroughTheWindowIsSavedOpenedAndPassesTh
   EXPECT_EQ(Cp932(form->WeaponPage->WpNamePanels[0]->text()), "ハンドガン＋");
   EXPECT_EQ(+ak().TargetRange[0], 3);
   Press(Qt::Key_Escape);
-  ASSERT_EQ(form->WeaponMode, 0);
+  ASSERT_FALSE(form->WeaponPage->InWeaponMode());
   EXPECT_EQ(+ak().MoneyLeft, 2000 - (800 + 250 + 40 + 150 + 80 + 240));
   EXPECT_EQ(form->Modified, -1);
 

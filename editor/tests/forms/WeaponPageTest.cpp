@@ -8,11 +8,13 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalSpy>
 #include <cstring>
 #include <functional>
 #include <string>
 #include <vector>
 
+#include "DesignChange.h"
 #include "Libraries.h"
 #include "Libunit.h"
 #include "MainFormFixture.h"
@@ -63,7 +65,7 @@ class WeaponPage : public MainFormTest {
 
   void Enter() {
     form->ExecuteCommand(TMainForm::cmWeapon);
-    ASSERT_EQ(form->WeaponMode, 1);
+    ASSERT_TRUE(form->WeaponPage->InWeaponMode());
   }
   // Empty weapon slots and money for any weapon.
   void Unarm() {
@@ -80,7 +82,7 @@ class WeaponPage : public MainFormTest {
     form->InvalidatePages();
     form->ShowPage(form->ActivePage());
   }
-  void Sheet(int sheet) { form->PageControlWp->setCurrentIndex(sheet); }
+  void Sheet(int sheet) { form->WeaponPage->PageControlWp->setCurrentIndex(sheet); }
   static std::string Shown(const QLabel* label) { return Cp932(label->text()); }
   std::string NameRow(int slot) const { return Shown(form->WeaponPage->WpNamePanels[static_cast<size_t>(slot)]); }
   std::vector<int> Highlighted(const std::array<TPanelButton*, 6>& buttons) const {
@@ -124,12 +126,12 @@ TEST_F(WeaponPage, WithoutFrameOrEngineTheCommandOnlyWarns) {
     ak().EnginePrice = c.enginePrice;
     boxes.Clear();
     form->ExecuteCommand(TMainForm::cmWeapon);
-    EXPECT_EQ(form->WeaponMode, 0);
+    EXPECT_FALSE(form->WeaponPage->InWeaponMode());
     EXPECT_EQ(form->ActivePage(), TMainForm::pgMain);
     EXPECT_EQ(form->CommandPanelActive, -1);
     ASSERT_EQ(boxes.Boxes().size(), 1u);
     EXPECT_EQ(boxes.Boxes()[0].text, c.warning);
-    EXPECT_FALSE(form->PnlOpBuy->isEnabled());
+    EXPECT_FALSE(form->WeaponPage->PnlOpBuy->isEnabled());
   }
 }
 
@@ -174,16 +176,16 @@ TEST_F(WeaponPage, TheKeysOfWeaponModeAndTheWaysInAndOut) {
   for (const Step& step : steps) {
     SCOPED_TRACE(step.what);
     step.act();
-    EXPECT_EQ(form->WeaponMode, step.mode);
+    EXPECT_EQ(form->WeaponPage->InWeaponMode(), step.mode == 1);
     EXPECT_EQ(form->ActivePage(), step.page);
     EXPECT_EQ(form->CommandPanelActive, step.mode == 1 ? 0 : -1);
-    EXPECT_EQ(form->PageControlWp->isEnabled(), step.mode == 1);
+    EXPECT_EQ(form->WeaponPage->PageControlWp->isEnabled(), step.mode == 1);
     for (TPanelButton* button : form->WeaponPage->WeaponModeButtons) EXPECT_EQ(button->isEnabled(), step.mode == 1);
-    EXPECT_EQ(form->SwapPending, 0);
+    EXPECT_EQ(form->WeaponPage->SwapPending, 0);
     if (step.mode == 1) {
-      EXPECT_EQ(form->SlotCursor, step.slot);
-      EXPECT_EQ(form->OpCursor, step.op);
-      EXPECT_EQ(form->focusWidget(), form->TabControlWp);
+      EXPECT_EQ(form->WeaponPage->SlotCursor, step.slot);
+      EXPECT_EQ(form->WeaponPage->OpCursor, step.op);
+      EXPECT_EQ(form->focusWidget(), form->WeaponPage->TabControlWp);
     }
     EXPECT_EQ(Highlighted(form->WeaponPage->SlotButtons),
               step.slot < 0 ? std::vector<int>{} : std::vector<int>{step.slot});
@@ -200,7 +202,7 @@ TEST_F(WeaponPage, SpaceDownSpaceSwapsTwoSlotsButNotTheirPlacesOrOptions) {
     for (int k = 0; k < kWeaponOptions; ++k) gData->WpOption[i][k] = options[i][k] = i * 10 + k;
   }
   Press(Qt::Key_Space);
-  EXPECT_EQ(form->SwapPending, -1);
+  EXPECT_EQ(form->WeaponPage->SwapPending, -1);
   EXPECT_TRUE(form->WeaponPage->SlotButtons[0]->IsPressed());
   Press(Qt::Key_Down);
   EXPECT_EQ(form->WeaponPage->SlotButtons[0]->Bevel(), TPanelButton::bvLowered);  // still marked
@@ -214,10 +216,10 @@ TEST_F(WeaponPage, SpaceDownSpaceSwapsTwoSlotsButNotTheirPlacesOrOptions) {
   EXPECT_TRUE(SameBytes(&ak().WeaponMsg[1], &before.WeaponMsg[0], sizeof(TAkMessage)));
   EXPECT_EQ(Places(ak()), Places(before));
   EXPECT_TRUE(SameBytes(gData->WpOption, options, sizeof options));
-  EXPECT_EQ(form->SlotCursor, 1);
+  EXPECT_EQ(form->WeaponPage->SlotCursor, 1);
   EXPECT_EQ(Highlighted(form->WeaponPage->SlotButtons), std::vector<int>{1});
   EXPECT_FALSE(form->WeaponPage->SlotButtons[0]->IsPressed());
-  EXPECT_EQ(form->SwapPending, 0);
+  EXPECT_EQ(form->WeaponPage->SwapPending, 0);
   EXPECT_EQ(form->Modified, -1);
   EXPECT_EQ(NameRow(0), "小型シールド");
   EXPECT_EQ(NameRow(1), "ハンドガン＋");
@@ -229,7 +231,7 @@ TEST_F(WeaponPage, SpaceDownSpaceSwapsTwoSlotsButNotTheirPlacesOrOptions) {
   Press(Qt::Key_Space);
   EXPECT_TRUE(SameBytes(&swapped, &ak(), sizeof(TAkData)));
   EXPECT_EQ(form->Modified, 0);
-  EXPECT_EQ(form->SwapPending, 0);
+  EXPECT_EQ(form->WeaponPage->SwapPending, 0);
   EXPECT_TRUE(form->WeaponPage->SlotButtons[1]->IsActive());
   EXPECT_EQ(form->WeaponPage->SlotButtons[1]->Bevel(), TPanelButton::bvRaised);
 }
@@ -257,8 +259,8 @@ TEST_F(WeaponPage, TheRowsShowNamePlaceAttacksAndTheDistanceStripAndTheTotals) {
     Press(Qt::Key_Escape);
   }
   Enter();
-  EXPECT_EQ(Shown(form->PanelDefence), std::to_string(ak().ShieldRateSum) + "%");
-  EXPECT_EQ(Shown(form->PanelHit), std::to_string(ak().HitTakenSum) + "%");
+  EXPECT_EQ(Shown(form->WeaponPage->PanelDefence), std::to_string(ak().ShieldRateSum) + "%");
+  EXPECT_EQ(Shown(form->WeaponPage->PanelHit), std::to_string(ak().HitTakenSum) + "%");
 }
 
 // --- Sell ---------------------------------------------------------------------------
@@ -268,11 +270,11 @@ TEST_F(WeaponPage, SellAsksAndOnlyYesSellsABothHandsWeaponFreesBothHands) {
   Fit(3, "アサルトライフル", mpBothHands);
   Fit(2, "腕部機銃", mpRightArm);
   Enter();
-  form->SetSlotCursor(3);
+  form->WeaponPage->SetSlotCursor(3);
   for (int32_t answer : {IDNO, IDCANCEL}) {
     const TAkData before = ak();
     boxes.Answer(answer);
-    form->PanelOpSellClick();
+    form->WeaponPage->PanelOpSellClick();
     EXPECT_TRUE(SameBytes(&before, &ak(), sizeof(TAkData))) << answer;
     EXPECT_EQ(form->Modified, 0);
   }
@@ -283,7 +285,7 @@ TEST_F(WeaponPage, SellAsksAndOnlyYesSellsABothHandsWeaponFreesBothHands) {
 
   const TAkData before = ak();
   boxes.Answer(IDYES);
-  form->PanelOpSellClick();
+  form->WeaponPage->PanelOpSellClick();
   EXPECT_EQ(+ak().MoneyLeft, before.MoneyLeft + 900);
   EXPECT_EQ(+ak().Value, before.Value - 900);
   EXPECT_EQ(+ak().Weight, before.Weight - 25);
@@ -291,12 +293,12 @@ TEST_F(WeaponPage, SellAsksAndOnlyYesSellsABothHandsWeaponFreesBothHands) {
   EXPECT_EQ(+ak().WeaponSlots[3].Price, 0);
   EXPECT_EQ(NameRow(3), "");
   EXPECT_EQ(form->Modified, -1);
-  EXPECT_EQ(form->OpCursor, 1);
+  EXPECT_EQ(form->WeaponPage->OpCursor, 1);
   EXPECT_EQ(Cp932(form->StatusBar1->Panel(1)->text()), std::to_string(ak().MoneyLeft));
 
   // An empty slot asks nothing.
   boxes.Clear();
-  form->PanelOpSellClick();
+  form->WeaponPage->PanelOpSellClick();
   EXPECT_TRUE(boxes.Boxes().empty());
 }
 
@@ -309,8 +311,8 @@ TEST_F(WeaponPage, DraggingASlotOntoAnotherSwapsThemAndWithCtrlCopiesToTheOtherS
   EXPECT_TRUE(SameBytes(&ak().WeaponSlots[5], &before.WeaponSlots[2], sizeof(TAkWeapon)));
   EXPECT_EQ(+ak().WeaponSlots[2].Price, 0);
   EXPECT_EQ(+ak().TargetRange[5], +before.TargetRange[2]);
-  EXPECT_EQ(form->DragTarget, 5);
-  EXPECT_EQ(form->SlotCursor, 5);
+  EXPECT_EQ(form->WeaponPage->DragTarget, 5);
+  EXPECT_EQ(form->WeaponPage->SlotCursor, 5);
   EXPECT_EQ(Highlighted(form->WeaponPage->SlotButtons), std::vector<int>{5});
   EXPECT_EQ(form->Modified, -1);
   EXPECT_EQ(NameRow(5), "ミサイルポッド");
@@ -321,7 +323,7 @@ TEST_F(WeaponPage, DraggingASlotOntoAnotherSwapsThemAndWithCtrlCopiesToTheOtherS
   ASSERT_TRUE(SameBytes(&before, &ak(), sizeof(TAkData)));
   ak().WeaponMsg[2].Cond = 1;
   Drag(2, form->WeaponPage->WpNamePanels[5], true);
-  EXPECT_EQ(form->DragShift & WeaponPageView::kDragCtrl, WeaponPageView::kDragCtrl);
+  EXPECT_EQ(form->WeaponPage->DragShift & WeaponPageView::kDragCtrl, WeaponPageView::kDragCtrl);
   const TAkWeapon copy = ak().WeaponSlots[5];
   EXPECT_EQ(TEXT(copy.Name), "ミサイルポッド");
   EXPECT_EQ(TEXT(copy.Mount), "左肩");
@@ -335,6 +337,26 @@ TEST_F(WeaponPage, DraggingASlotOntoAnotherSwapsThemAndWithCtrlCopiesToTheOtherS
   EXPECT_EQ(NameRow(5), "ミサイルポッド");
   EXPECT_EQ(Shown(form->WeaponPage->WpPlacePanels[5]), "左肩");
   EXPECT_TRUE(boxes.Boxes().empty());
+}
+
+// A drop is one change of the design: the window's views follow it once.
+TEST_F(WeaponPage, EachDropOnASlotIsOneChangeOfTheDesign) {
+  const struct {
+    const char* what;
+    bool ctrl;
+    uint32_t change;
+  } cases[] = {{"a swap", false, dcModified | dcPages}, {"a copy with Ctrl", true, dcPartsChanged}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    ASSERT_TRUE(OpenSampleDesign("ok.dat"));
+    Enter();
+    QSignalSpy changes(form->WeaponPage, &WeaponPageView::designChanged);
+    Drag(2, form->WeaponPage->WpNamePanels[5], c.ctrl);
+    ASSERT_EQ(changes.count(), 1);
+    EXPECT_EQ(changes[0][0].toUInt(), c.change);
+    EXPECT_EQ(TEXT(ak().WeaponSlots[5].Name), "ミサイルポッド");
+    Press(Qt::Key_Escape);
+  }
 }
 
 TEST_F(WeaponPage, ARefusedCopyWarnsAndChangesNoSlot) {
@@ -377,22 +399,22 @@ TEST_F(WeaponPage, AMouseDragFollowsThePointerAndADropOnAnOperationRunsItOnTheDr
   // current and sold (the question answered No).
   TPanelButton* button = form->WeaponPage->SlotButtons[3];
   QTest::mousePress(button, Qt::LeftButton);
-  QTest::mouseMove(button, button->mapFromGlobal(Centre(form->PnlOpSell)));
-  EXPECT_EQ(form->DragTarget, 11);
+  QTest::mouseMove(button, button->mapFromGlobal(Centre(form->WeaponPage->PnlOpSell)));
+  EXPECT_EQ(form->WeaponPage->DragTarget, 11);
   boxes.Answer(IDNO);
-  QTest::mouseRelease(button, Qt::LeftButton, Qt::NoModifier, button->mapFromGlobal(Centre(form->PnlOpSell)));
+  QTest::mouseRelease(button, Qt::LeftButton, Qt::NoModifier, button->mapFromGlobal(Centre(form->WeaponPage->PnlOpSell)));
   EXPECT_FALSE(form->WeaponPage->SlotDrag()->Active());
-  EXPECT_EQ(form->SlotCursor, 3);
-  EXPECT_EQ(form->OpCursor, 1);
+  EXPECT_EQ(form->WeaponPage->SlotCursor, 3);
+  EXPECT_EQ(form->WeaponPage->OpCursor, 1);
   ASSERT_EQ(boxes.Boxes().size(), 1u);
   EXPECT_EQ(boxes.Boxes()[0].text, "「グレネード」を売却しても良いですか");
 
   // Released where nothing takes it, or dropped back on itself: nothing.
   const TAkData before = ak();
-  Drag(1, form->PanelDefence, false);
+  Drag(1, form->WeaponPage->PanelDefence, false);
   Drag(1, form->WeaponPage->SlotButtons[1], false);
   EXPECT_TRUE(SameBytes(&before, &ak(), sizeof(TAkData)));
-  EXPECT_EQ(form->SlotCursor, 1);
+  EXPECT_EQ(form->WeaponPage->SlotCursor, 1);
   EXPECT_EQ(boxes.Boxes().size(), 1u);
 }
 
@@ -410,7 +432,7 @@ TEST_F(WeaponPage, TheTargetDistanceStartsAtTheSlotsTargetAndIsStoredOnOk) {
     range.ButtonOk->click();
     return ScriptedDialogRunner::kClosedWith;
   });
-  form->PanelOpDistanceClick();
+  form->WeaponPage->PanelOpDistanceClick();
   EXPECT_EQ(start, 3);
   EXPECT_EQ(+ak().TargetRange[0], 7);
   EXPECT_EQ(Shown(form->WeaponPage->WpDistancePanels[0]).substr(9), ":7");
@@ -423,14 +445,14 @@ TEST_F(WeaponPage, TheTargetDistanceStartsAtTheSlotsTargetAndIsStoredOnOk) {
     start = range.StartDistance;
     return DialogBase::mrCancel;
   });
-  form->PanelOpDistanceClick();
+  form->WeaponPage->PanelOpDistanceClick();
   EXPECT_EQ(start, 0);
   EXPECT_EQ(+ak().TargetRange[0], 12);
   EXPECT_EQ(form->Modified, 0);
 
   // A shield has no distances.
-  form->SetSlotCursor(1);
-  form->PanelOpDistanceClick();
+  form->WeaponPage->SetSlotCursor(1);
+  form->WeaponPage->PanelOpDistanceClick();
   ASSERT_EQ(boxes.Boxes().size(), 1u);
   EXPECT_EQ(boxes.Boxes()[0].text, "この武装は目標距離を設定できません");
   EXPECT_EQ(dialogs.Runs().size(), 2u);
@@ -502,7 +524,7 @@ TEST_F(WeaponPage, TheMountPlaceCommand) {
       });
     }
     if (c.answer != 0) boxes.Answer(c.answer);
-    form->PanelOpPlaceClick();
+    form->WeaponPage->PanelOpPlaceClick();
     EXPECT_EQ(dialogs.Runs().size(), runs + (c.button != nullptr ? 1 : 0));
     if (c.button != nullptr) {
       EXPECT_EQ(kind, wmOneOrTwoHands);
@@ -518,7 +540,7 @@ TEST_F(WeaponPage, TheMountPlaceCommand) {
     EXPECT_EQ(+ak().WeaponSlots[0].TwoHandBonus, c.twoHand);
     EXPECT_EQ(TEXT(ak().WeaponSlots[0].Mount), c.mount);
     EXPECT_EQ(Shown(form->WeaponPage->WpPlacePanels[0]), c.mount);
-    EXPECT_EQ(form->OpCursor, 4);
+    EXPECT_EQ(form->WeaponPage->OpCursor, 4);
     Press(Qt::Key_Escape);
   }
 }
@@ -561,7 +583,7 @@ TEST_F(WeaponPage, ATickOnTheOptionsSheetRebooksTheSlotAndTheShieldButtonCyclesF
   EXPECT_EQ(+ak().MoneyLeft, +ticked.MoneyLeft);
   EXPECT_EQ(+ak().Value, +ticked.Value);
   EXPECT_EQ(+ak().Weight, +ticked.Weight);
-  EXPECT_EQ(form->SlotCursor, 1);
+  EXPECT_EQ(form->WeaponPage->SlotCursor, 1);
   // Empty slots offer nothing.
   EXPECT_FALSE(form->WeaponPage->WpOptionBoxes[5][woAutoFire]->isEnabled());
   EXPECT_EQ(Cp932(form->WeaponPage->ShieldButtons[5]->text()), "-");
@@ -570,8 +592,8 @@ TEST_F(WeaponPage, ATickOnTheOptionsSheetRebooksTheSlotAndTheShieldButtonCyclesF
 TEST_F(WeaponPage, TheOptionsCommandOpensTheDialogOnlyWhereAnOptionCanBeSet) {
   Enter();
   // 小型シールド: nothing to set.
-  form->SetSlotCursor(1);
-  form->PanelOpOptionClick();
+  form->WeaponPage->SetSlotCursor(1);
+  form->WeaponPage->PanelOpOptionClick();
   ASSERT_EQ(boxes.Boxes().size(), 1u);
   EXPECT_EQ(boxes.Boxes()[0].text,
             "この武装は設定できるオプションがありません\r\n（重量、Ｃｒによっては予備弾装が指定できる場合もあります）");
@@ -579,22 +601,22 @@ TEST_F(WeaponPage, TheOptionsCommandOpensTheDialogOnlyWhereAnOptionCanBeSet) {
   EXPECT_EQ(form->Modified, 0);
 
   // ハンドガン＋: the dialog, then the row and the status.
-  form->SetSlotCursor(0);
+  form->WeaponPage->SetSlotCursor(0);
   int32_t slot = -1;
   dialogs.On<TFormWpOption>([&slot](TFormWpOption& options) {
     slot = options.Slot;
     return DialogBase::mrCancel;
   });
-  form->PanelOpOptionClick();
+  form->WeaponPage->PanelOpOptionClick();
   EXPECT_EQ(slot, 0);
   EXPECT_EQ(dialogs.Runs().size(), 1u);
   EXPECT_EQ(form->Modified, -1);
-  EXPECT_EQ(form->OpCursor, 3);
+  EXPECT_EQ(form->WeaponPage->OpCursor, 3);
 
   // A renamed weapon is an original one.
   std::strcpy(ak().WeaponSlots[0].Name, "改ハンドガン");
   boxes.Clear();
-  form->PanelOpOptionClick();
+  form->WeaponPage->PanelOpOptionClick();
   ASSERT_EQ(boxes.Boxes().size(), 1u);
   EXPECT_EQ(boxes.Boxes()[0].text, "オリジナル武装のオプション指定は変更できません");
 }
@@ -603,11 +625,11 @@ TEST_F(WeaponPage, TheOptionsCommandOpensTheDialogOnlyWhereAnOptionCanBeSet) {
 
 TEST_F(WeaponPage, BuyRunsTheBodyPartDialogThenTheShop) {
   Enter();
-  form->SetSlotCursor(4);
+  form->WeaponPage->SetSlotCursor(4);
   const TAkData before = ak();
 
   // The body-part dialog cancelled: no shop.
-  form->PanelOpBuyClick();
+  form->WeaponPage->PanelOpBuyClick();
   ASSERT_EQ(dialogs.Runs().size(), 1u);
   EXPECT_EQ(dialogs.Runs()[0].className, "TFormSelectPart");
 
@@ -623,7 +645,7 @@ TEST_F(WeaponPage, BuyRunsTheBodyPartDialogThenTheShop) {
     shopFilter = shop.PartFilter;
     return static_cast<int>(DialogBase::mrCancel);
   });
-  form->PanelOpBuyClick();
+  form->WeaponPage->PanelOpBuyClick();
   EXPECT_EQ(shopSlot, 4);
   EXPECT_EQ(shopFilter, 2);
   EXPECT_TRUE(SameBytes(&before, &ak(), sizeof(TAkData)));
@@ -645,14 +667,14 @@ TEST_F(WeaponPage, BuyRunsTheBodyPartDialogThenTheShop) {
   });
   ScriptClick<TFormSelectRange>(dialogs, &TFormSelectRange::ButtonOk);
   boxes.Answer(IDNO);  // auto-fire
-  form->PanelOpBuyClick();
+  form->WeaponPage->PanelOpBuyClick();
   EXPECT_EQ(TEXT(ak().WeaponSlots[4].Name), "肩部機銃");
   EXPECT_EQ(TEXT(ak().WeaponSlots[4].Mount), "左肩");
   EXPECT_EQ(NameRow(4), "肩部機銃");
   EXPECT_EQ(+ak().MoneyLeft, before.MoneyLeft - 300);
   EXPECT_EQ(form->Modified, -1);
   EXPECT_EQ(Cp932(form->StatusBar1->Panel(1)->text()), std::to_string(ak().MoneyLeft));
-  EXPECT_EQ(Shown(form->PanelHit), std::to_string(ak().HitTakenSum) + "%");
+  EXPECT_EQ(Shown(form->WeaponPage->PanelHit), std::to_string(ak().HitTakenSum) + "%");
 }
 
 // --- Detail sheet -------------------------------------------------------------------------
@@ -660,7 +682,7 @@ TEST_F(WeaponPage, BuyRunsTheBodyPartDialogThenTheShop) {
 TEST_F(WeaponPage, TheDetailSheetShowsTheWeaponTableOrTheCatalogueDetailOfTheCursorsSlot) {
   Enter();
   Sheet(WeaponPageView::wsDetail);
-  auto shown = [&] { return Cp932(form->MemoWpDetail->toPlainText()); };
+  auto shown = [&] { return Cp932(form->WeaponPage->MemoWpDetail->toPlainText()); };
   auto lf = [](std::string text) {
     for (size_t at; (at = text.find("\r\n")) != std::string::npos;) text.replace(at, 2, "\n");
     return text;
@@ -670,17 +692,17 @@ TEST_F(WeaponPage, TheDetailSheetShowsTheWeaponTableOrTheCatalogueDetailOfTheCur
   VelaAk().MakeAkDetail(&copy, 3, table);
   EXPECT_EQ(shown(), lf(table));
 
-  QTest::mouseClick(form->RadioButtonWp2, Qt::LeftButton);
-  EXPECT_EQ(form->focusWidget(), form->TabControlWp);
+  QTest::mouseClick(form->WeaponPage->RadioButtonWp2, Qt::LeftButton);
+  EXPECT_EQ(form->focusWidget(), form->WeaponPage->TabControlWp);
   char detail[2049] = {};
   VelaWp().LoadWpDetail(ak().WeaponSlots[0].No - 1, detail);
   EXPECT_EQ(shown(), lf(detail));
   // The cursor's slot follows the cursor.
   for (int i = 0; i < 5; ++i) Press(Qt::Key_Up);
-  EXPECT_EQ(form->SlotCursor, 1);
+  EXPECT_EQ(form->WeaponPage->SlotCursor, 1);
   Press(Qt::Key_Up);
   Press(Qt::Key_Up);
-  EXPECT_EQ(form->SlotCursor, 5);
+  EXPECT_EQ(form->WeaponPage->SlotCursor, 5);
   EXPECT_EQ(shown(), "この順位には武装が装備されていません");
 }
 
@@ -698,17 +720,17 @@ TEST_F(WeaponPage, ADesignWithAnUnknownWeaponNumberOpensAndEdits) {
     EXPECT_FALSE(form->WeaponPage->WpOptionBoxes[1][static_cast<size_t>(k)]->isEnabled());
   }
 
-  form->SetSlotCursor(1);
+  form->WeaponPage->SetSlotCursor(1);
   const TAkData before = ak();
   const struct {
-    void (TMainForm::*operation)();
+    void (WeaponPageView::*operation)();
     const char* warning;
-  } cases[] = {{&TMainForm::PanelOpDistanceClick, "この武装は目標距離を設定できません"},
-               {&TMainForm::PanelOpOptionClick, "オリジナル武装のオプション指定は変更できません"},
-               {&TMainForm::PanelOpPlaceClick, "オリジナル武装の装備箇所変更はできません"}};
+  } cases[] = {{&WeaponPageView::PanelOpDistanceClick, "この武装は目標距離を設定できません"},
+               {&WeaponPageView::PanelOpOptionClick, "オリジナル武装のオプション指定は変更できません"},
+               {&WeaponPageView::PanelOpPlaceClick, "オリジナル武装の装備箇所変更はできません"}};
   for (const auto& c : cases) {
     boxes.Clear();
-    (form.get()->*c.operation)();
+    (form->WeaponPage->*c.operation)();
     ASSERT_EQ(boxes.Boxes().size(), 1u);
     EXPECT_EQ(boxes.Boxes()[0].text, c.warning);
   }
@@ -719,16 +741,16 @@ TEST_F(WeaponPage, ADesignWithAnUnknownWeaponNumberOpensAndEdits) {
   EXPECT_TRUE(SameBytes(&before, &ak(), sizeof(TAkData)));
 
   // Its neighbour on the other arm trades places with it.
-  form->SetSlotCursor(0);
+  form->WeaponPage->SetSlotCursor(0);
   ScriptClick<TFormSelectPlace>(dialogs, &TFormSelectPlace::ButtonLeft);
   boxes.Answer(IDYES);
-  form->PanelOpPlaceClick();
+  form->WeaponPage->PanelOpPlaceClick();
   EXPECT_EQ(TEXT(ak().WeaponSlots[0].Mount), "左腕");
   EXPECT_EQ(TEXT(ak().WeaponSlots[1].Mount), "右腕");
   // Sold like any other.
-  form->SetSlotCursor(1);
+  form->WeaponPage->SetSlotCursor(1);
   boxes.Answer(IDYES);
-  form->PanelOpSellClick();
+  form->WeaponPage->PanelOpSellClick();
   EXPECT_EQ(+ak().WeaponSlots[1].Price, 0);
   EXPECT_EQ(+ak().MountUsed[mpRightArm], 0);
 }
