@@ -42,6 +42,10 @@
 #include "TShape.h"
 #include "TStatusRow.h"
 
+// A control member with its name, for the pages' tables: a control is named
+// after the member that keeps it, as CONTROL names it.
+#define NAMED_MEMBER(member) &TMainForm::member, #member
+
 namespace {
 
 constexpr int kToolBarHeight = 29;
@@ -380,23 +384,23 @@ void TMainForm::BuildCommandPanel(QWidget* client) {
     int32_t help;
   };
   static const TCommandSpec kCommands[kCommandCount] = {
-      {&TMainForm::PCmdDetail, "PCmdDetail", u"メイン", 3001},
-      {&TMainForm::PCmdFrame, "PCmdFrame", u"フレーム", 3002},
-      {&TMainForm::PCmdEngine, "PCmdEngine", u"エンジン", 3003},
-      {&TMainForm::PCmdComp, "PCmdComp", u"コンピュータ", 3004},
-      {&TMainForm::PCmdMDisk, "PCmdMDisk", u"ミッションディスク", 3005},
-      {&TMainForm::PCmdSensor, "PCmdSensor", u"センサー", 3006},
-      {&TMainForm::PCmdMoval, "PCmdMoval", u"補助推進装置", 3007},
-      {&TMainForm::PCmdEscape, "PCmdEscape", u"脱出装置", 3008},
-      {&TMainForm::PCmdTurbo, "PCmdTurbo", u"反応増幅装置", 3009},
-      {&TMainForm::PCmdArmor, "PCmdArmor", u"装甲材/装甲値", 3010},
-      {&TMainForm::PCmdWp, "PCmdWp", u"武装", 3011},
-      {&TMainForm::PCmdPilot, "PCmdPilot", u"パイロット", 3012},
-      {&TMainForm::PCmdTeam, "PCmdTeam", u"オーナー/チーム", 3013},
-      {&TMainForm::PCmdMsg1, "PCmdMsg1", u"試合メッセージ", 3014},
-      {&TMainForm::PCmdMsg2, "PCmdMsg2", u"各種メッセージ", 3015},
-      {&TMainForm::PCmdMsg3, "PCmdMsg3", u"武装メッセージ", 3016},
-      {&TMainForm::PCmdEnd, "PCmdEnd", u"ＤＯＲＶ終了", 3017},
+      {NAMED_MEMBER(PCmdDetail), u"メイン", 3001},
+      {NAMED_MEMBER(PCmdFrame), u"フレーム", 3002},
+      {NAMED_MEMBER(PCmdEngine), u"エンジン", 3003},
+      {NAMED_MEMBER(PCmdComp), u"コンピュータ", 3004},
+      {NAMED_MEMBER(PCmdMDisk), u"ミッションディスク", 3005},
+      {NAMED_MEMBER(PCmdSensor), u"センサー", 3006},
+      {NAMED_MEMBER(PCmdMoval), u"補助推進装置", 3007},
+      {NAMED_MEMBER(PCmdEscape), u"脱出装置", 3008},
+      {NAMED_MEMBER(PCmdTurbo), u"反応増幅装置", 3009},
+      {NAMED_MEMBER(PCmdArmor), u"装甲材/装甲値", 3010},
+      {NAMED_MEMBER(PCmdWp), u"武装", 3011},
+      {NAMED_MEMBER(PCmdPilot), u"パイロット", 3012},
+      {NAMED_MEMBER(PCmdTeam), u"オーナー/チーム", 3013},
+      {NAMED_MEMBER(PCmdMsg1), u"試合メッセージ", 3014},
+      {NAMED_MEMBER(PCmdMsg2), u"各種メッセージ", 3015},
+      {NAMED_MEMBER(PCmdMsg3), u"武装メッセージ", 3016},
+      {NAMED_MEMBER(PCmdEnd), u"ＤＯＲＶ終了", 3017},
   };
   const int frame = PanelCommand->frameWidth();
   for (int32_t i = 0; i < kCommandCount; ++i) {
@@ -432,16 +436,16 @@ void TMainForm::BuildPages(QWidget* client) {
     int32_t help;
   };
   static const TSheetSpec kSheets[kPageCount] = {
-      {&TMainForm::TabSheetMain, "TabSheetMain", u"メイン", 1011},
-      {&TMainForm::TabSheetFrame, "TabSheetFrame", u"フレーム", 1011},
-      {&TMainForm::TabSheetComp, "TabSheetComp", u"コンピュータ", 1011},
-      {&TMainForm::TabSheetOpt, "TabSheetOpt", u"各種装備", 1011},
-      {&TMainForm::TabSheetWP, "TabSheetWP", u"武装購入/設定", 1011},
-      {&TMainForm::TabSheetPilot, "TabSheetPilot", u"パイロット", 1011},
-      {&TMainForm::TabSheetTeam, "TabSheetTeam", u"オーナー/チーム", 1011},
-      {&TMainForm::TabSheetMsg1, "TabSheetMsg1", u"試合メッセージ", 5036},
-      {&TMainForm::TabSheetMsg2, "TabSheetMsg2", u"各種メッセージ", 5037},
-      {&TMainForm::TabSheetMsg3, "TabSheetMsg3", u"武装メッセージ", 5038},
+      {NAMED_MEMBER(TabSheetMain), u"メイン", 1011},
+      {NAMED_MEMBER(TabSheetFrame), u"フレーム", 1011},
+      {NAMED_MEMBER(TabSheetComp), u"コンピュータ", 1011},
+      {NAMED_MEMBER(TabSheetOpt), u"各種装備", 1011},
+      {NAMED_MEMBER(TabSheetWP), u"武装購入/設定", 1011},
+      {NAMED_MEMBER(TabSheetPilot), u"パイロット", 1011},
+      {NAMED_MEMBER(TabSheetTeam), u"オーナー/チーム", 1011},
+      {NAMED_MEMBER(TabSheetMsg1), u"試合メッセージ", 5036},
+      {NAMED_MEMBER(TabSheetMsg2), u"各種メッセージ", 5037},
+      {NAMED_MEMBER(TabSheetMsg3), u"武装メッセージ", 5038},
   };
   for (const TSheetSpec& spec : kSheets) {
     // The weapon page is a view of its own.
@@ -506,31 +510,31 @@ void TMainForm::BuildMainPage() {
     size_t hint;  // a field longer than this many bytes is also the panel's hint
   };
   static const TRow kLeft[] = {
-      {u"機体価値", &TMainForm::PanelMainCr, "PanelMainCr", nullptr, 0},
-      {u"所持金額", &TMainForm::PanelMainCrAll, "PanelMainCrAll", nullptr, 0},
-      {u"ムーバルフレーム", &TMainForm::PanelMainFrame, "PanelMainFrame", &TextField<&TAkData::FrameName>, 0},
-      {u"エンジン", &TMainForm::PanelMainEngine, "PanelMainEngine", &TextField<&TAkData::EngineName>, 0},
-      {u"コンピュータ", &TMainForm::PanelMainComp, "PanelMainComp", &TextField<&TAkData::CompModel>, 0},
-      {u"ミッションディスク", &TMainForm::PanelMainMd, "PanelMainMd", &TextField<&TAkData::DiskName>, 0},
-      {u"センサー", &TMainForm::PanelMainSensor, "PanelMainSensor", &TextField<&TAkData::SensorName>, 0},
-      {u"補助推進装置", &TMainForm::PanelMainMoveDev, "PanelMainMoveDev", &TextField<&TAkData::MoveName>, 0},
-      {u"脱出装置", &TMainForm::PanelMainEscape, "PanelMainEscape", &TextField<&TAkData::EscName>, 0},
-      {u"反応増幅装置", &TMainForm::PanelMainBoost, "PanelMainBoost", &TextField<&TAkData::TurboName>, 0},
-      {u"総重量", &TMainForm::PanelMainWeight, "PanelMainWeight", nullptr, 0},
-      {u"最大出力", &TMainForm::PanelMainEngPow, "PanelMainEngPow", nullptr, 0},
+      {u"機体価値", NAMED_MEMBER(PanelMainCr), nullptr, 0},
+      {u"所持金額", NAMED_MEMBER(PanelMainCrAll), nullptr, 0},
+      {u"ムーバルフレーム", NAMED_MEMBER(PanelMainFrame), &TextField<&TAkData::FrameName>, 0},
+      {u"エンジン", NAMED_MEMBER(PanelMainEngine), &TextField<&TAkData::EngineName>, 0},
+      {u"コンピュータ", NAMED_MEMBER(PanelMainComp), &TextField<&TAkData::CompModel>, 0},
+      {u"ミッションディスク", NAMED_MEMBER(PanelMainMd), &TextField<&TAkData::DiskName>, 0},
+      {u"センサー", NAMED_MEMBER(PanelMainSensor), &TextField<&TAkData::SensorName>, 0},
+      {u"補助推進装置", NAMED_MEMBER(PanelMainMoveDev), &TextField<&TAkData::MoveName>, 0},
+      {u"脱出装置", NAMED_MEMBER(PanelMainEscape), &TextField<&TAkData::EscName>, 0},
+      {u"反応増幅装置", NAMED_MEMBER(PanelMainBoost), &TextField<&TAkData::TurboName>, 0},
+      {u"総重量", NAMED_MEMBER(PanelMainWeight), nullptr, 0},
+      {u"最大出力", NAMED_MEMBER(PanelMainEngPow), nullptr, 0},
   };
   static const TRow kRight[] = {
-      {u"反応性能", &TMainForm::PanelMainResponse, "PanelMainResponse", nullptr, 0},
-      {u"移動力", &TMainForm::PanelMainMove, "PanelMainMove", nullptr, 0},
-      {u"攻撃修正", &TMainForm::PanelMainAttack, "PanelMainAttack", nullptr, 0},
-      {u"回避修正", &TMainForm::PanelMainDefence, "PanelMainDefence", nullptr, 0},
-      {u"脱出修正", &TMainForm::PanelMainEsc, "PanelMainEsc", nullptr, 0},
-      {u"武装バージョン", &TMainForm::PanelMainVer, "PanelMainVer", &TextField<&TAkData::WeaponVersion>, 0},
-      {u"パイロット名", &TMainForm::PanelMainPilot, "PanelMainPilot", &TextField<&TAkData::PilotName>, 0},
-      {u"オーナー名", &TMainForm::PanelMainOwner, "PanelMainOwner", &TextField<&TAkData::OwnerName>, 0},
-      {u"オーナーＩＤ", &TMainForm::PanelMainID, "PanelMainID", &TextField<&TAkData::OwnerId>, kOwnerIdHintWidth},
-      {u"チーム名", &TMainForm::PanelMainTeam, "PanelMainTeam", &TextField<&TAkData::MechanicName>, 0},
-      {u"ファイル名", &TMainForm::PanelFile, "PanelFile", nullptr, 0},
+      {u"反応性能", NAMED_MEMBER(PanelMainResponse), nullptr, 0},
+      {u"移動力", NAMED_MEMBER(PanelMainMove), nullptr, 0},
+      {u"攻撃修正", NAMED_MEMBER(PanelMainAttack), nullptr, 0},
+      {u"回避修正", NAMED_MEMBER(PanelMainDefence), nullptr, 0},
+      {u"脱出修正", NAMED_MEMBER(PanelMainEsc), nullptr, 0},
+      {u"武装バージョン", NAMED_MEMBER(PanelMainVer), &TextField<&TAkData::WeaponVersion>, 0},
+      {u"パイロット名", NAMED_MEMBER(PanelMainPilot), &TextField<&TAkData::PilotName>, 0},
+      {u"オーナー名", NAMED_MEMBER(PanelMainOwner), &TextField<&TAkData::OwnerName>, 0},
+      {u"オーナーＩＤ", NAMED_MEMBER(PanelMainID), &TextField<&TAkData::OwnerId>, kOwnerIdHintWidth},
+      {u"チーム名", NAMED_MEMBER(PanelMainTeam), &TextField<&TAkData::MechanicName>, 0},
+      {u"ファイル名", NAMED_MEMBER(PanelFile), nullptr, 0},
   };
   auto column = [this, grid, s](const auto& rows, int at) {
     int row = 0;
@@ -758,7 +762,6 @@ void TMainForm::BuildPilotPage() {
   Bind({bkLine, EditPilotEmblem, &TextField<&TAkData::PilotEmblem>, kEmblemBytes});
   grid->addWidget(Talk(CONTROL(ComboBoxPilotTalk, new QComboBox(s))), 5, 1);
   grid->addWidget(Label(u"パイロット口調", s, ComboBoxPilotTalk), 5, 0);
-  Bind({bkTalk, ComboBoxPilotTalk, &TextField<&TAkData::PilotTalk>, kNameBytes, nullptr, tlPilot});
   grid->addWidget(Label(u"戦歴・称号", s), 6, 0);
   grid->addWidget(Panel(CONTROL(PanelPilotTitle, new QLabel(s))), 6, 1, 1, 2);
   Bind({bkPanel, PanelPilotTitle, &TextField<&TAkData::PilotCareer>, -1, nullptr, -1, kPilotCareerHintWidth});
@@ -766,6 +769,9 @@ void TMainForm::BuildPilotPage() {
                   Qt::AlignTop);
   grid->addWidget(NamedBy(Memo(CONTROL(MemoPilotProfile, new QPlainTextEdit(s))), ButtonPilotProf), 7, 1, 1, 2);
   Bind({bkMemo, MemoPilotProfile, &TextField<&TAkData::PilotProfile>, kMemoTypedBytes});
+  // The talk word is stored after the profile, as the page always stored
+  // them: storing stops at the first text it refuses.
+  Bind({bkTalk, ComboBoxPilotTalk, &TextField<&TAkData::PilotTalk>, kNameBytes, nullptr, tlPilot});
   auto* crew = new QHBoxLayout;
   crew->addWidget(Button(OnClick(CONTROL(ButtonPilotNew, new QPushButton(QStringLiteral("パイロット新規採用"), s)),
                                  &TMainForm::ButtonPilotNewClick)));
@@ -905,15 +911,15 @@ void TMainForm::BuildMsg2Page() {
     const char* memoName;
     TFieldRef (*field)(TAkData& ak);
   } kLines[] = {
-      {u"ターボ作動時コメント", &TMainForm::ButtonCmtTurbo, "ButtonCmtTurbo", &TMainForm::MemoCmtTurbo, "MemoCmtTurbo",
+      {u"ターボ作動時コメント", NAMED_MEMBER(ButtonCmtTurbo), NAMED_MEMBER(MemoCmtTurbo),
        &MessageText<&TAkData::MsgTurbo>},
-      {u"右パンチ決めセリフ", &TMainForm::ButtonCmtPunchR, "ButtonCmtPunchR", &TMainForm::MemoCmtPunchR, "MemoCmtPunchR",
+      {u"右パンチ決めセリフ", NAMED_MEMBER(ButtonCmtPunchR), NAMED_MEMBER(MemoCmtPunchR),
        &MessageText<&TAkData::LineRightPunch>},
-      {u"左パンチ決めセリフ", &TMainForm::ButtonCmtPunchL, "ButtonCmtPunchL", &TMainForm::MemoCmtPunchL, "MemoCmtPunchL",
+      {u"左パンチ決めセリフ", NAMED_MEMBER(ButtonCmtPunchL), NAMED_MEMBER(MemoCmtPunchL),
        &MessageText<&TAkData::LineLeftPunch>},
-      {u"右キック決めセリフ", &TMainForm::ButtonCmtKickR, "ButtonCmtKickR", &TMainForm::MemoCmtKickR, "MemoCmtKickR",
+      {u"右キック決めセリフ", NAMED_MEMBER(ButtonCmtKickR), NAMED_MEMBER(MemoCmtKickR),
        &MessageText<&TAkData::LineRightKick>},
-      {u"左キック決めセリフ", &TMainForm::ButtonCmtKickL, "ButtonCmtKickL", &TMainForm::MemoCmtKickL, "MemoCmtKickL",
+      {u"左キック決めセリフ", NAMED_MEMBER(ButtonCmtKickL), NAMED_MEMBER(MemoCmtKickL),
        &MessageText<&TAkData::LineLeftKick>},
   };
   int row = 1;

@@ -7,7 +7,9 @@
 //   TMainForm.cpp          construction, top to bottom, and the start-up seam;
 //                          each page's builder makes its controls and, in the
 //                          same place, binds each to what it shows of the
-//                          design (PageBinding.h) and connects its buttons
+//                          design (PageBinding.h) and connects its command
+//                          buttons; the memo openers are connected from the
+//                          memo list, the sex buttons with the sex list's row
 //   TMainFormCommands.cpp  command panel, dispatch, keys, page switching,
 //                          DesignChanged, configuration and detail commands
 //   TMainFormPages.cpp     what the pages show and store by their rows, the
@@ -49,7 +51,6 @@
 #include "WeaponPageView.h"
 
 class KeyPreview;
-class QAbstractButton;
 class QAction;
 class QComboBox;
 class QFrame;
@@ -126,7 +127,8 @@ class TMainForm : public QMainWindow {
   // Command 0 current and highlighted, the command panel active, the fixed
   // message lists at their first entry, the team combo box filled, the
   // design unmodified, every page unshown. Weapon mode is off then: the
-  // weapon page starts with it off, and only a command turns it on.
+  // weapon page starts with it off, and only the weapon command or a click
+  // on the weapon page's tab turns it on.
   void InitialiseControls();
   // The talk lists (and the pilot's sex list) from gData->TriggerTable, on
   // the pages built so far (a page built later fills its own).

@@ -13,7 +13,7 @@
 #include <QSpinBox>
 #include <QTextDocument>
 #include <QVariant>
-#include <algorithm>
+#include <QtGlobal>
 #include <cstddef>
 #include <cstring>
 #include <utility>
@@ -51,6 +51,8 @@ bool Encoded(const QString& text, std::string& bytes) { return cp932::FromQStrin
 
 void TMainForm::Bind(TPageBinding row) {
   row.Page = PageOf(row.Control);
+  // A control made outside its page's sheet would never be shown or stored.
+  Q_ASSERT(row.Page >= 0);
   PageBindings.push_back(std::move(row));
 }
 

@@ -671,14 +671,14 @@ void WeaponPageView::DropOnSlot(int32_t source) {
   const int32_t target = DragTarget;
   if (target == source || target < 0 || target >= kWeaponSlots || source < 0 || source >= kWeaponSlots) return;
   // One change of the design whichever it was; a copy adds its price and
-  // weight.
-  uint32_t what = dcModified | dcPages;
+  // weight. A refused copy has warned and changed nothing, so the design
+  // is not marked modified.
   if ((DragShift & kDragCtrl) != 0) {
-    if (CopyWeaponSlot(target, source)) what = dcPartsChanged;
+    if (CopyWeaponSlot(target, source)) emit designChanged(dcPartsChanged);
   } else {
     gData->SwapWeaponSlots(target, source);
+    emit designChanged(dcModified | dcPages);
   }
-  emit designChanged(what);
   SetSlotCursor(target);
 }
 

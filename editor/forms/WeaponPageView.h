@@ -90,10 +90,6 @@ class WeaponPageView : public QWidget {
   // A slot button dropped on slot DragTarget: swapped, or copied to it when
   // Ctrl was held at the press (DragShift).
   void DropOnSlot(int32_t source);
-  // A slot's weapon copied into an empty slot on the other side of the body;
-  // false, after its warning, when it may not be. The caller tells the
-  // window of the change.
-  bool CopyWeaponSlot(int32_t target, int32_t source);
 
   // --- Mouse on the page ----------------------------------------------------------
   // A press or click on a slot's button or panels makes the slot current; a
@@ -167,6 +163,11 @@ class WeaponPageView : public QWidget {
   void designChanged(uint32_t what);
 
  private:
+  // A slot's weapon copied into an empty slot on the other side of the body;
+  // false, after its warning, when it may not be. The caller tells the
+  // window of the change.
+  bool CopyWeaponSlot(int32_t target, int32_t source);
+
   void BuildNameSheet();
   void BuildOptionSheet();
   void BuildDetailSheet();

@@ -359,7 +359,7 @@ TEST_F(WeaponPage, EachDropOnASlotIsOneChangeOfTheDesign) {
   }
 }
 
-TEST_F(WeaponPage, ARefusedCopyWarnsAndChangesNoSlot) {
+TEST_F(WeaponPage, ARefusedCopyWarnsAndChangesNothing) {
   struct Case {
     const char* what;
     std::function<void()> prepare;
@@ -384,11 +384,14 @@ TEST_F(WeaponPage, ARefusedCopyWarnsAndChangesNoSlot) {
     Enter();
     const TAkData before = ak();
     boxes.Clear();
+    form->ClearModified();
     Drag(c.source, form->WeaponPage->WpNamePanels[5], true);
     ASSERT_EQ(boxes.Boxes().size(), 1u);
     EXPECT_EQ(boxes.Boxes()[0].text, c.warning);
     EXPECT_EQ(boxes.Boxes()[0].caption, "ＤＯＲＶ警告メッセージ");
     EXPECT_TRUE(SameBytes(&before, &ak(), sizeof(TAkData)));
+    // Nothing changed: nothing to save.
+    EXPECT_EQ(form->Modified, 0);
     Press(Qt::Key_Escape);
   }
 }
