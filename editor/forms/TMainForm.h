@@ -203,8 +203,9 @@ class TMainForm : public QMainWindow {
   // own (the weapon page, the weapon messages) show themselves.
   void ShowPage(int32_t page);
   // False when a text of the page was refused (a character without a code
-  // page 932 form, named in a warning): the page stores nothing after it,
-  // and `refused` (when given) gets its control.
+  // page 932 form, named in a warning): that field keeps the record's value,
+  // the page's other fields are stored all the same, and `refused` (when
+  // given) gets the first refused control.
   bool StorePage(int32_t page, QWidget** refused = nullptr);
   // The page that holds `control` becomes the active page, as a page command
   // makes it, and the control takes the focus.
@@ -276,8 +277,8 @@ class TMainForm : public QMainWindow {
   void FormShow(const std::string& designFile = std::string());
   // A load of the team's files started before the window was made (main()
   // starts one as soon as the settings are read); the first LoadDatabases
-  // and LoadTriggers of that team take what it loaded instead of loading
-  // again. It must outlive the first show.
+  // of that team takes what it loaded instead of loading again. It must
+  // outlive the first show.
   void UseStartedLoad(TeamDataLoad* load) { startedLoad_ = load; }
   // One team's database into gData with its trigger lists, asking the user
   // while it cannot be had (missing, refused by the loader or a load broken
@@ -285,8 +286,8 @@ class TMainForm : public QMainWindow {
   // folders, then the folder browser with Retry and Cancel. 0 loaded, 1 the
   // user gave up (nothing is loaded then).
   int32_t LoadDatabases(int32_t team);
-  // The team's trigger word lists (unless LoadDatabases brought them), and
-  // the talk lists filled from them.
+  // The talk lists filled from the team's trigger word lists, which
+  // LoadDatabases loaded with its database.
   void LoadTriggers(int32_t team);
   // Frees the loaded database and trigger lists; every table and pointer
   // into them is cleared.
@@ -614,7 +615,9 @@ class TMainForm : public QMainWindow {
   void ShowSex();
   bool StoreSex();
   void ShowWeaponMessages();
-  bool StoreWeaponMessages(QWidget** refused);
+  // A refused message keeps the record's; `refused` gets the first such memo
+  // unless it holds a control already.
+  void StoreWeaponMessages(QWidget*& refused);
   void SetNameMark(QWidget* edit);
   // Text controls of the pages: byte limit, quotes refused, the character
   // filter and the change handler.
@@ -679,7 +682,6 @@ class TMainForm : public QMainWindow {
   // Start-up and file commands.
   bool ownsDatabase_ = false;      // LoadDatabases loaded what FormDestroy frees
   TeamDataLoad* startedLoad_ = nullptr;  // not yet taken by LoadDatabases
-  bool triggersLoaded_ = false;          // LoadDatabases brought the trigger lists
   QObject* contextHelp_ = nullptr;  // the mouse watcher while context help is on
   bool AskToSaveChanges(bool withCancel);
   void LeaveContextHelp();

@@ -75,12 +75,16 @@ class SavedFileNames {
 // overspent. False when the save must not go on; a text the design cannot
 // hold stops it at once, with the player taken to the field.
 bool ReadyToSave(TMainForm& form) {
+  // Every page is stored, so that nothing typed waits on a page the way to
+  // a refused text might fill again; the player is taken to the first one.
+  QWidget* firstRefused = nullptr;
   for (int32_t page = 0; page < TMainForm::kPageFlags; ++page) {
     QWidget* refused = nullptr;
-    if (!form.StorePage(page, &refused)) {
-      form.ShowPageOf(refused);
-      return false;
-    }
+    if (!form.StorePage(page, &refused) && firstRefused == nullptr) firstRefused = refused;
+  }
+  if (firstRefused != nullptr) {
+    form.ShowPageOf(firstRefused);
+    return false;
   }
   bool ok = true;
   if (VelaAk().CheckMustItem(&gData->Ak) > 0 && Ask(&form, kMandatoryMissing, MB_OKCANCEL) == IDCANCEL) ok = false;

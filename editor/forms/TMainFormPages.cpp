@@ -234,18 +234,19 @@ void TMainForm::ShowWeaponMessages() {
 // --- Store -----------------------------------------------------------------------
 
 // The parts, the figures and the marks are never stored: only what the user
-// types or chooses. A refused text stops the page where it stands.
+// types or chooses. A refused text keeps the record's value and the page
+// goes on: what else was typed there is stored, never lost to a page filled
+// again from the record.
 bool TMainForm::StorePage(int32_t page, QWidget** refused) {
   if (page < 0 || page >= kPageCount || PageShown[page] == 0) return true;
+  QWidget* first = nullptr;
   for (const TPageBinding& row : PageBindings) {
-    if (row.Page == page && !StoreBinding(row)) {
-      if (refused != nullptr) *refused = row.Control;
-      return false;
-    }
+    if (row.Page == page && !StoreBinding(row) && first == nullptr) first = row.Control;
   }
   if (page == pgPilot) SetCaption(UiText(PilotCaption()));
-  if (page == pgMsg3) return StoreWeaponMessages(refused);
-  return true;
+  if (page == pgMsg3) StoreWeaponMessages(first);
+  if (refused != nullptr) *refused = first;
+  return first == nullptr;
 }
 
 bool TMainForm::StoreBinding(const TPageBinding& row) {
@@ -303,28 +304,31 @@ bool TMainForm::StoreSex() {
   return true;
 }
 
-bool TMainForm::StoreWeaponMessages(QWidget** refused) {
+void TMainForm::StoreWeaponMessages(QWidget*& refused) {
   TAkData& ak = gData->Ak;
   for (int32_t i = 0; i < kWeaponSlots; ++i) {
     if (ak.WeaponSlots[i].Price <= 0) continue;  // an empty slot's message keeps its values
     QPlainTextEdit* memo = WpMsgMemos[static_cast<size_t>(i)];
-    if (!StoreText(memo, memo->toPlainText(), ak.WeaponMsg[i].Text, kCaptionWarning)) {
-      if (refused != nullptr) *refused = memo;
-      return false;
+    if (!StoreText(memo, memo->toPlainText(), ak.WeaponMsg[i].Text, kCaptionWarning) && refused == nullptr) {
+      refused = memo;
     }
     std::string mode;
     Encoded(WpMsgCombos[static_cast<size_t>(i)]->currentText(), mode);
     ak.WeaponMsg[i].Cond = static_cast<int16_t>(MsgModeCode(mode.c_str()));
   }
-  return true;
 }
 
 void TMainForm::ShowPageOf(QWidget* control) {
   const int32_t page = PageOf(control);
   if (page < 0) return;
   // The page's controls keep what was typed on the page left: nothing is
-  // stored on the way, as the save that asked has stopped.
-  if (WeaponPage->InWeaponMode()) QuitWeaponMode();
+  // stored on the way, as the save that asked has stopped. Weapon mode is
+  // left without filling the pages again from the record (QuitWeaponMode
+  // would): they hold what the save stored and the text to mend.
+  if (WeaponPage->InWeaponMode()) {
+    WeaponPage->LeaveWeaponMode();
+    EnableCommandPanel();
+  }
   if (page != ActivePage()) {
     SetActivePage(page);
     ShowPage(page);

@@ -109,20 +109,13 @@ int32_t TMainForm::LoadDatabases(int32_t team) {
   }
   // The trigger lists came with the team's files; the settings' part is read here.
   gData->ReadWpFileList(team);
-  triggersLoaded_ = true;
   return 0;
 }
 
-void TMainForm::LoadTriggers(int32_t team) {
-  if (!triggersLoaded_) LoadTeamTriggers(team);
-  triggersLoaded_ = false;
-  FillTalkLists();
-}
+// The team's lists came with its database (LoadDatabases).
+void TMainForm::LoadTriggers(int32_t /*team*/) { FillTalkLists(); }
 
-void TMainForm::UnloadDatabases() {
-  triggersLoaded_ = false;
-  UnloadTeamDatabase();
-}
+void TMainForm::UnloadDatabases() { UnloadTeamDatabase(); }
 
 bool TMainForm::ReloadDatabases(int32_t team) {
   {

@@ -24,6 +24,7 @@
 #include <vector>
 
 #include "Captions.h"
+#include "ControlText.h"
 #include "DesignFile.h"
 #include "FileUtil.h"
 #include "HelpService.h"
@@ -88,6 +89,18 @@ class FileCommands : public MainFormTest {
   // A sample design copied where the test may write.
   std::string Copy(const std::string& sample, const std::string& name = std::string()) {
     return temp.Write(name.empty() ? sample : name, testfiles::ReadBytes(SampleDesign(sample)));
+  }
+
+  // The sample design shown in a fresh window as the file at a path that
+  // holds "the file before"; the path.
+  std::string ShowSampleSavedAt() {
+    const std::string path = temp.Write("save.dat", "the file before");
+    EXPECT_TRUE(OpenSampleDesign("ok.dat"));
+    EXPECT_TRUE(SetCurrentDesignPath(path));
+    BuildForm();
+    form->DesignHasFile = true;
+    Show();
+    return path;
   }
 
   // The user opens path through the open command.
@@ -367,12 +380,8 @@ TEST_F(FileCommands, ASaveStopsAtATextTheDesignCannotHoldAndTakesThePlayerToIt) 
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.field);
-    const std::string path = temp.Write("save.dat", "the file before");
-    ASSERT_TRUE(OpenSampleDesign("ok.dat"));
-    ASSERT_TRUE(SetCurrentDesignPath(path));
-    BuildForm();
-    form->DesignHasFile = true;
-    Show();
+    const std::string path = ShowSampleSavedAt();
+    ASSERT_FALSE(HasFailure());
     form->ShowPage(c.page);
     QWidget* control = c.put(*form, bad);
     form->SetModified();
@@ -392,6 +401,41 @@ TEST_F(FileCommands, ASaveStopsAtATextTheDesignCannotHoldAndTakesThePlayerToIt) 
     if (auto* combo = qobject_cast<QComboBox*>(control)) selected = combo->lineEdit()->selectedText();
     if (auto* edit = qobject_cast<QLineEdit*>(control)) selected = edit->selectedText();
     EXPECT_EQ(selected, bad);
+  }
+}
+
+// A stopped save loses nothing typed: the other fields of the refused text's
+// page and the pages after it are stored, and leaving weapon mode on the way
+// to the refused text fills no page again from the record.
+TEST_F(FileCommands, AStoppedSaveKeepsEverythingTypedBesideTheRefusedText) {
+  const QString bad = QStringLiteral("\u00F1");
+  for (const bool weaponMode : {false, true}) {
+    SCOPED_TRACE(weaponMode ? "from weapon mode" : "from the main page");
+    const std::string path = ShowSampleSavedAt();
+    ASSERT_FALSE(HasFailure());
+    form->ShowPage(TMainForm::pgPilot);
+    form->EditPilotName->setText(form->EditPilotName->text() + bad);
+    const QString profile = form->MemoPilotProfile->toPlainText() + QStringLiteral("追記");
+    form->MemoPilotProfile->setPlainText(profile);
+    form->ShowPage(TMainForm::pgTeam);
+    form->EditOwnerName->setText(QStringLiteral("新オーナー"));
+    if (weaponMode) {
+      form->ExecuteCommand(TMainForm::cmWeapon);
+      ASSERT_TRUE(form->WeaponPage->InWeaponMode());
+    }
+    form->SetModified();
+    boxes.Clear();
+    form->SpeedButtonFileSaveClick();
+
+    ASSERT_EQ(boxes.Boxes().size(), 1u) << Shown();
+    EXPECT_EQ(testfiles::ReadBytes(path), "the file before");
+    EXPECT_EQ(form->ActivePage(), TMainForm::pgPilot);
+    EXPECT_EQ(QApplication::focusWidget(), form->EditPilotName);
+    EXPECT_EQ(form->EditPilotName->selectedText(), bad);
+    EXPECT_EQ(form->MemoPilotProfile->toPlainText(), profile);
+    EXPECT_EQ(FieldText(gData->Ak.PilotProfile), profile);
+    EXPECT_EQ(form->EditOwnerName->text(), QStringLiteral("新オーナー"));
+    EXPECT_EQ(FieldText(gData->Ak.OwnerName), QStringLiteral("新オーナー"));
   }
 }
 
