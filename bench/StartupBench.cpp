@@ -206,7 +206,8 @@ std::string DatabaseWithHugeFile(const std::string& dir, const char* huge) {
 void HugeTheme(const std::string& dir, std::string& settings, bool hugePicture) {
   const std::string theme = dir + "/theme.ini";
   if (hugePicture) {
-    std::ofstream(theme) << "[Images]\nSplash=" << dir << "/splash.bmp\n";
+    std::ofstream file(theme);
+    if (!(file << "[Images]\nSplash=" << dir << "/splash.bmp\n" << std::flush)) Stop("cannot write", theme);
     MakeSparse(dir + "/splash.bmp", HugeBytes());
   } else {
     MakeSparse(theme, HugeBytes());

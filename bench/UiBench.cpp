@@ -46,9 +46,8 @@ bool LoadTeam() {
   const std::string dir = FullDatabaseFolder();
   std::memset(gData->Teams[0].WpDir, 0, kPathSize);
   std::strncpy(gData->Teams[0].WpDir, dir.c_str(), kPathSize - 1);
-  if (LoadWeaponTable(TeamDataDir(0)) != 0) return false;
-  LoadTeamCatalogues(0);
-  LoadTeamTriggers(0);
+  if (LoadTeamDatabase(0) != wlLoaded) return false;
+  gData->ReadWpFileList(0);
   gData->NewDesign();
   // The part commands that need a frame, an engine or a computer first find
   // them fitted.

@@ -48,7 +48,7 @@ bool LoadData() {
   gData->Resolution = 3;
   const std::string dir = FullDatabaseFolder();
   std::strncpy(gData->Teams[0].WpDir, dir.c_str(), kPathSize - 1);
-  if (LoadWeaponTable(TeamDataDir(0)) != 0 || gData->WpSelBuf.Total != kMaxWeapons) return false;
+  if (LoadWeaponTable(TeamDataDir(0)) != wlLoaded || gData->WpSelBuf.Total != kMaxWeapons) return false;
   const std::string doc = TeamDataDir(0) + "partsdoc.dat";
   VelaWp().LoadWpAttribInfo(doc.c_str(), &gData->WpAttribInfo);
   gData->NewDesign();

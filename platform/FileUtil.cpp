@@ -16,7 +16,8 @@ namespace {
 int64_t g_writeBudget = -1;  // bytes until an injected failure; < 0: none
 
 // For an open that reads nothing beyond a limit of its own (the head of a
-// data file) or nothing at all (a stamp): the file's size does not matter.
+// data file) or nothing at all (a stamp, a look whether a file is there):
+// the file's size does not matter.
 constexpr uint64_t kAnySize = UINT64_MAX;
 
 mode_t CurrentUmask() {
@@ -238,10 +239,7 @@ int OpenUnnamed(const std::string& target) {
 
 extern "C" void DorvInjectWriteFailure(int64_t bytes) { g_writeBudget = bytes; }
 
-bool FileExists(const char* path) {
-  struct stat st;
-  return path != nullptr && stat(path, &st) == 0 && S_ISREG(st.st_mode);
-}
+bool FileExists(const char* path) { return RegularFileWithin(path, kAnySize); }
 
 bool DataFileExists(const char* path) {
   return path != nullptr && *path != '\0' && FileExists(ResolveDataPath(path).c_str());

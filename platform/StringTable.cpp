@@ -13,12 +13,15 @@ const char* StringTable::Get(int32_t id) const {
   return "";
 }
 
+std::string StringTable::Filled(int32_t id, const std::string& fill) const {
+  std::string text = Get(id);
+  const size_t mark = text.find("%s");
+  if (mark != std::string::npos) text.replace(mark, 2, fill);
+  return text;
+}
+
 void ShowTableMessage(const StringTable& table, int32_t id, const char* path, int32_t captionId) {
-  std::string text = table.Get(id);
-  if (path != nullptr) {
-    size_t pos = text.find("%s");
-    if (pos != std::string::npos) text.replace(pos, 2, cp932::PathForMessage(path));
-  }
+  const std::string text = path != nullptr ? table.Filled(id, cp932::PathForMessage(path)) : table.Get(id);
   DorvMessageBox(nullptr, text.c_str(), table.Get(captionId),
                  MB_OK | MB_ICONEXCLAMATION | MB_SETFOREGROUND | MB_TOPMOST);
 }

@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <string>
 
 #include "PlatformApi.h"
 
@@ -17,6 +18,8 @@ class PLATFORM_API StringTable {
   constexpr StringTable(const StringEntry* entries, size_t count) : entries_(entries), count_(count) {}
   // The entry's text; an entry that is missing counts as an empty text.
   const char* Get(int32_t id) const;
+  // The entry's text with `fill` in place of its first "%s".
+  std::string Filled(int32_t id, const std::string& fill) const;
 
  private:
   const StringEntry* entries_;

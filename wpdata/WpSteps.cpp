@@ -88,9 +88,7 @@ int32_t AskNumbers(WpRangeRequest request, WpRangeAnswer& answer) {
       answer = WpRangeAnswer{low, high};
       return result;
     }
-    std::string text = kVelaWpStrings.Get(WPS_NOT_A_NUMBER);
-    const size_t mark = text.find("%s");
-    if (mark != std::string::npos) text.replace(mark, 2, lowNumber ? request.highLabel : request.lowLabel);
+    const std::string text = kVelaWpStrings.Filled(WPS_NOT_A_NUMBER, lowNumber ? request.highLabel : request.lowLabel);
     DorvMessageBox(DialogOwner, text.c_str(), kRangeCaption, MB_OK | MB_ICONEXCLAMATION);
     request.lowText = answer.lowText;
     request.highText = answer.highText;

@@ -10,8 +10,8 @@ class TColorListBox;
 
 // Scales a form built in code at its base size by percent: its size, the
 // geometry of children placed by hand, fixed sizes, every font set on it or
-// on a child, the margins of labels and the margins and spacing of layouts.
-// Nothing at 100.
+// on a child, the margins of labels and the margins and spacing of layouts;
+// a status row's panels are fitted again to the scaled font. Nothing at 100.
 void ScaleWidget(QWidget* form, int32_t percent);
 
 // The same for what was built inside a widget after its window was scaled
@@ -22,6 +22,7 @@ void ScaleContents(QWidget* root, int32_t percent);
 // Scales a dialog by the resolution row (TgData::Resolution) unless
 // TgData::FixDialog is set, and sets the list's font and row height: the
 // row's value in column (rcWeaponFont or rcDialogFont), or fixedHeight when
-// dialogs are not scaled. A scaled dialog keeps its scaled width and may
-// grow only in height.
+// dialogs are not scaled. A scaled dialog is its scaled width, or the width
+// its controls need (its status row) where that is more, and may grow only
+// in height.
 void ScaleDialog(QWidget* form, TColorListBox* list, int32_t column, int32_t fixedHeight);

@@ -9,6 +9,7 @@
 #include "Collation.h"
 #include "Cp932.h"
 #include "Libraries.h"
+#include "PartMembers.h"
 #include "TgData.h"
 
 bool ListSortAscending = true;
@@ -48,6 +49,16 @@ bool Contains(const std::string& text, const char* part) { return text.find(part
 
 constexpr size_t kMarkBytes = 2;  // "Ａ", "Ｐ", "＋"
 constexpr size_t kSlotNameRoom = sizeof(TAkWeapon::Name) - 1;
+
+// A purchase's largest figures and the strongest engine, as Libunit.h says
+// what a status row is sized for.
+constexpr int32_t kMaxPlates = kBodyParts * 99;
+constexpr int32_t kDearestPart = 999 * kMaxPlates;
+constexpr int32_t kHeaviestPart = 999 * kMaxPlates;
+constexpr int32_t kDearestWeapon = INT16_MAX + INT16_MAX / 2;
+constexpr int32_t kHeaviestWeapon = 2 * INT16_MAX;
+constexpr int32_t kStrongestEngine = 9999;
+static_assert(kDearestPart >= 99999 && kHeaviestPart >= 9999);
 
 }  // namespace
 

@@ -68,13 +68,7 @@ TStatusTexts WhatIfWeaponTexts(int32_t price, int32_t weight, TAkWeapon* slot, i
 //   mechanic's points, 5 for the coating, 100 for the engine), down to -99
 //   for a design twice as heavy as its frame and engine carry, a move of
 //   two; attack and defence of three digits and escape of two.
-constexpr int32_t kMaxPlates = 6 * 99;
-constexpr int32_t kDearestPart = 999 * kMaxPlates;
-constexpr int32_t kHeaviestPart = 999 * kMaxPlates;
-constexpr int32_t kDearestWeapon = INT16_MAX + INT16_MAX / 2;
-constexpr int32_t kHeaviestWeapon = 2 * INT16_MAX;
-constexpr int32_t kStrongestEngine = 9999;
-static_assert(kDearestPart >= 99999 && kHeaviestPart >= 9999);
+// WidestStatusTexts gives the texts these figures make.
 
 // Whose figures a row shows: the design's own (the main window's), or with
 // a candidate part (the part and armour dialogs) or weapon (the weapon

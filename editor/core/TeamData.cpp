@@ -39,6 +39,39 @@ class HoldMessageBoxesScope {
   HoldMessageBoxesScope& operator=(const HoldMessageBoxesScope&) = delete;
 };
 
+// One attempt: dir + name (found ignoring case) into gData->Weapons, then the
+// selection buffer.
+TWeaponLoad LoadWeaponFile(const std::string& dir, const char* name) {
+  const std::string path = dir + name;
+  if (!DataFileExists(path.c_str())) return wlMissing;
+  const int32_t result = VelaWp().LoadWpData(path.c_str(), gData->Weapons);
+  VelaWp().InitWeaponBuffer(gData->Weapons, &gData->WpSelBuf, &gData->WpSelSettings);
+  if (result == 0) return wlLoaded;
+  // The records before the one refused stay in the table: none of them is
+  // the team's data.
+  UnloadWeaponData();
+  return wlRefused;
+}
+
+// The end of a load that threw `failure`: everything loaded is freed, every
+// table cleared (UnloadTeamDatabase), and a message box says what failed (no
+// memory, or the team's data folder that could not be loaded). wlFailed.
+TWeaponLoad FailedTeamLoad(const std::exception_ptr& failure, int32_t team) {
+  // Half a database is none: the records read so far may point anywhere.
+  UnloadTeamDatabase();
+  std::string text = kOutOfMemory;
+  try {
+    std::rethrow_exception(failure);
+  } catch (const std::bad_alloc&) {
+  } catch (...) {
+    const char* folder = gData->Teams[KnownTeam(team)].WpDir;
+    text = "武装データ(" + cp932::PathForMessage(std::string(folder, strnlen(folder, kPathSize)).c_str()) +
+           ")の読みこみが失敗しました";
+  }
+  DorvMessageBox(nullptr, text.c_str(), kCaptionError, MB_OK | MB_ICONERROR);
+  return wlFailed;
+}
+
 }  // namespace
 
 std::string TeamDataDir(int32_t team) {
@@ -54,17 +87,6 @@ TWeaponLoad LoadWeaponTable(const std::string& dir, TWeaponFiles files) {
   return LoadWeaponFile(dir, "weapon.dat");
 }
 
-TWeaponLoad LoadWeaponFile(const std::string& dir, const char* name) {
-  const std::string path = dir + name;
-  if (!DataFileExists(path.c_str())) return wlMissing;
-  const int32_t result = VelaWp().LoadWpData(path.c_str(), gData->Weapons);
-  VelaWp().InitWeaponBuffer(gData->Weapons, &gData->WpSelBuf, &gData->WpSelSettings);
-  if (result == 0) return wlLoaded;
-  // The records before the one refused stay in the table: none of them is
-  // the team's data.
-  UnloadWeaponData();
-  return wlRefused;
-}
 
 bool ApplyInstallationFolders() {
   TRegIniFile reg(kDorvSettingsKey);
@@ -95,11 +117,6 @@ std::string ReadWeaponVersion(const std::string& dir) {
   line[std::strcspn(line, "\n")] = '\0';
   cp932::CutText(line, sizeof gData->WpVersion - 1);
   return line;
-}
-
-void LoadTeamCatalogues(int32_t team) {
-  LoadTeamFiles(team);
-  gData->ReadWpFileList(KnownTeam(team));
 }
 
 void LoadTeamFiles(int32_t team) {
@@ -145,21 +162,6 @@ TWeaponLoad LoadTeamDatabase(int32_t team, TWeaponFiles files) {
   }
 }
 
-TWeaponLoad FailedTeamLoad(const std::exception_ptr& failure, int32_t team) {
-  // Half a database is none: the records read so far may point anywhere.
-  UnloadTeamDatabase();
-  std::string text = kOutOfMemory;
-  try {
-    std::rethrow_exception(failure);
-  } catch (const std::bad_alloc&) {
-  } catch (...) {
-    const char* folder = gData->Teams[KnownTeam(team)].WpDir;
-    text = "武装データ(" + cp932::PathForMessage(std::string(folder, strnlen(folder, kPathSize)).c_str()) +
-           ")の読みこみが失敗しました";
-  }
-  DorvMessageBox(nullptr, text.c_str(), kCaptionError, MB_OK | MB_ICONERROR);
-  return wlFailed;
-}
 
 TeamDataLoad::TeamDataLoad(int32_t team) : team_(KnownTeam(team)) {
   result_ = std::async(std::launch::async, [this] {

@@ -15,13 +15,12 @@
 // The team's data folder with a trailing "/".
 std::string TeamDataDir(int32_t team);
 
-// What became of an attempt at a team's weapon data. A file the loader
-// could not open counts as loaded (with no weapons): the loader has said so.
+// What became of an attempt at a team's weapon data.
 enum TWeaponLoad : int32_t {
   wlLoaded = 0,
-  // The loader refused the file after its message (no memory for the
-  // records, or a record it cannot read): the team has no weapon data, and
-  // the tables are cleared.
+  // The loader refused the file after its message (a file that is there but
+  // cannot be opened or read, no memory for the records, or a record it
+  // cannot read): the team has no weapon data, and the tables are cleared.
   wlRefused = 1,
   wlMissing = 2,  // no such file
   // The load broke off (memory ran out on the way, or anything else thrown):
@@ -40,10 +39,6 @@ enum TWeaponFiles : int32_t {
 // when "wepon.dat" is not there: a refused "wepon.dat" is the result.
 TWeaponLoad LoadWeaponTable(const std::string& dir, TWeaponFiles files = wfEither);
 
-// One attempt: dir + name (found ignoring case) into gData->Weapons, then the
-// selection buffer.
-TWeaponLoad LoadWeaponFile(const std::string& dir, const char* name);
-
 // The installation values of the settings (InstPath, WpRoot, DataPath under
 // the editor's key; read, never written). When InstPath names a file in a
 // folder: team 0's data folder becomes that folder + "/" + WpRoot, and team
@@ -56,26 +51,19 @@ bool ApplyInstallationFolders();
 // character, read as Windows text mode reads it; empty when unreadable.
 std::string ReadWeaponVersion(const std::string& dir);
 
-// What follows a loaded weapon table for team: WpDir, WpVersion, the nine
-// catalogues, the attribute descriptions and the parts document, and the
-// team's registered selection files.
-void LoadTeamCatalogues(int32_t team);
-
-// LoadTeamCatalogues without the registered selection files: what comes from
-// the team's data folder alone.
+// What follows a loaded weapon table for team, from the team's data folder:
+// WpDir, WpVersion, the nine catalogues, the attribute descriptions and the
+// parts document. The registered selection files come from the settings
+// (TgData::ReadWpFileList).
 void LoadTeamFiles(int32_t team);
 
 // A team's database as one load, in the team's data folder: the weapon
 // table, then, when it loaded, the rest of the team's files (LoadTeamFiles)
 // and its trigger word lists. The registered selection files come from the
 // settings and are not read. Whatever the load throws, memory that runs out
-// included, ends it as wlFailed (see FailedTeamLoad).
+// included, ends it as wlFailed: everything loaded is freed, every table
+// cleared, and a message box says what failed.
 TWeaponLoad LoadTeamDatabase(int32_t team, TWeaponFiles files = wfEither);
-
-// The end of a load that threw `failure`: everything loaded is freed, every
-// table cleared (UnloadTeamDatabase), and a message box says what failed (no
-// memory, or the team's data folder that could not be loaded). wlFailed.
-TWeaponLoad FailedTeamLoad(const std::exception_ptr& failure, int32_t team);
 
 // A team's first load (LoadTeamDatabase), run on a worker thread while the
 // main window is made. The libraries' messages of the meantime are held and

@@ -769,8 +769,8 @@ void TMainForm::BuildPilotPage() {
                   Qt::AlignTop);
   grid->addWidget(NamedBy(Memo(CONTROL(MemoPilotProfile, new QPlainTextEdit(s))), ButtonPilotProf), 7, 1, 1, 2);
   Bind({bkMemo, MemoPilotProfile, &TextField<&TAkData::PilotProfile>, kMemoTypedBytes});
-  // The talk word is stored after the profile, as the page always stored
-  // them: storing stops at the first text it refuses.
+  // The talk word's row comes after the profile's, as the page has always
+  // stored them: a save takes the player to the first text refused.
   Bind({bkTalk, ComboBoxPilotTalk, &TextField<&TAkData::PilotTalk>, kNameBytes, nullptr, tlPilot});
   auto* crew = new QHBoxLayout;
   crew->addWidget(Button(OnClick(CONTROL(ButtonPilotNew, new QPushButton(QStringLiteral("パイロット新規採用"), s)),
@@ -806,7 +806,7 @@ void TMainForm::BuildTeamPage() {
   grid->addWidget(Panel(CONTROL(PanelMechaName, new QLabel(s))), 4, 1);
   // It stands among fields that are typed into, and the button that names
   // the team is further down: its tip says which.
-  ShowAsReadOnly(PanelMechaName, QStringLiteral("チーム名は「メカニック新規結成」ボタンで設定します。"));
+  PanelMechaName->setToolTip(QStringLiteral("チーム名は「メカニック新規結成」ボタンで設定します。"));
   Bind({bkPanel, PanelMechaName, &TextField<&TAkData::MechanicName>});
   grid->addWidget(CONTROL(ShapeTeamName, new TShape(s)), 4, 2, Qt::AlignCenter);
   BindMark(ShapeTeamName, [] { return gData->Ak.MechanicName[0] != '\0'; });

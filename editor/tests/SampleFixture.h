@@ -18,6 +18,7 @@
 #include "Libraries.h"
 #include "QtTestHarness.h"
 #include "TeamData.h"
+#include "TestFiles.h"
 #include "TgData.h"
 
 // The libraries of the build, bound once for the test process.
@@ -35,6 +36,18 @@ inline std::string SampleDir() {
 }
 
 inline std::string SampleDesign(const std::string& name) { return SampleDir() + "/designs/" + name; }
+
+// The sample's weapon data cut to its first `records` records (all of them
+// for npos), record `bad` (0-based; npos for none) given a mount kanji that
+// is none of the four, as the loader refuses it.
+inline std::string SampleWeaponData(size_t records = std::string::npos, size_t bad = std::string::npos) {
+  constexpr size_t kRecordSize = 180;
+  constexpr size_t kMountAt = 32;
+  std::string bytes = testfiles::ReadBytes(SampleDir() + "/wepon.dat");
+  if (records != std::string::npos) bytes.resize(std::min(bytes.size(), records * kRecordSize));
+  if (bad != std::string::npos) bytes.replace(bad * kRecordSize + kMountAt, 2, "XX");
+  return bytes;
+}
 
 // A path field of the data module (kPathSize bytes) as text, and set.
 inline std::string PathField(const char* field) { return std::string(field, strnlen(field, kPathSize)); }
@@ -72,9 +85,8 @@ class SampleDataTest : public DataModuleTest {
   void SetUp() override {
     DataModuleTest::SetUp();
     SetPathField(gData->Teams[0].WpDir, SampleDir());
-    ASSERT_EQ(LoadWeaponTable(TeamDataDir(0)), 0) << "sample database in " << SampleDir();
-    LoadTeamCatalogues(0);
-    LoadTeamTriggers(0);
+    ASSERT_EQ(LoadTeamDatabase(0), wlLoaded) << "sample database in " << SampleDir();
+    gData->ReadWpFileList(0);
     gData->NewDesign();
     gData->RecalcAk();
   }

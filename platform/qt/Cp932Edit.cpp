@@ -169,7 +169,7 @@ class Cp932MemoFilter : public QObject {
     range.setPosition(to, QTextCursor::KeepAnchor);
     const QString inserted = range.selectedText();
     QString fixed = cp932::MapInputChars(inserted);
-    const QString refused = refuseUnencodable_ && document_->isUndoRedoEnabled()
+    const QString refused = document_->isUndoRedoEnabled()
                                 ? Brought(Unencodable(fixed), Unencodable(held_.mid(position_, removed_)))
                                 : QString();
     if (!refused.isEmpty()) {
@@ -215,7 +215,6 @@ class Cp932MemoFilter : public QObject {
   QString held_;  // the text before the change being mended, as the document counts it
   int maxBytes_ = -1;
   bool refuseQuotes_ = false;
-  bool refuseUnencodable_ = true;
   bool busy_ = false;
   bool pending_ = false;
   int position_ = 0;
@@ -319,6 +318,11 @@ void RefuseQuotesIn(QWidget* root) {
   }
 }
 
+namespace {
+
+// The name the player sees for a field: its accessible name, else the text
+// of the label whose buddy it is (without a mnemonic mark or a final colon);
+// empty when it has neither.
 QString FieldLabel(const QWidget* control) {
   if (control == nullptr) return QString();
   if (!control->accessibleName().isEmpty()) return control->accessibleName();
@@ -335,8 +339,6 @@ QString FieldLabel(const QWidget* control) {
   }
   return QString();
 }
-
-namespace {
 
 // The field takes the focus with the character selected, where the player
 // can delete it.

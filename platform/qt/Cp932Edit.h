@@ -91,15 +91,11 @@ PLATFORM_QT_API void RefuseQuotesIn(QWidget* root);
 // system's encoding) takes every character; its other rules stay.
 PLATFORM_QT_API void AcceptEveryCharacter(QLineEdit* edit);
 
-// The name the player sees for a field: its accessible name, else the text
-// of the label whose buddy it is (without a mnemonic mark or a final colon);
-// empty when it has neither.
-PLATFORM_QT_API QString FieldLabel(const QWidget* control);
-
 // When a text is taken and a character has no code page 932 form, these
 // refuse it: a warning with `caption` (code page 932; null: the title of the
-// owner's window) names the field (FieldLabel) and the character's code
-// point, then the field takes the focus with that character selected.
+// owner's window) names the field (its accessible name, else its label's
+// text) and the character's code point, then the field takes the focus with
+// that character selected.
 
 // The edit's text in code page 932. False, after a warning owned by
 // `dialog`, when a character has no form there.

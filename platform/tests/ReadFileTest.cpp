@@ -30,10 +30,13 @@ using testfiles::WriteBytes;
 // Far above what the files of these tests hold.
 constexpr uint64_t kBound = 1 << 20;
 
-// Each way of opening a file for reading; true when it took the file.
+// Each way of opening a file for reading, within a bound; true when it took
+// the file. A head reader reads within a limit of its own and takes no bound.
 struct Opener {
   const char* name;
-  std::function<bool(const std::string&)> opens;
+  std::function<bool(const std::string&, uint64_t)> opensWithin;
+  bool bounded = true;
+  bool opens(const std::string& path) const { return opensWithin(path, kBound); }
 };
 
 bool Closed(FILE* f) {
@@ -43,26 +46,27 @@ bool Closed(FILE* f) {
 }
 
 const Opener kOpeners[] = {
-    {"OpenRegularFile", [](const std::string& p) { return Closed(OpenRegularFile(p.c_str(), kBound)); }},
-    {"OpenDataFile", [](const std::string& p) { return Closed(OpenDataFile(p.c_str(), kBound)); }},
+    {"OpenRegularFile", [](const std::string& p, uint64_t m) { return Closed(OpenRegularFile(p.c_str(), m)); }},
+    {"OpenDataFile", [](const std::string& p, uint64_t m) { return Closed(OpenDataFile(p.c_str(), m)); }},
     {"ReadWholeFile",
-     [](const std::string& p) {
+     [](const std::string& p, uint64_t m) {
        std::string bytes;
-       return ReadWholeFile(p.c_str(), kBound, bytes);
+       return ReadWholeFile(p.c_str(), m, bytes);
      }},
     {"ReadDataFileHead",
-     [](const std::string& p) {
+     [](const std::string& p, uint64_t) {
        char buffer[64];
        size_t got = 0;
        return ReadDataFileHead(p.c_str(), buffer, sizeof buffer, got) == DataFileRead::Read;
-     }},
+     },
+     false},
     {"TextReader",
-     [](const std::string& p) {
+     [](const std::string& p, uint64_t m) {
        TextReader r;
-       return r.Open(p.c_str(), kBound);
+       return r.Open(p.c_str(), m);
      }},
-    {"TIniFile", [](const std::string& p) { return TIniFile(p, kBound).Loaded(); }},
-    {"RegularFileWithin", [](const std::string& p) { return RegularFileWithin(p.c_str(), kBound); }},
+    {"TIniFile", [](const std::string& p, uint64_t m) { return TIniFile(p, m).Loaded(); }},
+    {"RegularFileWithin", [](const std::string& p, uint64_t m) { return RegularFileWithin(p.c_str(), m); }},
 };
 
 class RegularFilesOnly : public ::testing::Test {
@@ -107,35 +111,17 @@ TEST_F(RegularFilesOnly, WhatIsNoRegularFileIsRefusedWithoutWaiting) {
 }
 
 TEST_F(RegularFilesOnly, AFileAboveTheBoundIsRefusedBeforeItIsRead) {
-  // Each way of opening a file that takes a bound; true when it took the file.
-  const struct {
-    const char* name;
-    std::function<bool(const std::string&, uint64_t)> opens;
-  } openers[] = {
-      {"OpenRegularFile", [](const std::string& p, uint64_t m) { return Closed(OpenRegularFile(p.c_str(), m)); }},
-      {"OpenDataFile", [](const std::string& p, uint64_t m) { return Closed(OpenDataFile(p.c_str(), m)); }},
-      {"ReadWholeFile",
-       [](const std::string& p, uint64_t m) {
-         std::string bytes;
-         return ReadWholeFile(p.c_str(), m, bytes);
-       }},
-      {"TextReader",
-       [](const std::string& p, uint64_t m) {
-         TextReader r;
-         return r.Open(p.c_str(), m);
-       }},
-      {"TIniFile", [](const std::string& p, uint64_t m) { return TIniFile(p, m).Loaded(); }},
-      {"RegularFileWithin", [](const std::string& p, uint64_t m) { return RegularFileWithin(p.c_str(), m); }},
-  };
+
   const std::string path = tmp_.Write("b.dat", std::string(100, 'x'));
   // A sparse file of 2 GB takes no room; its size alone refuses it, at once.
   const std::string huge = tmp_.File("huge.dat");
   WriteBytes(huge, "1,2\r\n");
   ASSERT_EQ(truncate(huge.c_str(), 2LL << 30), 0);
-  for (const auto& o : openers) {
-    EXPECT_TRUE(o.opens(path, 100)) << o.name;
-    EXPECT_FALSE(o.opens(path, 99)) << o.name;
-    EXPECT_FALSE(o.opens(huge, 1 << 20)) << o.name;
+  for (const Opener& o : kOpeners) {
+    if (!o.bounded) continue;
+    EXPECT_TRUE(o.opensWithin(path, 100)) << o.name;
+    EXPECT_FALSE(o.opensWithin(path, 99)) << o.name;
+    EXPECT_FALSE(o.opensWithin(huge, 1 << 20)) << o.name;
   }
 
   std::string bytes;

@@ -35,9 +35,8 @@ TEST_F(TeamData, WeponDatComesBeforeWeaponDatAndAMissingFileLoadsNothing) {
   auto write = [](const std::string& path, TFile file, size_t records) {
     std::filesystem::remove(path);
     if (file == fNone) return;
-    std::string bytes = testfiles::ReadBytes(SampleDir() + "/wepon.dat").substr(0, records * 180);
-    if (file == fRefused) bytes.replace(2 * 180 + 32, 2, "XX");  // the third record
-    testfiles::WriteBytes(path, bytes);
+    // A refused file's third record is the one refused.
+    testfiles::WriteBytes(path, SampleWeaponData(records, file == fRefused ? 2 : std::string::npos));
   };
   const struct {
     const char* name;
@@ -106,7 +105,7 @@ TEST_F(TeamData, AFifoInTheDatabaseFolderIsRefusedAndTheLoadGoesOn) {
   boxes.Clear();
   ASSERT_EQ(LoadWeaponTable(folder), 0);
   const std::vector<std::string> fifos = {folder + "engin.cat", folder + "wver.$$$"};
-  EXPECT_TRUE(testfiles::EndsWithoutWaiting(fifos, [] { LoadTeamCatalogues(0); }));
+  EXPECT_TRUE(testfiles::EndsWithoutWaiting(fifos, [] { LoadTeamFiles(0); }));
   EXPECT_STREQ(gData->WpVersion, "");
   EXPECT_EQ(gData->Catalogs[ckEngine].Count, 0);
   EXPECT_GT(gData->Catalogs[ckFrame].Count, 0);
@@ -124,7 +123,7 @@ TEST_F(TeamData, UnloadingClearsEveryPointerIntoTheFreedData) {
   }
   EXPECT_EQ(+gData->WpSelBuf.Total, 0);
   ASSERT_EQ(LoadWeaponTable(TeamDataDir(0)), 0);  // and loads again
-  LoadTeamCatalogues(0);
+  LoadTeamFiles(0);
 }
 
 }  // namespace

@@ -24,7 +24,6 @@
 #include <QTextLayout>
 #include <QTreeWidget>
 #include <QWhatsThis>
-#include <unistd.h>
 
 #include <functional>
 #include <memory>

@@ -7,7 +7,6 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QToolButton>
-#include <unistd.h>
 
 #include <cstring>
 #include <filesystem>
@@ -63,9 +62,7 @@ bool StartTextShown(const ScriptedDialogRunner& dialogs) {
 // The sample's weapon data with record `bad` (0-based) given a mount kanji
 // that is none of the four, as the loader refuses it.
 void WriteRefusedWeaponData(const std::string& path, size_t bad) {
-  std::string bytes = testfiles::ReadBytes(SampleDir() + "/wepon.dat");
-  bytes.replace(bad * 180 + 32, 2, "XX");
-  testfiles::WriteBytes(path, bytes);
+  testfiles::WriteBytes(path, SampleWeaponData(std::string::npos, bad));
 }
 
 // An export of a bound library that throws for the files of one folder (the
