@@ -232,21 +232,20 @@ function(dorv_layering_check)
   set(script ${CMAKE_CURRENT_FUNCTION_LIST_FILE})
   set(stamp_dir ${CMAKE_BINARY_DIR}/layering)
 
-  set(header_list "")
+  set(source_list "")
   foreach(folder IN LISTS folders)
     file(GLOB sources_${folder} CONFIGURE_DEPENDS
       ${PROJECT_SOURCE_DIR}/${folder}/*.h ${PROJECT_SOURCE_DIR}/${folder}/*.cpp)
     foreach(source IN LISTS sources_${folder})
-      if(source MATCHES "\\.h$")
-        string(APPEND header_list "${source}\n")
-      endif()
+      string(APPEND source_list "${source}\n")
     endforeach()
   endforeach()
   # An include names whichever folder holds its header, so a header added or
-  # removed anywhere checks every folder again; the list is written only when
-  # it changes.
-  set(headers ${stamp_dir}/headers.txt)
-  file(CONFIGURE OUTPUT ${headers} CONTENT "${header_list}" @ONLY)
+  # removed anywhere checks every folder again; so does any source added,
+  # since one moved or copied in keeps its old time and would not be newer
+  # than its folder's stamp. The list is written only when it changes.
+  set(sources_seen ${stamp_dir}/sources.txt)
+  file(CONFIGURE OUTPUT ${sources_seen} CONTENT "${source_list}" @ONLY)
 
   set(stamps "")
   foreach(folder IN LISTS folders)
@@ -255,7 +254,7 @@ function(dorv_layering_check)
     add_custom_command(OUTPUT ${stamp}
       COMMAND ${CMAKE_COMMAND} -DROOT=${PROJECT_SOURCE_DIR} -DFOLDER=${folder} -P ${script}
       COMMAND ${CMAKE_COMMAND} -E touch ${stamp}
-      DEPENDS ${sources_${folder}} ${headers} ${script}
+      DEPENDS ${sources_${folder}} ${sources_seen} ${script}
       COMMENT "Checking the includes of ${folder}/"
       VERBATIM)
     list(APPEND stamps ${stamp})
