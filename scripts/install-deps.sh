@@ -9,6 +9,7 @@ packages=(
   qt6-base-dev qt6-translations-l10n libfontconfig-dev
   fonts-ipafont-gothic
   clang libclang-rt-14-dev
+  xvfb openbox x11-utils
 )
 
 missing=()

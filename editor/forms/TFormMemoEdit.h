@@ -16,7 +16,10 @@ class TFormMemoEdit : public DialogBase {
   Q_OBJECT
 
  public:
-  static constexpr int kWidth = 520;  // fixed: the window's limits keep it so
+  // The window's width is the memo's columns (MsgColumns full-width
+  // characters a line in the dialog's font), or what its bottom row needs
+  // where that is more; never less than this.
+  static constexpr int kMinWidth = 300;
   static constexpr int kMinHeight = 200;
   static constexpr int kMaxHeight = 300;
   static constexpr int kButtonWidth = 90;
@@ -46,5 +49,6 @@ class TFormMemoEdit : public DialogBase {
 
  private:
   void PlaceControls();
+  int panelHeight_ = kPanelHeight;
   bool shown_ = false;
 };

@@ -1,9 +1,12 @@
 #include "WindowPos.h"
 
 #include <QApplication>
+#include <QEvent>
 #include <QGuiApplication>
+#include <QPointer>
 #include <QScreen>
 #include <QWidget>
+#include <QWindow>
 #include <algorithm>
 #include <string>
 
@@ -17,8 +20,13 @@ constexpr int32_t kNotKept = -1;
 // so that no sum of a place and a size overflows.
 constexpr int32_t kFarthest = 1 << 24;
 
+// What the desktop was last seen adding around a window of this process: the
+// first window of a run shows before any frame is known.
+QSize gSeenExtent(0, 0);
+
 // What the desktop adds around a window (title bar, borders): the window's
-// own once it shows; before that, what it adds to a window that shows.
+// own once it shows; before that, what it adds to a window that shows, or
+// last added to one.
 QSize FrameExtent(const QWidget* form) {
   const auto extent = [](const QWidget* w) { return w->frameGeometry().size() - w->size(); };
   if (form->isVisible()) return extent(form);
@@ -32,7 +40,7 @@ QSize FrameExtent(const QWidget* form) {
   for (const QWidget* window : QApplication::topLevelWidgets()) {
     if (framed(window)) return extent(window);
   }
-  return QSize(0, 0);
+  return gSeenExtent;
 }
 
 // The size the window will show at: a window that has not been sized takes
@@ -81,6 +89,66 @@ void CentreOnScreen(QWidget* form, QSize size, QSize extent) {
   PlaceInside(form, at, size, extent, area);
 }
 
+// Brings a window that is about to show, or shows, wholly inside the screen
+// that holds most of it, at the size it has now. A window that shows takes
+// the frame the desktop really gave it.
+void FitOnScreen(QWidget* form) {
+  const QSize extent = FrameExtent(form);
+  const QRect frame(form->pos(), form->size() + extent);
+  QScreen* screen = ScreenHolding(frame);
+  if (screen == nullptr) screen = form->screen() != nullptr ? form->screen() : QGuiApplication::primaryScreen();
+  if (screen == nullptr) return;
+  const QRect area = screen->availableGeometry();
+  if (area.contains(frame)) return;
+  PlaceInside(form, frame.topLeft(), form->size(), extent, area);
+}
+
+// Keeps every showing of a window that keeps its place on the screen, not
+// only the first: a window hidden and shown again (the help) opens where it
+// was left, and a place restored before the desktop's frame was known (the
+// first window of a run) or before the window took its final size is put
+// right once the window is mapped and its frame known.
+class OnScreenGuard : public QObject {
+ public:
+  explicit OnScreenGuard(QWidget* form) : QObject(form), form_(form) {
+    setObjectName(QStringLiteral("OnScreenGuard"));
+    form->installEventFilter(this);
+  }
+
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (watched == form_ && event->type() == QEvent::Show && form_->isWindow()) {
+      // Sent before the window is mapped: what is moved now never shows
+      // off the screen.
+      FitOnScreen(form_);
+      QWindow* window = form_->windowHandle();
+      if (window != nullptr && window != watched_) {
+        if (watched_ != nullptr) watched_->removeEventFilter(this);
+        watched_ = window;
+        window->installEventFilter(this);
+      }
+      mapping_ = true;
+    } else if (mapping_ && watched == watched_ && event->type() == QEvent::Expose && watched_->isExposed()) {
+      // Mapped: the frame is the desktop's own now.
+      mapping_ = false;
+      const QSize extent = form_->frameGeometry().size() - form_->size();
+      if (extent.width() >= 0 && extent.height() >= 0 && extent != QSize(0, 0)) gSeenExtent = extent;
+      FitOnScreen(form_);
+    }
+    return QObject::eventFilter(watched, event);
+  }
+
+ private:
+  QWidget* form_;
+  QPointer<QWindow> watched_;
+  bool mapping_ = false;
+};
+
+void GuardOnScreen(QWidget* form) {
+  if (form->findChild<OnScreenGuard*>(QStringLiteral("OnScreenGuard"), Qt::FindDirectChildrenOnly) == nullptr) {
+    new OnScreenGuard(form);
+  }
+}
+
 }  // namespace
 
 void SaveWindowPosTo(const char* key, const char* name, int32_t top, int32_t left, int32_t height, int32_t width) {
@@ -94,6 +162,7 @@ void SaveWindowPosTo(const char* key, const char* name, int32_t top, int32_t lef
 
 bool RestoreWindowPosFrom(const char* key, const char* name, QWidget* form) {
   if (form == nullptr) return false;
+  GuardOnScreen(form);
   std::string n = name ? name : "";
   TRegIniFile reg(key);
   int32_t top = reg.ReadInteger(kSection, (n + "Top").c_str(), kNotKept);

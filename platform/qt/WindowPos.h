@@ -24,4 +24,10 @@ PLATFORM_QT_API void SaveWindowPosTo(const char* key, const char* name, int32_t 
 // keeps its title bar and the close button at its right end on the screen.
 // A place that lies on no screen any more (a monitor removed) centres the
 // window. True when the stored place was taken.
+// From then on every showing of the window, not only the first, opens it
+// wholly on the screen in the same way: before it maps, with the frame the
+// desktop gives the program's windows, and again once it is mapped, with the
+// frame it got and the size it shows at (the first window of a run shows
+// before any frame is known; a window hidden and shown again opens where it
+// was left, which may be partly off the screen).
 PLATFORM_QT_API bool RestoreWindowPosFrom(const char* key, const char* name, QWidget* form);

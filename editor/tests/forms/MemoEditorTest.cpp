@@ -3,10 +3,15 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTest>
+#include <QTextBlock>
+#include <QTextLayout>
 #include <cstring>
 
 #include "ControlText.h"
 #include "MainFormFixture.h"
+#include "Screenshot.h"
+#include "SharedTables.h"
 #include "TFormMemoEdit.h"
 
 namespace {
@@ -37,16 +42,39 @@ TEST_F(MemoEditor, CountsTheFullWidthCharactersLeft) {
   }
 }
 
-TEST_F(MemoEditor, IsFixedWideWithItsButtonsAtTheRight) {
-  TFormMemoEdit memo(nullptr);
-  memo.show();
-  EXPECT_EQ(memo.width(), 520);
-  EXPECT_EQ(memo.ButtonCancel->mapTo(&memo, QPoint(0, 0)).x(), 410);
-  EXPECT_EQ(memo.ButtonOk->mapTo(&memo, QPoint(0, 0)).x(), 300);
-  memo.resize(520, 280);
-  EXPECT_EQ(memo.ButtonCancel->mapTo(&memo, QPoint(0, 0)).y(), 280 - 41 + (41 - 25) / 2);
-  EXPECT_EQ(memo.minimumHeight(), 200);
-  EXPECT_EQ(memo.maximumHeight(), 300);
+// The memo holds the message width of the settings (30 to 40 full-width
+// characters a line) in the dialog's font at every screen size, so that a
+// player sees a message's lines as the game prints them; the window grows
+// with the columns, and its buttons hold their captions whole.
+TEST_F(MemoEditor, ALineHoldsTheSettingsColumnsAtEveryScreenSize) {
+  for (const int32_t row : {0, 3, 8}) {  // 85 %, 100 %, 125 %
+    for (const int32_t columns : {30, 31, 35, 40}) {
+      const std::string size = std::to_string(ResolutionValue(row, rcScale)) + "%";
+      SCOPED_TRACE(size + ", " + std::to_string(columns) + " columns");
+      gData->Resolution = row;
+      gData->MsgColumns = columns;
+      TFormMemoEdit memo(nullptr);
+      memo.MaxLen = 255;
+      PutText(memo.MemoMsg, QString(columns + 9, QChar(u'\u3042')));  // あ…
+      memo.show();
+      ASSERT_TRUE(QTest::qWaitForWindowExposed(&memo));
+      memo.grab();  // laid out as it paints
+      const QTextLayout* lines = memo.MemoMsg->document()->firstBlock().layout();
+      ASSERT_NE(lines, nullptr);
+      ASSERT_GE(lines->lineCount(), 2) << "the memo is " << memo.MemoMsg->viewport()->width() << " px wide";
+      EXPECT_EQ(lines->lineAt(0).textLength(), columns);
+      for (QPushButton* button : {memo.ButtonOk, memo.ButtonCancel}) {
+        EXPECT_GE(button->width(), button->sizeHint().width()) << button->text().toStdString();
+        EXPECT_GE(button->height(), button->sizeHint().height()) << button->text().toStdString();
+        EXPECT_TRUE(memo.rect().contains(QRect(button->mapTo(&memo, QPoint(0, 0)), button->size())));
+      }
+      EXPECT_LE(memo.LabelLeft->fontMetrics().horizontalAdvance(memo.LabelLeft->text()),
+                memo.LabelLeft->contentsRect().width());
+      EXPECT_EQ(memo.minimumHeight(), 200);
+      EXPECT_EQ(memo.maximumHeight(), 300);
+      if (columns == 31 || columns == 40) SaveScreenshot(memo, "memo-editor-" + size + "-" + std::to_string(columns));
+    }
+  }
 }
 
 TEST_F(MemoEditor, OkPutsTheTextBackAndMarksTheDesignCancelLeavesBoth) {
