@@ -68,6 +68,16 @@ class FramedWindows : public MainFormTest {
     if (set_) MainFormTest::TearDown();
   }
 
+  // The main window as the program starts it, shown with its frame.
+  void StartMainWindow() {
+    form = std::make_unique<TMainForm>();
+    form->FormCreate();
+    form->InitialiseControls();
+    form->ShowCurrentDesign();
+    form->show();
+    ASSERT_TRUE(WaitForFrame(form.get()));
+  }
+
  private:
   bool set_ = false;
 };
@@ -97,12 +107,7 @@ TEST_F(FramedWindows, TheMainWindowComesBackWhollyOnTheScreen) {
                  std::to_string(ResolutionValue(c.resolution, rcScale)) + " %");
     gData->Resolution = c.resolution;
     SaveWindowPos("DlgMain", c.top, c.left, -1);
-    form = std::make_unique<TMainForm>();
-    form->FormCreate();
-    form->InitialiseControls();
-    form->ShowCurrentDesign();
-    form->show();
-    ASSERT_TRUE(WaitForFrame(form.get()));
+    StartMainWindow();
     EXPECT_TRUE(Available().contains(form->frameGeometry())) << Describe(form->frameGeometry());
     form.reset();
   }
@@ -139,12 +144,7 @@ TEST_F(FramedWindows, EveryWindowThatKeepsItsPlaceOpensWhollyOnTheScreen) {
 // where it was left half off it.
 TEST_F(FramedWindows, TheHelpAskedForAgainOpensWhollyOnTheScreen) {
   if (!ScreenIs(1280, 1024)) GTEST_SKIP() << "one screen size is enough";
-  form = std::make_unique<TMainForm>();
-  form->FormCreate();
-  form->InitialiseControls();
-  form->ShowCurrentDesign();
-  form->show();
-  ASSERT_TRUE(WaitForFrame(form.get()));
+  StartMainWindow();
   HelpViewer viewer;
   HelpService::Install(&viewer);
   const QRect area = Available();
