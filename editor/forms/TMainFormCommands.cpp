@@ -328,6 +328,9 @@ void TMainForm::KE1Click() {
   const int32_t result = DorvConf().ConfigureDorv(this, &gData);
   gData->TeamInfIdx = team;
   if (result != 1) return;
+  // Written now as well as at exit: teams and folders just entered outlive
+  // an editor that ends without its exit.
+  gData->SaveSettings();
   FillTeamCombo();
   BuildReopenMenu();
 }
