@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QRegularExpression>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextEdit>
@@ -62,6 +63,17 @@ QString CodePoint(const QString& character) {
   return QStringLiteral("U+%1").arg(static_cast<uint>(code), 4, 16, QLatin1Char('0')).toUpper();
 }
 
+// The refusal tip on show, and the control whose change it refused.
+struct TShownHint {
+  QPointer<QWidget> control;
+  QString text;
+};
+
+TShownHint& LastHint() {
+  static TShownHint hint;
+  return hint;
+}
+
 // The tool tip below the caret that says why the control kept its text.
 void ShowRefusalHint(QWidget* control, const QString& character) {
   QPoint at;
@@ -74,6 +86,16 @@ void ShowRefusalHint(QWidget* control, const QString& character) {
   }
   const QString hint = QStringLiteral("「%1」（%2）はシフトJISにない文字のため入力できません。").arg(character, CodePoint(character));
   QToolTip::showText(at, hint, control);
+  LastHint() = {control, hint};
+}
+
+// A change the control took after a refusal: the tip about the refusal, if
+// still on show, no longer says what happened last.
+void HideRefusalHint(QWidget* control) {
+  TShownHint& last = LastHint();
+  if (last.control != control) return;
+  if (QToolTip::isVisible() && QToolTip::text() == last.text) QToolTip::hideText();
+  last = {};
 }
 
 Cp932TextValidator* EditValidator(QLineEdit* edit) {
@@ -82,18 +104,25 @@ Cp932TextValidator* EditValidator(QLineEdit* edit) {
   const QValidator* previous = edit->validator();
   ours = new Cp932TextValidator(-1, false, edit);
   ours->SetHeld(edit->text());
-  QObject::connect(edit, &QLineEdit::textChanged, ours, &Cp932TextValidator::SetHeld);
+  // A refused change never changes the text: every change is one taken.
+  QObject::connect(edit, &QLineEdit::textChanged, ours, [edit, ours](const QString& text) {
+    ours->SetHeld(text);
+    ours->CountTaken();
+    HideRefusalHint(edit);
+  });
   // The edit says so before it undoes a typed change, and also when the
   // program put the text in (which stays): only a change that did not stay
-  // was the user's.
+  // was the user's. Its tip is not shown when a change was taken meanwhile
+  // (keys typed on before the events ran).
   QObject::connect(edit, &QLineEdit::inputRejected, ours, [edit, ours] {
     const QString character = ours->TakeRefused();
     if (character.isEmpty()) return;
     const QString attempted = edit->text();
+    const int taken = ours->Taken();
     QMetaObject::invokeMethod(
         ours,
-        [edit, character, attempted] {
-          if (edit->text() != attempted) ShowRefusalHint(edit, character);
+        [edit, ours, character, attempted, taken] {
+          if (edit->text() != attempted && ours->Taken() == taken) ShowRefusalHint(edit, character);
         },
         Qt::QueuedConnection);
   });
@@ -158,6 +187,7 @@ class Cp932MemoFilter : public QObject {
       document_->undo();
       busy_ = false;
       held_ = document_->toRawText();
+      HideRefusalHint(memo_);
       return;
     }
     mendOnTop_ = false;
@@ -192,7 +222,11 @@ class Cp932MemoFilter : public QObject {
     }
     CutEnd();
     held_ = document_->toRawText();
-    if (!refused.isEmpty()) ShowRefusalHint(memo_, refused);
+    if (refused.isEmpty()) {
+      HideRefusalHint(memo_);
+    } else {
+      ShowRefusalHint(memo_, refused);
+    }
   }
 
   // A text over the limit all the same (the limit was lowered) loses its end.

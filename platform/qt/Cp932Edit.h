@@ -10,9 +10,10 @@
 // A character that the code page lacks never enters a control under these
 // rules when the user types, pastes, drops or commits it through an input
 // method: the change is refused whole, the control keeps what it had, and a
-// tool tip at the caret names the character. The tip leaves the keyboard and
-// an input method's composition alone, where a message box would break into
-// them at every refused key. Text the program puts in is kept as it is; the
+// tool tip at the caret names the character, until the next change the
+// control takes. The tip leaves the keyboard and an input method's
+// composition alone, where a message box would break into them at every
+// refused key. Text the program puts in is kept as it is; the
 // store helper refuses it when the text is taken, in a message that names the
 // field, and takes the player to the character. Nothing is ever stored as a
 // stand-in.
@@ -61,6 +62,10 @@ class PLATFORM_QT_API Cp932TextValidator : public QValidator {
   void SetHeld(const QString& text);
   // The character the last invalid change brought, once.
   QString TakeRefused() const;
+  // Changes the edit took from the user so far: a refusal's tip, shown once
+  // the edit has undone the change, is not shown after a later one.
+  void CountTaken() { ++taken_; }
+  int Taken() const { return taken_; }
 
  private:
   int maxBytes_;
@@ -68,6 +73,7 @@ class PLATFORM_QT_API Cp932TextValidator : public QValidator {
   bool refuseUnencodable_ = true;
   QStringList heldUnencodable_;
   mutable QString refused_;
+  int taken_ = 0;
 };
 
 // Byte limits. The limit of a memo counts a line break as the two bytes of
