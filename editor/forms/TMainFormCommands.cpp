@@ -336,6 +336,6 @@ void TMainForm::KE1Click() {
 }
 
 void TMainForm::SpeedButtonSwitchDetailClick() {
-  for (int32_t page = 0; page < kPageFlags; ++page) StorePage(page);
+  if (!StoreShownPages()) return;
   DorvConf().DispAkDetail(this, &gData, this);
 }

@@ -397,15 +397,16 @@ void SelectCharacter(QWidget* control, const QString& character) {
   if (auto* rich = qobject_cast<QTextEdit*>(control)) rich->setTextCursor(found);
 }
 
-// The warning about a character without a code page 932 form, then the
-// player taken to it.
-bool Refuse(QWidget* owner, QWidget* control, const QString& bad, const char* caption) {
+// The warning about a character without a code page 932 form, with the
+// count of the other fields refused with it, then the player taken to it.
+bool Refuse(QWidget* owner, QWidget* control, const QString& bad, const char* caption, size_t others = 0) {
   const std::string code = CodePoint(bad).toStdString();
   const QString field = FieldLabel(control);
-  const std::string text = field.isEmpty()
-                               ? "シフトJISにない文字 (" + code + ") は入力できません。この文字を消してください。"
-                               : "「" + cp932::ForMessage(field) + "」にシフトJISにない文字 (" + code +
-                                     ") があります。この文字を消してください。";
+  std::string text = field.isEmpty()
+                         ? "シフトJISにない文字 (" + code + ") は入力できません。この文字を消してください。"
+                         : "「" + cp932::ForMessage(field) + "」にシフトJISにない文字 (" + code +
+                               ") があります。この文字を消してください。";
+  if (others > 0) text += "\r\nほか " + std::to_string(others) + " 項目にもシフトJISにない文字があります。";
   std::string title;
   if (caption == nullptr && owner != nullptr) title = cp932::ForMessage(owner->window()->windowTitle());
   DorvMessageBox(owner, text.c_str(), caption != nullptr ? caption : title.c_str(), MB_OK | MB_ICONEXCLAMATION);
@@ -413,7 +414,33 @@ bool Refuse(QWidget* owner, QWidget* control, const QString& bad, const char* ca
   return false;
 }
 
+// A text as code page 932 with each line break as LF; false, with the first
+// character the code page lacks in `bad`, when it has none there.
+bool PlainCp932(const QString& text, std::string& out, QString& bad) {
+  QString plain = text;
+  plain.remove(QLatin1Char('\r'));
+  for (QChar& c : plain) {
+    if (IsLineBreak(c)) c = QLatin1Char('\n');
+  }
+  return cp932::FromQString(plain, out, &bad);
+}
+
 }  // namespace
+
+void Cp932Refusals::Add(QWidget* control, const QString& character) {
+  for (const auto& refused : refused_) {
+    if (refused.first == control) return;  // one field, however many characters
+  }
+  refused_.emplace_back(control, character);
+}
+
+QWidget* Cp932Refusals::First() const { return refused_.empty() ? nullptr : refused_.front().first.data(); }
+
+void Cp932Refusals::Warn(const char* caption) const {
+  if (refused_.empty()) return;
+  QWidget* first = First();
+  Refuse(first, first, refused_.front().second, caption, refused_.size() - 1);
+}
 
 bool EditTextCp932(QWidget* dialog, QLineEdit* edit, std::string& out, const char* caption) {
   QString bad;
@@ -421,18 +448,24 @@ bool EditTextCp932(QWidget* dialog, QLineEdit* edit, std::string& out, const cha
 }
 
 bool ControlTextCp932(QWidget* control, const QString& text, std::string& out, const char* caption) {
-  QString plain = text;
-  plain.remove(QLatin1Char('\r'));
-  for (QChar& c : plain) {
-    if (IsLineBreak(c)) c = QLatin1Char('\n');
-  }
   QString bad;
-  return cp932::FromQString(plain, out, &bad) || Refuse(control, control, bad, caption);
+  return PlainCp932(text, out, bad) || Refuse(control, control, bad, caption);
 }
 
 bool StoreText(QWidget* control, const QString& text, char* field, size_t size, const char* caption) {
   std::string bytes;
   if (!ControlTextCp932(control, text, bytes, caption)) return false;
+  cp932::StoreField(field, size, bytes.data(), bytes.size());
+  return true;
+}
+
+bool StoreText(QWidget* control, const QString& text, char* field, size_t size, Cp932Refusals& refusals) {
+  std::string bytes;
+  QString bad;
+  if (!PlainCp932(text, bytes, bad)) {
+    refusals.Add(control, bad);
+    return false;
+  }
   cp932::StoreField(field, size, bytes.data(), bytes.size());
   return true;
 }

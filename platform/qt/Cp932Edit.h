@@ -19,11 +19,14 @@
 // stand-in.
 #pragma once
 
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 #include <QValidator>
 #include <cstddef>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "PlatformQtApi.h"
 
@@ -112,6 +115,26 @@ PLATFORM_QT_API bool EditTextCp932(QWidget* dialog, QLineEdit* edit, std::string
 // window, when a character has no form there. `control` may be null.
 PLATFORM_QT_API bool ControlTextCp932(QWidget* control, const QString& text, std::string& out, const char* caption);
 
+// The texts refused while several controls are stored at once (every page of
+// a window): given to the store helper in place of a caption, it takes each
+// refusal instead of a warning, so that Warn can speak of them all in one.
+class PLATFORM_QT_API Cp932Refusals {
+ public:
+  // A control whose text holds `character`, which the code page lacks.
+  void Add(QWidget* control, const QString& character);
+  bool Empty() const { return refused_.empty(); }
+  // The control refused first; null when none was.
+  QWidget* First() const;
+  // One warning with `caption` (owned by the first control's window) that
+  // names the first field refused, as the store helper names it, and how
+  // many other fields were refused; then the first field takes the focus
+  // with its character selected. Nothing when none was refused.
+  void Warn(const char* caption) const;
+
+ private:
+  std::vector<std::pair<QPointer<QWidget>, QString>> refused_;
+};
+
 // The store helper: stores a control's text into a record field of `size`
 // bytes. The text becomes code page 932 (input-method forms mapped), then
 // double quotes, CR and LF are dropped, the rest is cut on a whole character
@@ -124,6 +147,13 @@ PLATFORM_QT_API bool StoreText(QWidget* control, const QString& text, char* fiel
 template <size_t N>
 bool StoreText(QWidget* control, const QString& text, char (&field)[N], const char* caption) {
   return StoreText(control, text, field, N, caption);
+}
+// The same, a refusal added to `refusals` in place of its warning.
+PLATFORM_QT_API bool StoreText(QWidget* control, const QString& text, char* field, size_t size,
+                               Cp932Refusals& refusals);
+template <size_t N>
+bool StoreText(QWidget* control, const QString& text, char (&field)[N], Cp932Refusals& refusals) {
+  return StoreText(control, text, field, N, refusals);
 }
 
 // The store helper of a memo whose lines are kept (a selection file's
