@@ -17,7 +17,8 @@
 
 namespace {
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+using akheader::IsDigit;
+using akheader::ScanDigits;
 
 // One physical line without its line feed; false at the end of the file.
 // Lines are read whole: a line beyond any fixed limit keeps its fields in
@@ -39,42 +40,6 @@ void StoreField(const CsvDest& dest, const std::string& text) {
 
 void StoreNumber(const CsvDest& dest, int32_t value) {
   if (dest.kind == CsvDest::Kind::Number) std::memcpy(dest.number, &value, sizeof value);
-}
-
-// Decimal digits from pos on, wrapping as 32-bit two's complement.
-int32_t ScanDigits(const char* s, size_t& pos, bool negative) {
-  uint32_t value = 0;
-  while (IsDigit(s[pos])) {
-    value = value * 10u + static_cast<uint32_t>(s[pos] - '0');
-    ++pos;
-  }
-  return static_cast<int32_t>(negative ? 0u - value : value);
-}
-
-bool IsScanSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r'; }
-
-// One "%ld" conversion: 1 converted, 0 no number, -1 the text ended first.
-int ScanLong(const char* s, size_t& pos, int32_t& out) {
-  while (IsScanSpace(s[pos])) ++pos;
-  if (s[pos] == '\0') return -1;
-  size_t p = pos;
-  const bool negative = s[p] == '-';
-  if (s[p] == '-' || s[p] == '+') ++p;
-  if (!IsDigit(s[p])) return 0;
-  out = ScanDigits(s, p, negative);
-  pos = p;
-  return 1;
-}
-
-// sscanf(line, "%ld,%ld") with the number range of the file: the count of
-// numbers converted, or -1 when the line holds nothing but white space.
-int ScanHeader(const char* line, int32_t& first, int32_t& second) {
-  size_t pos = 0;
-  int r = ScanLong(line, pos, first);
-  if (r <= 0) return r;
-  if (line[pos] != ',') return 1;
-  ++pos;
-  return ScanLong(line, pos, second) == 1 ? 2 : 1;
 }
 
 // ---------------------------------------------------------------------------
@@ -472,19 +437,6 @@ int32_t ReadCsvLine(TextReader& in, std::initializer_list<CsvDest> dests) {
   return count;
 }
 
-AkHeader FindAkHeader(TextReader& in, size_t maxLineBytes) {
-  std::vector<char> line(maxLineBytes + 1);
-  AkHeader header{0, 0, 0};
-  while (in.ReadLine(line.data(), line.size())) {
-    if (line[0] == '\n') continue;
-    const int numbers = ScanHeader(line.data(), header.value, header.moneyLeft);
-    if (numbers == 0) continue;
-    header.numbers = numbers < 0 ? 0 : numbers;
-    return header;
-  }
-  return header;
-}
-
 int16_t ReadMsgCond(std::string& text, int32_t kind) {
   if (text.size() < 2 || text[text.size() - 2] != '/') return 0;
   const std::string_view row = CondRow(kind);
@@ -518,7 +470,7 @@ void BlankRecordControls(TAkData* ak) {
 
 int32_t ReadAkFile(TAkData* ak, const char* path) {
   TextReader in;
-  if (!in.Open(path, kAkFileMaxBytes)) return ReadFailed(ak, path);
+  if (!OpenAkFile(in, path)) return ReadFailed(ak, path);
   const AkHeader header = FindAkHeader(in, kAkHeaderLineBytes);
   if (in.Failed()) return ReadFailed(ak, path);
   if (header.numbers >= 1) ak->Value = header.value;

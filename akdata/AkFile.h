@@ -14,6 +14,7 @@
 #include <initializer_list>
 #include <string>
 
+#include "AkHeader.h"
 #include "Records.h"
 #include "TextReader.h"
 
@@ -51,25 +52,6 @@ inline CsvDest CsvNumberAt(void* array, size_t index) { return CsvNumber(static_
 // counted and stores nothing. Returns the count of fields taken, or -1 at the
 // end of the file (a text open at the end keeps what was read of it).
 int32_t ReadCsvLine(TextReader& in, std::initializer_list<CsvDest> dests);
-
-// ---------------------------------------------------------------------------
-// The header line.
-
-// Longest header line the AK data reader reads at once; the digest reads
-// lines of at most 126 bytes.
-constexpr size_t kAkHeaderLineBytes = 255;
-
-struct AkHeader {
-  int32_t numbers;  // numbers read from the line that ended the search: 2 found, 1 or 0 no header
-  int32_t value;    // set when numbers >= 1
-  int32_t moneyLeft;  // set when numbers == 2
-};
-
-// Searches the header line "Value,MoneyLeft": lines are read in pieces of at
-// most maxLineBytes bytes; a line starting with a line feed or one giving no
-// number is skipped; the first other line ends the search (a line of blanks
-// only gives 0 numbers).
-AkHeader FindAkHeader(TextReader& in, size_t maxLineBytes);
 
 // ---------------------------------------------------------------------------
 // Messages and the record's texts.

@@ -19,7 +19,7 @@ int32_t MakeDigest(const char* folder, const char* fileName, int32_t* value, cha
   // The folder text ends with its separator, so the two join directly.
   const std::string path = std::string(folder) + fileName;
   TextReader in;
-  if (!in.Open(path.c_str(), kAkFileMaxBytes)) return -1;
+  if (!OpenAkFile(in, path.c_str())) return -1;
   const AkHeader header = FindAkHeader(in, kDigestLineBytes);
   if (header.numbers != 2) return -1;
   *value = header.value;

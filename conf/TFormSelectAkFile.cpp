@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "AkHeader.h"
 #include "ConfSettings.h"
 #include "ConfText.h"
 #include "FolderBrowser.h"
@@ -131,7 +132,7 @@ QListWidgetItem* TFormSelectAkFile::Chosen() const {
 }
 
 void TFormSelectAkFile::HighlightChanged() {
-  // A file the note calls unreadable would close the window only for the
+  // A file the loader would refuse would close the window only for the
   // editor to refuse it, far from this folder: it is not taken.
   takeable_ = ShowDigest();
   ButtonOk->setEnabled(takeable_);
@@ -144,21 +145,22 @@ bool TFormSelectAkFile::ShowDigest() {
     LabelNote->setText(QStringLiteral("このフォルダには該当するファイルがありません。"));
     return false;
   }
-  if (vela_ == nullptr) {
-    // Nothing here can judge the file; the editor will.
-    LabelNote->setText(QStringLiteral("ファイルの内容を表示できません。"));
-    return true;
-  }
   QByteArray folder = QFile::encodeName(Folder);
   if (!folder.endsWith('/')) folder += '/';
   const QByteArray name = QFile::encodeName(item->text());
+  // The loader's rule decides; the digest reads less of a file's head (a
+  // header line led by many blanks), and then only the summary is missing.
+  if (!AkFileHasHeader((folder + name).constData())) {
+    LabelNote->setText(QStringLiteral("ＡＫデータファイルとして読めません。"));
+    return false;
+  }
   int32_t value = 0;
   char pilot[kDigestTextSize] = {};
   char owner[kDigestTextSize] = {};
   char ownerId[kDigestTextSize] = {};
-  if (vela_->MakeDigest(folder.constData(), name.constData(), &value, pilot, owner, ownerId) != 0) {
-    LabelNote->setText(QStringLiteral("ＡＫデータファイルとして読めません。"));
-    return false;
+  if (vela_ == nullptr || vela_->MakeDigest(folder.constData(), name.constData(), &value, pilot, owner, ownerId) != 0) {
+    LabelNote->setText(QStringLiteral("ファイルの内容を表示できません。"));
+    return true;
   }
   LabelValue->setText(QString::number(value) + QStringLiteral(" Ｃｒ"));
   LabelOwner->setText(cp932::ToQString(owner));

@@ -1,6 +1,6 @@
 // The design-file chooser: the AK data files of a folder, with the digest of
 // the file selected (value, owner, owner ID, pilot) read from its head. A file
-// whose head cannot be read as a design cannot be taken.
+// in which the loader would find no design cannot be taken.
 #pragma once
 
 #include <QString>
@@ -51,7 +51,7 @@ class TFormSelectAkFile : public DialogBase {
   int32_t Filter() const;  // ExtIndex, or the first type for one unknown
   void FillList(const QString& select);
   void HighlightChanged();
-  // The digest of the highlighted file; whether that file may be taken.
+  // The digest of the highlighted file; whether the loader would read it.
   bool ShowDigest();
   void ButtonFolderClick();
   void ComboFilterChange(int index);

@@ -5,7 +5,9 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QTabWidget>
+#include <QTemporaryDir>
 #include <QTreeWidget>
 
 #include "ConfFixture.h"
@@ -33,6 +35,21 @@ TEST_F(ConfScreenshotTest, SettingsChooserAndDetail) {
 
   dialogs.On<TFormSelectAkFile>([](TFormSelectAkFile& form) {
     EXPECT_FALSE(SaveScreenshot(form, "conf_chooser").empty());
+    return static_cast<int>(DialogBase::mrCancel);
+  });
+  EXPECT_EQ(SelectAkFile(nullptr, Handle()), 0);
+
+  // A design the loader reads whose head the summary cannot.
+  QTemporaryDir hand;
+  QFile sample(SampleDesignFolder() + QStringLiteral("/ok.dat"));
+  QFile blanks(hand.path() + QStringLiteral("/blanks.dat"));
+  ASSERT_TRUE(sample.open(QIODevice::ReadOnly) && blanks.open(QIODevice::WriteOnly));
+  blanks.write(QByteArray(130, ' ') + sample.readAll());
+  blanks.close();
+  PutText(Data().AkDir, QFile::encodeName(hand.path()).constData());
+  dialogs.On<TFormSelectAkFile>([](TFormSelectAkFile& form) {
+    EXPECT_TRUE(form.ButtonOk->isEnabled());
+    EXPECT_FALSE(SaveScreenshot(form, "conf_chooser_unsummarised").empty());
     return static_cast<int>(DialogBase::mrCancel);
   });
   EXPECT_EQ(SelectAkFile(nullptr, Handle()), 0);

@@ -53,6 +53,8 @@ TEST_F(SelectAkFileTest, EveryDesignShowsItsDigest) {
         const QByteArray dir = QFile::encodeName(folder) + '/';
         const bool read =
             ak_.MakeDigest(dir.constData(), QFile::encodeName(name).constData(), &value, pilot, owner, ownerId) == 0;
+        TAkData record{};
+        const bool loads = ak_.LoadAkData(&record, (dir + QFile::encodeName(name)).constData()) == 0;
         if (read) {
           ++designs;
           EXPECT_EQ(form.LabelValue->text(), QString::number(value) + QStringLiteral(" Ｃｒ"));
@@ -62,9 +64,10 @@ TEST_F(SelectAkFileTest, EveryDesignShowsItsDigest) {
           EXPECT_TRUE(form.LabelNote->text().isEmpty());
         } else {
           EXPECT_TRUE(form.LabelValue->text().isEmpty());
-          EXPECT_EQ(form.LabelNote->text(), QStringLiteral("ＡＫデータファイルとして読めません。"));
+          EXPECT_EQ(form.LabelNote->text(), loads ? QStringLiteral("ファイルの内容を表示できません。")
+                                                  : QStringLiteral("ＡＫデータファイルとして読めません。"));
         }
-        EXPECT_EQ(form.ButtonOk->isEnabled(), read);
+        EXPECT_EQ(form.ButtonOk->isEnabled(), loads);
       }
       return static_cast<int>(DialogBase::mrCancel);
     });
@@ -210,6 +213,55 @@ TEST_F(SelectAkFileTest, AFileItCannotReadIsNotTaken) {
   EXPECT_EQ(SelectAkFile(nullptr, Handle()), 1);
   EXPECT_EQ(QFile::decodeName(Data().AkDir), dir.path());
   EXPECT_STREQ(Data().AkFileName, "good.dat");
+  EXPECT_TRUE(boxes.Boxes().empty());
+}
+
+// A file is taken when the loader reads a design from it, whatever the
+// digest makes of its head: a hand-edited header line led by more blanks
+// than the digest reads at once opens, only without its summary; one led by
+// more than the loader reads finds no design there either.
+TEST_F(SelectAkFileTest, AFileIsTakenByTheLoadersRuleNotTheDigests) {
+  QTemporaryDir dir;
+  QFile sample(SampleDesignFolder() + QStringLiteral("/ok.dat"));
+  ASSERT_TRUE(sample.open(QIODevice::ReadOnly));
+  const QByteArray design = sample.readAll();
+  const struct {
+    const char* name;
+    int blanks;  // before the header line's figures
+    bool summarised;
+    bool taken;
+  } cases[] = {
+      {"few.dat", 20, true, true},
+      {"many.dat", 130, false, true},
+      {"across.dat", 124, false, true},  // the figures cut by the digest's piece
+      {"too-many.dat", 300, false, false},
+  };
+  for (const auto& c : cases) {
+    QFile file(dir.path() + QLatin1Char('/') + QString::fromLatin1(c.name));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(QByteArray(c.blanks, ' ') + design);
+  }
+  PutFolder(dir.path());
+  dialogs.On<TFormSelectAkFile>([&](TFormSelectAkFile& form) {
+    for (const auto& c : cases) {
+      SCOPED_TRACE(c.name);
+      const QString name = QString::fromLatin1(c.name);
+      form.ListFiles->setCurrentItem(form.ListFiles->findItems(name, Qt::MatchExactly).value(0));
+      TAkData record{};
+      const QByteArray path = QFile::encodeName(dir.path() + QLatin1Char('/') + name);
+      EXPECT_EQ(ak_.LoadAkData(&record, path.constData()) == 0, c.taken);  // the loader agrees
+      EXPECT_EQ(form.ButtonOk->isEnabled(), c.taken);
+      EXPECT_EQ(form.LabelValue->text().isEmpty(), !c.summarised);
+      EXPECT_EQ(form.LabelNote->text(), c.summarised ? QString()
+                                        : c.taken    ? QStringLiteral("ファイルの内容を表示できません。")
+                                                     : QStringLiteral("ＡＫデータファイルとして読めません。"));
+    }
+    form.ListFiles->setCurrentItem(form.ListFiles->findItems(QStringLiteral("many.dat"), Qt::MatchExactly).value(0));
+    form.ButtonOk->click();
+    return ScriptedDialogRunner::kClosedWith;
+  });
+  EXPECT_EQ(SelectAkFile(nullptr, Handle()), 1);
+  EXPECT_STREQ(Data().AkFileName, "many.dat");
   EXPECT_TRUE(boxes.Boxes().empty());
 }
 

@@ -45,6 +45,7 @@ class TgData {
 
   // Settings, kept in the settings store (TgDataSettings.cpp).
   void LoadSettings();
+  // Writes what differs from the file (the settings window's OK, the exit).
   // False when something could not be written (already told to the user).
   bool SaveSettings();
   void ReadWpFileList(int32_t team);

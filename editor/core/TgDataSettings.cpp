@@ -1,6 +1,7 @@
 // The settings of TgData: read from the settings store once at start-up,
-// written back once at exit; the registered weapon selection files of a team
-// whenever that team's data is loaded or left.
+// written back when the settings window changed them and at exit; the
+// registered weapon selection files of a team whenever that team's data is
+// loaded or left.
 #include <cstdio>
 #include <cstring>
 #include <string>

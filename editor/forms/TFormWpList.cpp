@@ -57,9 +57,17 @@ class FileItem : public QTreeWidgetItem {
     SetTitle(row.Title);
     setText(2, row.Readable ? QString::number(row.Count) : QString());
     setTextAlignment(2, Qt::AlignRight | Qt::AlignVCenter);
+    SetReadable(row.Readable);
   }
 
   const std::string& Name() const { return name_; }
+  // Whether the reader took the file when it was last read.
+  bool Readable() const { return readable_; }
+  void SetReadable(bool readable) {
+    readable_ = readable;
+    const QString why = readable ? QString() : QStringLiteral("武装選択ファイルとして読めません。");
+    for (int column = 0; column < 3; ++column) setToolTip(column, why);
+  }
   const std::string& Title() const { return title_; }
   void SetTitle(const std::string& title) {
     title_ = title;
@@ -76,6 +84,7 @@ class FileItem : public QTreeWidgetItem {
  private:
   std::string name_;
   std::string title_;
+  bool readable_ = false;
 };
 
 FileItem* AsFile(QTreeWidgetItem* item) { return static_cast<FileItem*>(item); }
@@ -275,9 +284,17 @@ void TFormWpList::ListView1Change() {
   const QList<QTreeWidgetItem*> selected = ListView1->selectedItems();
   if (selected.isEmpty()) return;
   chosen_ = selected.first();
-  ButtonOk->setEnabled(true);
   ButtonDetail->setEnabled(true);
-  for (QToolButton* button : FileButtons) button->setEnabled(true);
+  UpdateTakeButtons();
+}
+
+// A file the reader refuses would only be refused again once the window has
+// closed: neither opened (nor combined) nor registered from here.
+void TFormWpList::UpdateTakeButtons() {
+  if (commentMode_) return;
+  const bool takeable = chosen_ != nullptr && AsFile(chosen_)->Readable();
+  ButtonOk->setEnabled(takeable);
+  for (QToolButton* button : FileButtons) button->setEnabled(takeable);
 }
 
 void TFormWpList::ListView1DblClick() {
@@ -311,8 +328,10 @@ void TFormWpList::ChangeDetail() {
   // the image would give it another file's weapons.
   writable_ = ReadSelectionFile(SelectionFileDir() + shownFile_, image_);
   if (!writable_) image_ = TWpSelectFile{};
+  AsFile(chosen_)->SetReadable(writable_);
   ShowImage(shownFile_.c_str());
   UpdateStepButtons();
+  UpdateTakeButtons();
 }
 
 void TFormWpList::ShowImage(const char* fileName) {
@@ -364,7 +383,7 @@ void TFormWpList::ButtonWriteClick() {
 }
 
 void TFormWpList::SpeedButtonFileClick(int tag) {
-  if (tag < 0 || tag >= kQuickLoadPlaces || chosen_ == nullptr) return;
+  if (tag < 0 || tag >= kQuickLoadPlaces || chosen_ == nullptr || !AsFile(chosen_)->Readable()) return;
   if (gData->WpFileNames[tag][0] != '\0' &&
       DorvMessageBox(this, "登録されている武装データファイルを上書きしますか？", kCaptionQuestion,
                      MB_OKCANCEL | MB_ICONQUESTION) != IDOK) {
@@ -381,7 +400,7 @@ bool TFormWpList::StoreTexts(TWpSelectFile& image) {
 }
 
 bool TFormWpList::InputAcceptable() {
-  if (!commentMode_) return chosen_ != nullptr;
+  if (!commentMode_) return chosen_ != nullptr && AsFile(chosen_)->Readable();
   // The texts are taken after the window has closed: make sure they can be.
   TWpSelectFile scratch = {};
   return StoreTexts(scratch);

@@ -109,6 +109,9 @@ class TFormWpList : public DialogBase {
   void ShowImage(const char* fileName);
   bool StoreTexts(TWpSelectFile& image);
   void UpdateStepButtons();
+  // 開く and the register buttons, enabled while the file chosen is one
+  // the reader takes.
+  void UpdateTakeButtons();
   bool OnListPage() const;
 
   bool commentMode_ = false;

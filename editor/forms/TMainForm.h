@@ -50,6 +50,7 @@
 #include "TgData.h"
 #include "WeaponPageView.h"
 
+class Cp932Refusals;
 class KeyPreview;
 class QAction;
 class QComboBox;
@@ -203,10 +204,15 @@ class TMainForm : public QMainWindow {
   // own (the weapon page, the weapon messages) show themselves.
   void ShowPage(int32_t page);
   // False when a text of the page was refused (a character without a code
-  // page 932 form, named in a warning): that field keeps the record's value,
-  // the page's other fields are stored all the same, and `refused` (when
-  // given) gets the first refused control.
-  bool StorePage(int32_t page, QWidget** refused = nullptr);
+  // page 932 form): that field keeps the record's value and the page's other
+  // fields are stored all the same. Each refusal goes into `refusals` when
+  // given; without, one warning names the page's first refused field.
+  bool StorePage(int32_t page, Cp932Refusals* refusals = nullptr);
+  // Every page shown stored into the design, before a command that speaks
+  // of the design as the player sees it (save, check, detail). False when a
+  // text was refused: one warning names the first refused field and how
+  // many more there are, and the player is taken to it; the command stops.
+  bool StoreShownPages();
   // The page that holds `control` becomes the active page, as a page command
   // makes it, and the control takes the focus.
   void ShowPageOf(QWidget* control);
@@ -607,17 +613,17 @@ class TMainForm : public QMainWindow {
   // The page whose sheet holds `control`; -1 for none.
   int32_t PageOf(const QWidget* control) const;
   void ShowBinding(const TPageBinding& row);
-  bool StoreBinding(const TPageBinding& row);
+  bool StoreBinding(const TPageBinding& row, Cp932Refusals& refusals);
   // The pages that show themselves: the weapon page, the weapon messages.
   void ShowPageRules(int32_t page);
   void ShowTalk(QComboBox* combo, const char* word, size_t size);
-  bool StoreTalk(QComboBox* combo, int32_t list, char* field, size_t size);
+  bool StoreTalk(QComboBox* combo, int32_t list, char* field, size_t size, Cp932Refusals& refusals);
   void ShowSex();
-  bool StoreSex();
+  bool StoreSex(Cp932Refusals& refusals);
   void ShowWeaponMessages();
-  // A refused message keeps the record's; `refused` gets the first such memo
-  // unless it holds a control already.
-  void StoreWeaponMessages(QWidget*& refused);
+  // A refused message keeps the record's and goes into `refusals`; false
+  // then.
+  bool StoreWeaponMessages(Cp932Refusals& refusals);
   void SetNameMark(QWidget* edit);
   // Text controls of the pages: byte limit, quotes refused, the character
   // filter and the change handler.

@@ -328,11 +328,14 @@ void TMainForm::KE1Click() {
   const int32_t result = DorvConf().ConfigureDorv(this, &gData);
   gData->TeamInfIdx = team;
   if (result != 1) return;
+  // Written now as well as at exit: teams and folders just entered outlive
+  // an editor that ends without its exit.
+  gData->SaveSettings();
   FillTeamCombo();
   BuildReopenMenu();
 }
 
 void TMainForm::SpeedButtonSwitchDetailClick() {
-  for (int32_t page = 0; page < kPageFlags; ++page) StorePage(page);
+  if (!StoreShownPages()) return;
   DorvConf().DispAkDetail(this, &gData, this);
 }

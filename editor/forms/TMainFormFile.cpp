@@ -75,17 +75,7 @@ class SavedFileNames {
 // overspent. False when the save must not go on; a text the design cannot
 // hold stops it at once, with the player taken to the field.
 bool ReadyToSave(TMainForm& form) {
-  // Every page is stored, so that nothing typed waits on a page the way to
-  // a refused text might fill again; the player is taken to the first one.
-  QWidget* firstRefused = nullptr;
-  for (int32_t page = 0; page < TMainForm::kPageFlags; ++page) {
-    QWidget* refused = nullptr;
-    if (!form.StorePage(page, &refused) && firstRefused == nullptr) firstRefused = refused;
-  }
-  if (firstRefused != nullptr) {
-    form.ShowPageOf(firstRefused);
-    return false;
-  }
+  if (!form.StoreShownPages()) return false;
   bool ok = true;
   if (VelaAk().CheckMustItem(&gData->Ak) > 0 && Ask(&form, kMandatoryMissing, MB_OKCANCEL) == IDCANCEL) ok = false;
   if (gData->Ak.MoneyLeft < 0) {
@@ -305,7 +295,9 @@ void TMainForm::FormClose() { SaveWindowPos("DlgMain", y(), x(), -1); }
 // --- Check, help, version -----------------------------------------------------------
 
 void TMainForm::SpeedButtonAkTestClick() {
-  // The check sees the design as last stored, not what the open page holds.
+  // The check speaks of the design as the pages show it; a text the design
+  // cannot hold stops it as it stops a save.
+  if (!StoreShownPages()) return;
   const std::string report = RunDesignCheck();
   TFormAkCheck form(this);
   form.SetReport(report.c_str());

@@ -237,19 +237,32 @@ void TMainForm::ShowWeaponMessages() {
 // types or chooses. A refused text keeps the record's value and the page
 // goes on: what else was typed there is stored, never lost to a page filled
 // again from the record.
-bool TMainForm::StorePage(int32_t page, QWidget** refused) {
+bool TMainForm::StorePage(int32_t page, Cp932Refusals* refusals) {
   if (page < 0 || page >= kPageCount || PageShown[page] == 0) return true;
-  QWidget* first = nullptr;
+  Cp932Refusals own;
+  Cp932Refusals& refused = refusals != nullptr ? *refusals : own;
+  bool stored = true;
   for (const TPageBinding& row : PageBindings) {
-    if (row.Page == page && !StoreBinding(row) && first == nullptr) first = row.Control;
+    if (row.Page == page && !StoreBinding(row, refused)) stored = false;
   }
   if (page == pgPilot) SetCaption(UiText(PilotCaption()));
-  if (page == pgMsg3) StoreWeaponMessages(first);
-  if (refused != nullptr) *refused = first;
-  return first == nullptr;
+  if (page == pgMsg3 && !StoreWeaponMessages(refused)) stored = false;
+  own.Warn(kCaptionWarning);
+  return stored;
 }
 
-bool TMainForm::StoreBinding(const TPageBinding& row) {
+bool TMainForm::StoreShownPages() {
+  // Every page is stored, so that nothing typed waits on a page the way to
+  // a refused text might fill again; the player is taken to the first one.
+  Cp932Refusals refused;
+  for (int32_t page = 0; page < kPageFlags; ++page) StorePage(page, &refused);
+  if (refused.Empty()) return true;
+  refused.Warn(kCaptionWarning);
+  if (QWidget* first = refused.First()) ShowPageOf(first);
+  return false;
+}
+
+bool TMainForm::StoreBinding(const TPageBinding& row, Cp932Refusals& refusals) {
   const TFieldRef field = row.Field != nullptr ? row.Field(gData->Ak) : TFieldRef{nullptr, 0};
   switch (row.Kind) {
     case bkPanel:
@@ -260,14 +273,14 @@ bool TMainForm::StoreBinding(const TPageBinding& row) {
     case bkLine:
     case bkName: {
       auto* edit = static_cast<QLineEdit*>(row.Control);
-      return StoreText(edit, edit->text(), field.Bytes, field.Size, kCaptionWarning);
+      return StoreText(edit, edit->text(), field.Bytes, field.Size, refusals);
     }
     case bkMemo: {
       auto* memo = static_cast<QPlainTextEdit*>(row.Control);
-      return StoreText(memo, memo->toPlainText(), field.Bytes, field.Size, kCaptionWarning);
+      return StoreText(memo, memo->toPlainText(), field.Bytes, field.Size, refusals);
     }
-    case bkTalk: return StoreTalk(static_cast<QComboBox*>(row.Control), row.Words, field.Bytes, field.Size);
-    case bkSex: return StoreSex();
+    case bkTalk: return StoreTalk(static_cast<QComboBox*>(row.Control), row.Words, field.Bytes, field.Size, refusals);
+    case bkSex: return StoreSex(refusals);
     case bkNumber: {
       const int32_t value = static_cast<QSpinBox*>(row.Control)->value();
       std::memcpy(field.Bytes, &value, sizeof value);
@@ -284,14 +297,14 @@ bool TMainForm::StoreBinding(const TPageBinding& row) {
   return true;
 }
 
-bool TMainForm::StoreTalk(QComboBox* combo, int32_t list, char* field, size_t size) {
-  if (combo->currentIndex() < 0) return StoreText(combo, combo->currentText(), field, size, kCaptionWarning);
+bool TMainForm::StoreTalk(QComboBox* combo, int32_t list, char* field, size_t size, Cp932Refusals& refusals) {
+  if (combo->currentIndex() < 0) return StoreText(combo, combo->currentText(), field, size, refusals);
   const std::string extra = TalkStoreText(list, combo->currentIndex(), std::string());
   cp932::StoreField(field, size, extra.data(), extra.size());
   return true;
 }
 
-bool TMainForm::StoreSex() {
+bool TMainForm::StoreSex(Cp932Refusals& refusals) {
   char* field = gData->Ak.PilotSex;
   const size_t size = sizeof gData->Ak.PilotSex;
   if (RadioButtonPilotSex1->isChecked()) {
@@ -299,23 +312,23 @@ bool TMainForm::StoreSex() {
   } else if (RadioButtonPilotSex2->isChecked()) {
     cp932::StoreField(field, size, "女");
   } else {
-    return StoreTalk(ComboBoxPilotSex, tlPilot, field, size);
+    return StoreTalk(ComboBoxPilotSex, tlPilot, field, size, refusals);
   }
   return true;
 }
 
-void TMainForm::StoreWeaponMessages(QWidget*& refused) {
+bool TMainForm::StoreWeaponMessages(Cp932Refusals& refusals) {
   TAkData& ak = gData->Ak;
+  bool stored = true;
   for (int32_t i = 0; i < kWeaponSlots; ++i) {
     if (ak.WeaponSlots[i].Price <= 0) continue;  // an empty slot's message keeps its values
     QPlainTextEdit* memo = WpMsgMemos[static_cast<size_t>(i)];
-    if (!StoreText(memo, memo->toPlainText(), ak.WeaponMsg[i].Text, kCaptionWarning) && refused == nullptr) {
-      refused = memo;
-    }
+    if (!StoreText(memo, memo->toPlainText(), ak.WeaponMsg[i].Text, refusals)) stored = false;
     std::string mode;
     Encoded(WpMsgCombos[static_cast<size_t>(i)]->currentText(), mode);
     ak.WeaponMsg[i].Cond = static_cast<int16_t>(MsgModeCode(mode.c_str()));
   }
+  return stored;
 }
 
 void TMainForm::ShowPageOf(QWidget* control) {

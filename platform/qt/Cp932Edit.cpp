@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QRegularExpression>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextEdit>
@@ -62,6 +63,17 @@ QString CodePoint(const QString& character) {
   return QStringLiteral("U+%1").arg(static_cast<uint>(code), 4, 16, QLatin1Char('0')).toUpper();
 }
 
+// The refusal tip on show, and the control whose change it refused.
+struct TShownHint {
+  QPointer<QWidget> control;
+  QString text;
+};
+
+TShownHint& LastHint() {
+  static TShownHint hint;
+  return hint;
+}
+
 // The tool tip below the caret that says why the control kept its text.
 void ShowRefusalHint(QWidget* control, const QString& character) {
   QPoint at;
@@ -74,6 +86,16 @@ void ShowRefusalHint(QWidget* control, const QString& character) {
   }
   const QString hint = QStringLiteral("「%1」（%2）はシフトJISにない文字のため入力できません。").arg(character, CodePoint(character));
   QToolTip::showText(at, hint, control);
+  LastHint() = {control, hint};
+}
+
+// A change the control took after a refusal: the tip about the refusal, if
+// still on show, no longer says what happened last.
+void HideRefusalHint(QWidget* control) {
+  TShownHint& last = LastHint();
+  if (last.control != control) return;
+  if (QToolTip::isVisible() && QToolTip::text() == last.text) QToolTip::hideText();
+  last = {};
 }
 
 Cp932TextValidator* EditValidator(QLineEdit* edit) {
@@ -82,18 +104,25 @@ Cp932TextValidator* EditValidator(QLineEdit* edit) {
   const QValidator* previous = edit->validator();
   ours = new Cp932TextValidator(-1, false, edit);
   ours->SetHeld(edit->text());
-  QObject::connect(edit, &QLineEdit::textChanged, ours, &Cp932TextValidator::SetHeld);
+  // A refused change never changes the text: every change is one taken.
+  QObject::connect(edit, &QLineEdit::textChanged, ours, [edit, ours](const QString& text) {
+    ours->SetHeld(text);
+    ours->CountTaken();
+    HideRefusalHint(edit);
+  });
   // The edit says so before it undoes a typed change, and also when the
   // program put the text in (which stays): only a change that did not stay
-  // was the user's.
+  // was the user's. Its tip is not shown when a change was taken meanwhile
+  // (keys typed on before the events ran).
   QObject::connect(edit, &QLineEdit::inputRejected, ours, [edit, ours] {
     const QString character = ours->TakeRefused();
     if (character.isEmpty()) return;
     const QString attempted = edit->text();
+    const int taken = ours->Taken();
     QMetaObject::invokeMethod(
         ours,
-        [edit, character, attempted] {
-          if (edit->text() != attempted) ShowRefusalHint(edit, character);
+        [edit, ours, character, attempted, taken] {
+          if (edit->text() != attempted && ours->Taken() == taken) ShowRefusalHint(edit, character);
         },
         Qt::QueuedConnection);
   });
@@ -158,6 +187,7 @@ class Cp932MemoFilter : public QObject {
       document_->undo();
       busy_ = false;
       held_ = document_->toRawText();
+      HideRefusalHint(memo_);
       return;
     }
     mendOnTop_ = false;
@@ -192,7 +222,11 @@ class Cp932MemoFilter : public QObject {
     }
     CutEnd();
     held_ = document_->toRawText();
-    if (!refused.isEmpty()) ShowRefusalHint(memo_, refused);
+    if (refused.isEmpty()) {
+      HideRefusalHint(memo_);
+    } else {
+      ShowRefusalHint(memo_, refused);
+    }
   }
 
   // A text over the limit all the same (the limit was lowered) loses its end.
@@ -363,15 +397,16 @@ void SelectCharacter(QWidget* control, const QString& character) {
   if (auto* rich = qobject_cast<QTextEdit*>(control)) rich->setTextCursor(found);
 }
 
-// The warning about a character without a code page 932 form, then the
-// player taken to it.
-bool Refuse(QWidget* owner, QWidget* control, const QString& bad, const char* caption) {
+// The warning about a character without a code page 932 form, with the
+// count of the other fields refused with it, then the player taken to it.
+bool Refuse(QWidget* owner, QWidget* control, const QString& bad, const char* caption, size_t others = 0) {
   const std::string code = CodePoint(bad).toStdString();
   const QString field = FieldLabel(control);
-  const std::string text = field.isEmpty()
-                               ? "シフトJISにない文字 (" + code + ") は入力できません。この文字を消してください。"
-                               : "「" + cp932::ForMessage(field) + "」にシフトJISにない文字 (" + code +
-                                     ") があります。この文字を消してください。";
+  std::string text = field.isEmpty()
+                         ? "シフトJISにない文字 (" + code + ") は入力できません。この文字を消してください。"
+                         : "「" + cp932::ForMessage(field) + "」にシフトJISにない文字 (" + code +
+                               ") があります。この文字を消してください。";
+  if (others > 0) text += "\r\nほか " + std::to_string(others) + " 項目にもシフトJISにない文字があります。";
   std::string title;
   if (caption == nullptr && owner != nullptr) title = cp932::ForMessage(owner->window()->windowTitle());
   DorvMessageBox(owner, text.c_str(), caption != nullptr ? caption : title.c_str(), MB_OK | MB_ICONEXCLAMATION);
@@ -379,7 +414,33 @@ bool Refuse(QWidget* owner, QWidget* control, const QString& bad, const char* ca
   return false;
 }
 
+// A text as code page 932 with each line break as LF; false, with the first
+// character the code page lacks in `bad`, when it has none there.
+bool PlainCp932(const QString& text, std::string& out, QString& bad) {
+  QString plain = text;
+  plain.remove(QLatin1Char('\r'));
+  for (QChar& c : plain) {
+    if (IsLineBreak(c)) c = QLatin1Char('\n');
+  }
+  return cp932::FromQString(plain, out, &bad);
+}
+
 }  // namespace
+
+void Cp932Refusals::Add(QWidget* control, const QString& character) {
+  for (const auto& refused : refused_) {
+    if (refused.first == control) return;  // one field, however many characters
+  }
+  refused_.emplace_back(control, character);
+}
+
+QWidget* Cp932Refusals::First() const { return refused_.empty() ? nullptr : refused_.front().first.data(); }
+
+void Cp932Refusals::Warn(const char* caption) const {
+  if (refused_.empty()) return;
+  QWidget* first = First();
+  Refuse(first, first, refused_.front().second, caption, refused_.size() - 1);
+}
 
 bool EditTextCp932(QWidget* dialog, QLineEdit* edit, std::string& out, const char* caption) {
   QString bad;
@@ -387,18 +448,24 @@ bool EditTextCp932(QWidget* dialog, QLineEdit* edit, std::string& out, const cha
 }
 
 bool ControlTextCp932(QWidget* control, const QString& text, std::string& out, const char* caption) {
-  QString plain = text;
-  plain.remove(QLatin1Char('\r'));
-  for (QChar& c : plain) {
-    if (IsLineBreak(c)) c = QLatin1Char('\n');
-  }
   QString bad;
-  return cp932::FromQString(plain, out, &bad) || Refuse(control, control, bad, caption);
+  return PlainCp932(text, out, bad) || Refuse(control, control, bad, caption);
 }
 
 bool StoreText(QWidget* control, const QString& text, char* field, size_t size, const char* caption) {
   std::string bytes;
   if (!ControlTextCp932(control, text, bytes, caption)) return false;
+  cp932::StoreField(field, size, bytes.data(), bytes.size());
+  return true;
+}
+
+bool StoreText(QWidget* control, const QString& text, char* field, size_t size, Cp932Refusals& refusals) {
+  std::string bytes;
+  QString bad;
+  if (!PlainCp932(text, bytes, bad)) {
+    refusals.Add(control, bad);
+    return false;
+  }
   cp932::StoreField(field, size, bytes.data(), bytes.size());
   return true;
 }

@@ -10,19 +10,23 @@
 // A character that the code page lacks never enters a control under these
 // rules when the user types, pastes, drops or commits it through an input
 // method: the change is refused whole, the control keeps what it had, and a
-// tool tip at the caret names the character. The tip leaves the keyboard and
-// an input method's composition alone, where a message box would break into
-// them at every refused key. Text the program puts in is kept as it is; the
+// tool tip at the caret names the character, until the next change the
+// control takes. The tip leaves the keyboard and an input method's
+// composition alone, where a message box would break into them at every
+// refused key. Text the program puts in is kept as it is; the
 // store helper refuses it when the text is taken, in a message that names the
 // field, and takes the player to the character. Nothing is ever stored as a
 // stand-in.
 #pragma once
 
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 #include <QValidator>
 #include <cstddef>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "PlatformQtApi.h"
 
@@ -61,6 +65,10 @@ class PLATFORM_QT_API Cp932TextValidator : public QValidator {
   void SetHeld(const QString& text);
   // The character the last invalid change brought, once.
   QString TakeRefused() const;
+  // Changes the edit took from the user so far: a refusal's tip, shown once
+  // the edit has undone the change, is not shown after a later one.
+  void CountTaken() { ++taken_; }
+  int Taken() const { return taken_; }
 
  private:
   int maxBytes_;
@@ -68,6 +76,7 @@ class PLATFORM_QT_API Cp932TextValidator : public QValidator {
   bool refuseUnencodable_ = true;
   QStringList heldUnencodable_;
   mutable QString refused_;
+  int taken_ = 0;
 };
 
 // Byte limits. The limit of a memo counts a line break as the two bytes of
@@ -106,6 +115,26 @@ PLATFORM_QT_API bool EditTextCp932(QWidget* dialog, QLineEdit* edit, std::string
 // window, when a character has no form there. `control` may be null.
 PLATFORM_QT_API bool ControlTextCp932(QWidget* control, const QString& text, std::string& out, const char* caption);
 
+// The texts refused while several controls are stored at once (every page of
+// a window): given to the store helper in place of a caption, it takes each
+// refusal instead of a warning, so that Warn can speak of them all in one.
+class PLATFORM_QT_API Cp932Refusals {
+ public:
+  // A control whose text holds `character`, which the code page lacks.
+  void Add(QWidget* control, const QString& character);
+  bool Empty() const { return refused_.empty(); }
+  // The control refused first; null when none was.
+  QWidget* First() const;
+  // One warning with `caption` (owned by the first control's window) that
+  // names the first field refused, as the store helper names it, and how
+  // many other fields were refused; then the first field takes the focus
+  // with its character selected. Nothing when none was refused.
+  void Warn(const char* caption) const;
+
+ private:
+  std::vector<std::pair<QPointer<QWidget>, QString>> refused_;
+};
+
 // The store helper: stores a control's text into a record field of `size`
 // bytes. The text becomes code page 932 (input-method forms mapped), then
 // double quotes, CR and LF are dropped, the rest is cut on a whole character
@@ -118,6 +147,13 @@ PLATFORM_QT_API bool StoreText(QWidget* control, const QString& text, char* fiel
 template <size_t N>
 bool StoreText(QWidget* control, const QString& text, char (&field)[N], const char* caption) {
   return StoreText(control, text, field, N, caption);
+}
+// The same, a refusal added to `refusals` in place of its warning.
+PLATFORM_QT_API bool StoreText(QWidget* control, const QString& text, char* field, size_t size,
+                               Cp932Refusals& refusals);
+template <size_t N>
+bool StoreText(QWidget* control, const QString& text, char (&field)[N], Cp932Refusals& refusals) {
+  return StoreText(control, text, field, N, refusals);
 }
 
 // The store helper of a memo whose lines are kept (a selection file's

@@ -35,6 +35,7 @@
 #include "TAboutBox.h"
 #include "TFormAkCheck.h"
 #include "TPanelButton.h"
+#include "TShape.h"
 #include "TStatusRow.h"
 #include "TRegIniFile.h"
 #include "TeamData.h"
@@ -439,6 +440,64 @@ TEST_F(FileCommands, AStoppedSaveKeepsEverythingTypedBesideTheRefusedText) {
   }
 }
 
+// Several texts the design cannot hold stop a save with one warning: it
+// names the first field as the pages run (the player is taken there) and
+// says how many other fields hold such characters.
+TEST_F(FileCommands, AStoppedSaveNamesTheFirstRefusedTextAndCountsTheOthersInOneWarning) {
+  const QString n = QStringLiteral("\u00F1");
+  const QString e = QStringLiteral("\u00E9");
+  const struct {
+    const char* name;
+    std::vector<int32_t> pages;  // where each text is put, in the order put
+    std::function<QWidget*(TMainForm&)> put;  // puts the texts, gives the first field
+    const char* field;
+    const char* code;
+    const char* more;  // the second line, or nothing
+    int32_t firstPage;
+  } cases[] = {
+      {"two fields on two pages", {TMainForm::pgTeam, TMainForm::pgPilot},
+       [&](TMainForm& f) -> QWidget* {
+         f.EditOwnerName->setText(f.EditOwnerName->text() + e);
+         f.EditPilotName->setText(f.EditPilotName->text() + n);
+         return f.EditPilotName;
+       },
+       "パイロット名", "U+00F1", "ほか 1 項目にもシフトJISにない文字があります。", TMainForm::pgPilot},
+      {"three fields, two of them on one page", {TMainForm::pgFrame, TMainForm::pgMsg3},
+       [&](TMainForm& f) -> QWidget* {
+         f.MemoWp1->setPlainText(f.MemoWp1->toPlainText() + n);
+         f.MemoAkProfile->setPlainText(e + f.MemoAkProfile->toPlainText());
+         f.EditAkName->setText(f.EditAkName->text() + n);
+         return f.EditAkName;
+       },
+       "ＡＫ名称", "U+00F1", "ほか 2 項目にもシフトJISにない文字があります。", TMainForm::pgFrame},
+      {"one field with two such characters", {TMainForm::pgPilot},
+       [&](TMainForm& f) -> QWidget* {
+         f.EditPilotName->setText(e + f.EditPilotName->text() + n);
+         return f.EditPilotName;
+       },
+       "パイロット名", "U+00E9", nullptr, TMainForm::pgPilot},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string path = ShowSampleSavedAt();
+    ASSERT_FALSE(HasFailure());
+    for (int32_t page : c.pages) form->ShowPage(page);
+    QWidget* first = c.put(*form);
+    form->SetModified();
+    boxes.Clear();
+    form->SpeedButtonFileSaveClick();
+
+    ASSERT_EQ(boxes.Boxes().size(), 1u) << Shown();
+    std::string expected = std::string("「") + c.field + "」にシフトJISにない文字 (" + c.code +
+                           ") があります。この文字を消してください。";
+    if (c.more != nullptr) expected += std::string("\r\n") + c.more;
+    EXPECT_EQ(boxes.Boxes()[0].text, expected);
+    EXPECT_EQ(testfiles::ReadBytes(path), "the file before");
+    EXPECT_EQ(form->ActivePage(), c.firstPage);
+    EXPECT_EQ(QApplication::focusWidget(), first);
+  }
+}
+
 TEST_F(FileCommands, ADesignOpenedAndSavedUnchangedIsWrittenAsTheLibraryWritesIt) {
   const std::string path = Copy("ok.dat", "same.dat");
   ASSERT_EQ(form->OpenDesignAt(path), 0);
@@ -713,22 +772,98 @@ TEST_F(FileCommands, AReOpenSwitchesTeamsAndReloadsOnlyFromAnotherFolder) {
 
 // --- Check, help, version -------------------------------------------------------------
 
-TEST_F(FileCommands, TheCheckRunsOnTheDesignAsLastStored) {
-  // A design without its pilot's name; a name typed on the pilot page is
-  // not yet stored into it.
-  ASSERT_EQ(form->OpenDesignAt(SampleDesign("missing.dat")), 0);
-  form->ExecuteCommand(TMainForm::cmPilot);
-  Type(form->EditPilotName, QStringLiteral("風間"));
-  QString shown;
-  dialogs.On<TFormAkCheck>([&shown](TFormAkCheck& check) {
-    shown = check.MemoCheck->toPlainText();
-    return DialogBase::mrOk;
-  });
-  form->SpeedButtonAkTestClick();
-  ASSERT_EQ(dialogs.Runs().size(), 1u);
-  EXPECT_TRUE(shown.contains(QStringLiteral("＊＊＊ 必須項目の設定が不充分です ＊＊＊"))) << shown.toStdString();
-  EXPECT_EQ(ak().PilotName[0], '\0');
-  EXPECT_EQ(form->EditPilotName->text(), QStringLiteral("風間"));
+// The check speaks of the design as the pages show it: a name typed or
+// cleared and not yet stored counts, as it does for the save. Storing the
+// pages marks nothing modified that the edits had not.
+TEST_F(FileCommands, TheCheckRunsOnTheDesignAsThePagesShowIt) {
+  const QString akNameMissing = QString::fromUtf16(u"アーマナイト（ＡＫ）名が設定されていない機体");
+  const QString pilotMissing = QString::fromUtf16(u"パイロット名が設定されていない機体");
+  const QString insufficient = QString::fromUtf16(u"必須項目の設定が不充分です");
+  const struct {
+    const char* name;
+    const char* design;
+    const char16_t* akName;  // typed over the AK name; null: nothing typed
+    bool passes;             // the mandatory items all there
+    bool akNameReported;
+    bool pilotReported;
+  } cases[] = {
+      {"ok.dat, the AK name cleared", "ok.dat", u"", false, true, false},
+      {"missing.dat, an AK name typed", "missing.dat", u"蒼天", false, false, true},
+      {"ok.dat, every page visited, nothing typed", "ok.dat", nullptr, true, false, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    ASSERT_EQ(form->OpenDesignAt(SampleDesign(c.design)), 0);
+    Show();
+    for (int32_t page = 0; page < TMainForm::kPageCount; ++page) form->ShowPage(page);
+    form->SetActivePage(TMainForm::pgFrame);
+    if (c.akName != nullptr) {
+      form->EditAkName->setFocus();
+      form->EditAkName->selectAll();
+      QTest::keyClick(form->EditAkName, Qt::Key_Backspace);
+      TypeKeys(form->EditAkName, QString::fromUtf16(c.akName));
+      ASSERT_EQ(form->ShapeAkName->BrushColor(), *c.akName != u'\0' ? clGreen : clRed);
+    }
+    const int32_t modified = form->Modified;
+    QString shown;
+    dialogs.On<TFormAkCheck>([&shown](TFormAkCheck& check) {
+      shown = check.MemoCheck->toPlainText();
+      return DialogBase::mrOk;
+    });
+    const size_t runs = dialogs.Runs().size();
+    form->SpeedButtonAkTestClick();
+    ASSERT_EQ(dialogs.Runs().size(), runs + 1);
+    EXPECT_EQ(shown.contains(insufficient), !c.passes) << shown.toStdString();
+    EXPECT_EQ(shown.contains(akNameMissing), c.akNameReported) << shown.toStdString();
+    EXPECT_EQ(shown.contains(pilotMissing), c.pilotReported) << shown.toStdString();
+    EXPECT_EQ(form->Modified, modified);
+    EXPECT_EQ(form->Modified, c.akName != nullptr ? -1 : 0);
+    EXPECT_EQ(form->ActivePage(), TMainForm::pgFrame);
+    EXPECT_TRUE(boxes.Boxes().empty()) << Shown();
+  }
+}
+
+int32_t detailCalls = 0;
+int32_t CountingDispAkDetail(QWidget*, TgData**, QWidget*) {
+  ++detailCalls;
+  return 0;
+}
+
+// A text the design cannot hold, on the screen but not in the design, stops
+// the check and the detail window as it stops a save: one warning, the
+// player taken to it, and nothing said of a design that differs from the
+// screen.
+TEST_F(FileCommands, TheCheckAndTheDetailStopAtATextTheDesignCannotHold) {
+  const DorvConfImports saved = DorvConf();
+  DorvConf().DispAkDetail = &CountingDispAkDetail;
+  const struct {
+    const char* name;
+    void (TMainForm::*command)();
+  } commands[] = {
+      {"check", &TMainForm::SpeedButtonAkTestClick},
+      {"detail", &TMainForm::SpeedButtonSwitchDetailClick},
+  };
+  for (const auto& c : commands) {
+    SCOPED_TRACE(c.name);
+    ASSERT_EQ(form->OpenDesignAt(SampleDesign("ok.dat")), 0);
+    Show();
+    form->ShowPage(TMainForm::pgPilot);
+    form->EditPilotName->setText(form->EditPilotName->text() + QStringLiteral("\u00F1"));
+    form->SetActivePage(TMainForm::pgMain);
+    boxes.Clear();
+    detailCalls = 0;
+    ((*form).*c.command)();
+    EXPECT_TRUE(dialogs.Runs().empty());
+    EXPECT_EQ(detailCalls, 0);
+    ASSERT_EQ(boxes.Boxes().size(), 1u) << Shown();
+    EXPECT_EQ(boxes.Boxes()[0].text,
+              "「パイロット名」にシフトJISにない文字 (U+00F1) があります。この文字を消してください。");
+    EXPECT_EQ(form->ActivePage(), TMainForm::pgPilot);
+    EXPECT_EQ(QApplication::focusWidget(), form->EditPilotName);
+    EXPECT_EQ(form->EditPilotName->selectedText(), QStringLiteral("\u00F1"));
+    EXPECT_EQ(form->Modified, 0);
+  }
+  DorvConf().DispAkDetail = saved.DispAkDetail;
 }
 
 TEST_F(FileCommands, ContextHelpAnswersForTheControlClickedAndEnds) {

@@ -14,7 +14,9 @@
 #include "HelpService.h"
 #include "Libraries.h"
 #include "MainFormFixture.h"
+#include "RegistryKeys.h"
 #include "TPanelButton.h"
+#include "TRegIniFile.h"
 
 namespace {
 
@@ -300,6 +302,28 @@ TEST_F(MainFormSettingsLibrary, TheConfigurationRefillsTheTeamsOnlyWhenItChanged
   // The key X runs it too.
   Press(Qt::Key_X);
   EXPECT_EQ(gData->TeamInfIdx, 0);
+}
+
+// OK in the settings window writes the settings file at once, not only at
+// the exit an editor that is killed never reaches; Cancel (or an OK that
+// changed nothing) writes nothing. Only what changed is written: a value
+// the editor reads its own way stays as the file has it.
+TEST_F(MainFormSettingsLibrary, OkInTheSettingsWindowWritesTheSettingsFileAtOnce) {
+  {
+    TRegIniFile reg(kDorvSettingsKey);
+    reg.WriteString("Screen", "MsgColumns", "abc");
+  }
+  gData->MsgColumns = 31;  // as "abc" loads
+  for (int32_t result : {0, 1}) {
+    SCOPED_TRACE(result);
+    std::memset(gData->Teams[3].Comment, 0, sizeof gData->Teams[3].Comment);
+    ConfigureResult = result;
+    form->KE1Click();
+    TRegIniFile reg(kDorvSettingsKey);
+    EXPECT_EQ(reg.ReadString("Team\\0003", "Comment", "none"), result == 1 ? "ネットＣ" : "none");
+    EXPECT_EQ(reg.ReadString("Screen", "MsgColumns", ""), "abc");
+  }
+  EXPECT_TRUE(boxes.Boxes().empty());
 }
 
 }  // namespace

@@ -28,13 +28,17 @@ class ShopListFiles : public WeaponShopTest {
 
   // The user's act in the selection-file window: chooses the row of the
   // file and opens it.
-  void ChooseInWindow(const std::string& name) {
-    dialogs.On<TFormWpList>([name](TFormWpList& window) {
+  // The user picks the file in the selection-file window and opens it; the
+  // window is cancelled when it does not take the file. `meanwhile` runs
+  // once the window has listed the files.
+  void ChooseInWindow(const std::string& name, std::function<void()> meanwhile = nullptr) {
+    dialogs.On<TFormWpList>([name, meanwhile](TFormWpList& window) {
+      if (meanwhile) meanwhile();
       for (int i = 0; i < window.ListView1->topLevelItemCount(); ++i) {
         QTreeWidgetItem* item = window.ListView1->topLevelItem(i);
         if (item->text(0) == QString::fromStdString(name)) item->setSelected(true);
       }
-      window.ButtonOk->click();
+      (window.ButtonOk->isEnabled() ? window.ButtonOk : window.ButtonCancel)->click();
       return ScriptedDialogRunner::kClosedWith;
     });
   }
@@ -93,41 +97,56 @@ TEST_F(ShopListFiles, AnOrListStopsAt800Entries) {
   EXPECT_EQ(std::vector<int16_t>(list.begin() + 795, list.end()), (std::vector<int16_t>{1, 2, 3, 4, 5}));
 }
 
+// A file the reader refuses changes nothing: the window does not take one it
+// listed as such; one spoilt after the listing, or a registered one, is
+// refused with a warning that names it.
 TEST_F(ShopListFiles, AFileThatIsRefusedOrNotChosenChangesNothing) {
   files.Write("good.wpn", SelectionImage("良い", {1, 2}));
-  files.WriteBytes("short.wpn", files.Bytes("good.wpn").substr(0, 1939));
-  // Weapon 23 is beyond the 23 loaded (0 to 22).
-  files.Write("unknown.wpn", SelectionImage("知らない武装", {1, 23}));
+  const std::string truncated = files.Bytes("good.wpn").substr(0, 1939);
+  files.WriteBytes("short.wpn", truncated);
   std::strcpy(gData->WpFileNames[0], "short.wpn");
   std::strcpy(gData->WpFileTitles[0], "短い");
   OpenShop(0, 1);
+  auto spoilt = [this](const TWpSelectFile& image) {
+    return [this, image] { files.Write("late.wpn", image); };
+  };
+  auto cut = [this, truncated] { return [this, truncated] { files.WriteBytes("late.wpn", truncated); }; };
   const struct {
     const char* what;
-    const char* file;  // null: the window is cancelled
+    const char* file;  // chosen in the window; null: the window is cancelled
+    std::function<void()> meanwhile;
     std::function<void(TFormSelectWeapon&)> command;
+    const char* warned;  // the file the warning names, or null
   } cases[] = {
-      {"open, truncated", "short.wpn", [](TFormSelectWeapon& s) { s.MnOpenSelFileClick(); }},
-      {"OR, truncated", "short.wpn", [](TFormSelectWeapon& s) { s.MnSelFile1Click(); }},
-      {"AND, an index beyond the weapons", "unknown.wpn", [](TFormSelectWeapon& s) { s.MnSelFile2Click(); }},
-      {"quick-load, truncated", nullptr, [](TFormSelectWeapon& s) { s.SpeedButtonFileClick(0); }},
-      {"open, cancelled", nullptr, [](TFormSelectWeapon& s) { s.MnOpenSelFileClick(); }},
+      {"open, truncated after the listing", "late.wpn", cut(), [](TFormSelectWeapon& s) { s.MnOpenSelFileClick(); },
+       "late.wpn"},
+      {"OR, truncated after the listing", "late.wpn", cut(), [](TFormSelectWeapon& s) { s.MnSelFile1Click(); },
+       "late.wpn"},
+      // Weapon 23 is beyond the 23 loaded (0 to 22).
+      {"AND, an index beyond the weapons", "late.wpn", spoilt(SelectionImage("知らない武装", {1, 23})),
+       [](TFormSelectWeapon& s) { s.MnSelFile2Click(); }, "late.wpn"},
+      {"open, listed as unreadable: not taken", "short.wpn", nullptr,
+       [](TFormSelectWeapon& s) { s.MnOpenSelFileClick(); }, nullptr},
+      {"quick-load, truncated", nullptr, nullptr, [](TFormSelectWeapon& s) { s.SpeedButtonFileClick(0); },
+       "short.wpn"},
+      {"open, cancelled", nullptr, nullptr, [](TFormSelectWeapon& s) { s.MnOpenSelFileClick(); }, nullptr},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     boxes.Clear();
+    files.Write("late.wpn", SelectionImage("後で壊れる", {4}));
     SetCurrentSelection({3, 1, 5});
     const std::string image = ShopImage();
-    if (c.file != nullptr) ChooseInWindow(c.file);
+    if (c.file != nullptr) ChooseInWindow(c.file, c.meanwhile);
     c.command(shop());
 
     EXPECT_EQ(CurrentSelection(), (std::vector<int16_t>{3, 1, 5}));
     EXPECT_EQ(+gData->WpSelBuf.Cur, 0);
     EXPECT_EQ(ShopImage(), image);
-    const bool warned = std::string(c.what).find("cancelled") == std::string::npos;
-    ASSERT_EQ(boxes.Boxes().size(), warned ? 1u : 0u);
-    if (warned) {
+    ASSERT_EQ(boxes.Boxes().size(), c.warned != nullptr ? 1u : 0u);
+    if (c.warned != nullptr) {
       EXPECT_EQ(boxes.Boxes()[0].caption, kCaptionWarning);
-      EXPECT_NE(boxes.Boxes()[0].text.find(c.file != nullptr ? c.file : "short.wpn"), std::string::npos);
+      EXPECT_NE(boxes.Boxes()[0].text.find(c.warned), std::string::npos);
     }
   }
   // A present file that cannot be read keeps its registration.

@@ -60,4 +60,20 @@ TEST_F(WpListScreens, ListDetailAndCommentMode) {
   }
 }
 
+// A file the reader refuses, chosen: no title or count, 開く and the register
+// buttons off, at the three screen sizes.
+TEST_F(WpListScreens, AFileItCannotReadChosen) {
+  WriteFolder();
+  WriteBytes("broken.wpn", std::string(100, '\x01'));
+  for (const int32_t resolution : {0, 3, 8}) {
+    gData->Resolution = resolution;
+    TFormWpList form;
+    form.ListSelectFiles(kSelectionFileMask);
+    Shoot(form, "wplist-unreadable-" + std::to_string(resolution), [](TFormWpList& f) {
+      f.ListView1->topLevelItem(0)->setSelected(true);  // broken.wpn, first by name
+      EXPECT_FALSE(f.ButtonOk->isEnabled());
+    });
+  }
+}
+
 }  // namespace

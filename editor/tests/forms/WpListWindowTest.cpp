@@ -1,4 +1,5 @@
 #include <QHeaderView>
+#include <QTest>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -121,6 +122,56 @@ TEST_F(WpListWindow, ChoosingAFileOffersOpenDetailAndRegisteringAndOpensIt) {
   EXPECT_EQ(RunDialog(form), DialogBase::mrOk);
   EXPECT_EQ(form.ChosenFileName(), "b.wpn");
   EXPECT_EQ(gData->WpListItem, nullptr);
+}
+
+// A file the reader refuses is listed and can be looked at, but it is never
+// taken: 開く (which also combines the list with it in the shop) and the
+// register buttons stay off while it is the file chosen, on the list or
+// stepped to, and Enter and a double click do nothing.
+TEST_F(WpListWindow, AFileItCannotReadIsNeitherOpenedNorRegistered) {
+  WriteFolder();
+  char registered[sizeof gData->WpFileNames];
+  std::memcpy(registered, gData->WpFileNames, sizeof registered);
+  TFormWpList form;
+  form.ListSelectFiles(kSelectionFileMask);
+  auto takeable = [](const TFormWpList& f) {
+    bool registering = true;
+    for (QToolButton* button : f.FileButtons) registering = registering && button->isEnabled();
+    EXPECT_EQ(registering, f.ButtonOk->isEnabled());
+    return f.ButtonOk->isEnabled();
+  };
+  dialogs.On<TFormWpList>([&](TFormWpList& f) {
+    f.activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(&f));
+    QTreeWidgetItem* unreadable = f.ListView1->topLevelItem(3);
+    EXPECT_EQ(unreadable->text(0), QStringLiteral("e.wpn"));
+    f.ListView1->setCurrentItem(f.ListView1->topLevelItem(2));
+    EXPECT_TRUE(takeable(f));
+    f.ListView1->setCurrentItem(unreadable);
+    EXPECT_FALSE(takeable(f));
+    EXPECT_TRUE(f.ButtonDetail->isEnabled());  // looking is no taking
+    EXPECT_FALSE(unreadable->toolTip(0).isEmpty());
+    QTest::keyClick(f.ListView1, Qt::Key_Return);
+    EXPECT_TRUE(f.isVisible());
+    const QRect place = f.ListView1->visualItemRect(unreadable);
+    QTest::mouseDClick(f.ListView1->viewport(), Qt::LeftButton, Qt::NoModifier, place.center());
+    EXPECT_TRUE(f.isVisible());
+    // Stepped to on the detail page, as chosen on the list.
+    f.ButtonDetailClick();
+    f.SpeedButtonUpClick(0);
+    EXPECT_EQ(f.PanelWpFile->text(), QStringLiteral("c.wpn"));
+    EXPECT_TRUE(takeable(f));
+    f.SpeedButtonUpClick(1);
+    EXPECT_EQ(f.PanelWpFile->text(), QStringLiteral("e.wpn"));
+    EXPECT_FALSE(takeable(f));
+    QTest::keyClick(&f, Qt::Key_Return);
+    EXPECT_TRUE(f.isVisible());
+    f.ButtonCancel->click();
+    return ScriptedDialogRunner::kClosedWith;
+  });
+  EXPECT_EQ(RunDialog(form), DialogBase::mrCancel);
+  EXPECT_EQ(form.ChosenFileName(), "e.wpn");  // chosen, never taken
+  EXPECT_EQ(std::memcmp(registered, gData->WpFileNames, sizeof registered), 0);
 }
 
 TEST_F(WpListWindow, SpaceShowsTheDetailPageOnceAFileIsChosen) {

@@ -11,6 +11,7 @@
 #include <QPlainTextEdit>
 #include <QSpinBox>
 #include <QTextEdit>
+#include <QToolTip>
 #include <QVBoxLayout>
 #include <cstring>
 #include <functional>
@@ -195,6 +196,8 @@ TEST_F(TextControlsTest, ACharacterTheCodePageLacksNeverEntersByAnyWayAndATipNam
         StandInToolTip(control.widget, kNoHint);
         EnterText(entry, control.widget, c.entered);
         EXPECT_EQ(control.text(), entry == TextEntry::Typed ? c.typed : QStringLiteral("ab"));
+        // Keys typed on after the refused one take its tip away (below).
+        if (entry == TextEntry::Typed && !c.entered.endsWith(c.character)) continue;
         const QString hint = ShownToolTip();
         EXPECT_TRUE(hint.contains(QStringLiteral("「") + c.character + QStringLiteral("」")) && hint.contains(c.code))
             << hint.toStdString();
@@ -210,6 +213,39 @@ TEST_F(TextControlsTest, ACharacterTheCodePageLacksNeverEntersByAnyWayAndATipNam
     if (auto* memo = qobject_cast<QTextEdit*>(control.widget)) memo->selectAll();
     PasteText(control.widget, QStringLiteral("\u00F1"));
     EXPECT_EQ(control.text(), before) << control.name;
+  }
+}
+
+// The tip names what the control refused last: the next change it takes
+// from the player (a key typed, a paste, a key that deletes) takes the tip
+// away, and a later refusal shows its own again.
+TEST_F(TextControlsTest, TheTipGoesWithTheNextChangeTheControlTakes) {
+  LimitAll(16);
+  const struct {
+    const char* name;
+    std::function<void(QWidget*)> edit;
+  } accepted[] = {
+      {"a key typed", [](QWidget* c) { TypeKeys(c, QStringLiteral("k")); }},
+      {"a paste", [](QWidget* c) { PasteText(c, QStringLiteral("p")); }},
+      {"a key that deletes", [](QWidget* c) { QTest::keyClick(c, Qt::Key_Backspace); }},
+  };
+  auto tipGone = [] { return QTest::qWaitFor([] { return !QToolTip::isVisible(); }, 2000); };
+  for (Control& control : Controls()) {
+    for (const auto& a : accepted) {
+      SCOPED_TRACE(testing::Message() << control.name << ", " << a.name);
+      control.clear();
+      control.paste(QStringLiteral("ab"));
+      StandInToolTip(control.widget, kNoHint);
+      EnterText(TextEntry::Typed, control.widget, QStringLiteral("\u00F1"));
+      ASSERT_TRUE(ShownToolTip().contains(QStringLiteral("U+00F1")));
+      a.edit(control.widget);
+      EXPECT_NE(control.text(), QStringLiteral("ab"));
+      EXPECT_TRUE(tipGone());
+      EnterText(TextEntry::Typed, control.widget, QStringLiteral("\u00E9"));
+      EXPECT_TRUE(ShownToolTip().contains(QStringLiteral("U+00E9")));
+      QToolTip::hideText();
+      ASSERT_TRUE(tipGone());
+    }
   }
 }
 
