@@ -383,7 +383,7 @@ void TMainForm::BuildCommandPanel(QWidget* client) {
     const char16_t* caption;
     int32_t help;
   };
-  static const TCommandSpec kCommands[kCommandCount] = {
+  static const TCommandSpec kCommands[] = {
       {NAMED_MEMBER(PCmdDetail), u"メイン", 3001},
       {NAMED_MEMBER(PCmdFrame), u"フレーム", 3002},
       {NAMED_MEMBER(PCmdEngine), u"エンジン", 3003},
@@ -402,6 +402,7 @@ void TMainForm::BuildCommandPanel(QWidget* client) {
       {NAMED_MEMBER(PCmdMsg3), u"武装メッセージ", 3016},
       {NAMED_MEMBER(PCmdEnd), u"ＤＯＲＶ終了", 3017},
   };
+  static_assert(std::size(kCommands) == kCommandCount, "a row for every command");
   const int frame = PanelCommand->frameWidth();
   for (int32_t i = 0; i < kCommandCount; ++i) {
     auto* button = WithName(new TPanelButton(PanelCommand), QString::fromLatin1(kCommands[i].name));

@@ -101,6 +101,7 @@ class TMainForm : public QMainWindow {
     cmMsg3 = 15,
     cmEnd = 16
   };
+  static_assert(cmEnd == kCommandCount - 1, "the end is the panel's last command");
   // Page indexes of PageControlAK.
   enum TPage : int32_t {
     pgMain = 0,

@@ -26,12 +26,14 @@
 
 namespace {
 
-// Position 1..16 is the command of that number; 17 the configuration, 18 the
-// pilot information, 19 the detail command.
+// Position 1..cmEnd is the command of that number (the main page's has no
+// letter); the three after them are the configuration, the pilot information
+// and the detail command.
 constexpr char kCommandLetters[] = "MNCDSVETAWPOFRGQXLI";
-constexpr int32_t kConfigureKey = 17;
-constexpr int32_t kPilotInfKey = 18;
-constexpr int32_t kDetailKey = 19;
+constexpr int32_t kConfigureKey = TMainForm::kCommandCount;
+constexpr int32_t kPilotInfKey = TMainForm::kCommandCount + 1;
+constexpr int32_t kDetailKey = TMainForm::kCommandCount + 2;
+static_assert(sizeof kCommandLetters - 1 == kDetailKey, "a letter for every command but the main page's");
 constexpr int32_t kF1Topic = 1000;
 
 // Position of a command key in kCommandLetters (1-based), 0 for none.
@@ -111,12 +113,14 @@ void TMainForm::ExecuteCommand(int32_t command) {
     case cmTeam:
     case cmMsg1:
     case cmMsg2:
-    case cmMsg3:
+    case cmMsg3: {
       StorePage(ActivePage());
-      SetActivePage(PageControlAK->indexOf(CommandPages[static_cast<size_t>(command - cmPilot)]));
-      ShowPage(command - 6);
+      const int32_t page = PageControlAK->indexOf(CommandPages[static_cast<size_t>(command - cmPilot)]);
+      SetActivePage(page);
+      ShowPage(page);
       PageControlAK->setFocus();
       break;
+    }
     case cmEnd: close(); break;
     default: break;
   }

@@ -167,8 +167,9 @@ void TMainForm::ButtonFrameArmor3Click() {
 void TMainForm::ButtonPilotNewClick() {
   if (!PageBuilt(pgPilot) || EditPilotName->text().isEmpty()) return;
   if (!Confirm(this, "現在のパイロットを解雇しても良いですか？")) return;
-  // The pilot's modifiers go with the pilot: the status row shows them.
-  DesignChanged(dcModified | dcPages | dcStatus, [] { gData->ResetPilot(); });
+  // The pilot's modifiers go with the pilot: the figures and the status row
+  // follow them.
+  DesignChanged(dcFigures | dcModified | dcPages | dcStatus, [] { gData->ResetPilot(); });
 }
 
 // The team is dissolved before it is named: a cancelled name leaves it
@@ -220,12 +221,12 @@ void TMainForm::SpeedButtonSellAllClick() {
   if (!Confirm(this, "すべてのパーツを売却しても良いですか？\r\n（オーナー・パイロット・チームの情報は初期化しません）")) {
     return;
   }
-  DesignChanged(dcModified | dcPages | dcStatus, [] { gData->SellAllParts(); });
+  DesignChanged(dcPartsChanged, [] { gData->SellAllParts(); });
 }
 
 void TMainForm::SpeedButtonSellWeaponClick() {
   if (!Confirm(this, "すべての武装を売却しても良いですか？")) return;
-  DesignChanged(dcModified | dcPages | dcStatus, [] { gData->SellAllWeapons(); });
+  DesignChanged(dcPartsChanged, [] { gData->SellAllWeapons(); });
 }
 
 // --- Team switch ---------------------------------------------------------------------

@@ -1,6 +1,7 @@
 // The main window's command panel, keys, page switching and page cache, and
 // the two commands that hand the design to the settings library.
 #include <QComboBox>
+#include <QFrame>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -15,6 +16,7 @@
 #include "Libraries.h"
 #include "MainFormFixture.h"
 #include "RegistryKeys.h"
+#include "SharedTables.h"
 #include "TPanelButton.h"
 #include "TRegIniFile.h"
 
@@ -128,6 +130,20 @@ TEST_F(MainFormCommands, ACommandKeyLeavesTheHighlightAPressMovesItEvenWhenTheCl
   QTest::mouseClick(form->PCmdMsg2, Qt::LeftButton);
   EXPECT_EQ(form->CurrentCommand, TMainForm::cmMsg2);
   EXPECT_EQ(Page(), TMainForm::pgMsg2);
+}
+
+// The panel holds every command whole, at the smallest, the usual and the
+// largest screen size.
+TEST_F(MainFormCommands, EveryCommandStandsWholeInThePanelAtEachScreenSize) {
+  for (const int32_t row : {0, 3, 8}) {
+    SCOPED_TRACE(ResolutionValue(row, rcScale));
+    StartAt(row);
+    Show();
+    const QRect inside = form->PanelCommand->contentsRect();
+    for (const TPanelButton* button : form->CommandButtons) {
+      EXPECT_TRUE(inside.contains(button->geometry())) << button->objectName().toStdString();
+    }
+  }
 }
 
 TEST_F(MainFormCommands, CommandsShowTheirPagesAndF1AsksForTopic1000) {

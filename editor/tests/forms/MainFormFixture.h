@@ -38,6 +38,20 @@ class MainFormTest : public SampleDataTest {
     form->EnableCommandPanel();
   }
 
+  // Builds the window again as the program starts it at a resolution row of
+  // the settings (0 is 85 %, 3 is 100 %, 8 is 125 %): scaled, its pages made
+  // when first shown.
+  void StartAt(int32_t row) {
+    form.reset();
+    gData->Resolution = row;
+    form = std::make_unique<TMainForm>();
+    form->FormCreate();
+    form->InitialiseControls();
+    form->FillTalkLists();
+    form->ShowCurrentDesign();
+    form->EnableCommandPanel();
+  }
+
   // Shows the window and makes it the active one (keys and focus need it).
   void Show() {
     form->show();

@@ -90,43 +90,50 @@ void TypeOver(QWidget* control, const QString& text) {
   }
 }
 
+// The controls of the pages that take typed text: the field of the design
+// each shows and stores, and the bytes it takes (the pilot's sex list and
+// the weapon messages have tests of their own).
+struct TypedField {
+  const char* control;
+  int page;
+  FieldBytes (*field)(TAkData&);
+  int limit;
+};
+
+const TypedField kTypedFields[] = {
+    {"EditAkName", TMainForm::pgFrame, [](TAkData& a) { return Bytes(a.AkName); }, 30},
+    {"MemoAkProfile", TMainForm::pgFrame, [](TAkData& a) { return Bytes(a.AkProfile); }, 252},
+    {"EditCompName", TMainForm::pgComp, [](TAkData& a) { return Bytes(a.CompName); }, 30},
+    {"EditCompMaster", TMainForm::pgComp, [](TAkData& a) { return Bytes(a.CompMasterCall); }, 30},
+    {"ComboBoxCompTalk", TMainForm::pgComp, [](TAkData& a) { return Bytes(a.CompTalk); }, 30},
+    {"EditCompProg", TMainForm::pgComp, [](TAkData& a) { return Bytes(a.CompNameSub); }, 60},
+    {"MemoCompProfile", TMainForm::pgComp, [](TAkData& a) { return Bytes(a.CompProfile); }, 252},
+    {"EditPilotName", TMainForm::pgPilot, [](TAkData& a) { return Bytes(a.PilotName); }, 30},
+    {"EditPilotSelf", TMainForm::pgPilot, [](TAkData& a) { return Bytes(a.PilotFirstPerson); }, 30},
+    {"EditPilotEmblem", TMainForm::pgPilot, [](TAkData& a) { return Bytes(a.PilotEmblem); }, 6},
+    {"MemoPilotProfile", TMainForm::pgPilot, [](TAkData& a) { return Bytes(a.PilotProfile); }, 252},
+    {"ComboBoxPilotTalk", TMainForm::pgPilot, [](TAkData& a) { return Bytes(a.PilotTalk); }, 30},
+    {"EditOwnerName", TMainForm::pgTeam, [](TAkData& a) { return Bytes(a.OwnerName); }, 30},
+    {"EditOwnerID", TMainForm::pgTeam, [](TAkData& a) { return Bytes(a.OwnerId); }, 32},
+    {"ComboBoxOwnerTalk", TMainForm::pgTeam, [](TAkData& a) { return Bytes(a.OwnerTalk); }, 30},
+    {"MemoMechaProfile", TMainForm::pgTeam, [](TAkData& a) { return Bytes(a.MechanicProfile); }, 252},
+    {"MemoGame1", TMainForm::pgMsg1, [](TAkData& a) { return Bytes(a.MsgStart.Text); }, 252},
+    {"MemoGame2", TMainForm::pgMsg1, [](TAkData& a) { return Bytes(a.MsgWin.Text); }, 252},
+    {"MemoGame3", TMainForm::pgMsg1, [](TAkData& a) { return Bytes(a.MsgLose.Text); }, 252},
+    {"MemoGame4", TMainForm::pgMsg1, [](TAkData& a) { return Bytes(a.MsgDraw.Text); }, 252},
+    {"MemoCmtEscape", TMainForm::pgMsg2, [](TAkData& a) { return Bytes(a.MsgEscape.Text); }, 252},
+    {"MemoCmtTurbo", TMainForm::pgMsg2, [](TAkData& a) { return Bytes(a.MsgTurbo.Text); }, 252},
+    {"MemoCmtPunchR", TMainForm::pgMsg2, [](TAkData& a) { return Bytes(a.LineRightPunch.Text); }, 252},
+    {"MemoCmtPunchL", TMainForm::pgMsg2, [](TAkData& a) { return Bytes(a.LineLeftPunch.Text); }, 252},
+    {"MemoCmtKickR", TMainForm::pgMsg2, [](TAkData& a) { return Bytes(a.LineRightKick.Text); }, 252},
+    {"MemoCmtKickL", TMainForm::pgMsg2, [](TAkData& a) { return Bytes(a.LineLeftKick.Text); }, 252},
+};
+
 // Every control of the pages that takes typed text shows its own field of
 // the design, stores into it and no other, and takes as many bytes as the
-// field is meant to hold; so do the age and the message lists.
+// field is meant to hold, which leave room for the field's closing zero; so
+// do the age and the message lists.
 TEST_F(MainFormPages, EveryControlShowsAndStoresItsOwnField) {
-  const struct {
-    const char* control;
-    int page;
-    FieldBytes (*field)(TAkData&);
-    int limit;
-  } texts[] = {
-      {"EditAkName", TMainForm::pgFrame, [](TAkData& a) { return Bytes(a.AkName); }, 30},
-      {"MemoAkProfile", TMainForm::pgFrame, [](TAkData& a) { return Bytes(a.AkProfile); }, 252},
-      {"EditCompName", TMainForm::pgComp, [](TAkData& a) { return Bytes(a.CompName); }, 30},
-      {"EditCompMaster", TMainForm::pgComp, [](TAkData& a) { return Bytes(a.CompMasterCall); }, 30},
-      {"ComboBoxCompTalk", TMainForm::pgComp, [](TAkData& a) { return Bytes(a.CompTalk); }, 30},
-      {"EditCompProg", TMainForm::pgComp, [](TAkData& a) { return Bytes(a.CompNameSub); }, 60},
-      {"MemoCompProfile", TMainForm::pgComp, [](TAkData& a) { return Bytes(a.CompProfile); }, 252},
-      {"EditPilotName", TMainForm::pgPilot, [](TAkData& a) { return Bytes(a.PilotName); }, 30},
-      {"EditPilotSelf", TMainForm::pgPilot, [](TAkData& a) { return Bytes(a.PilotFirstPerson); }, 30},
-      {"EditPilotEmblem", TMainForm::pgPilot, [](TAkData& a) { return Bytes(a.PilotEmblem); }, 6},
-      {"MemoPilotProfile", TMainForm::pgPilot, [](TAkData& a) { return Bytes(a.PilotProfile); }, 252},
-      {"ComboBoxPilotTalk", TMainForm::pgPilot, [](TAkData& a) { return Bytes(a.PilotTalk); }, 30},
-      {"EditOwnerName", TMainForm::pgTeam, [](TAkData& a) { return Bytes(a.OwnerName); }, 30},
-      {"EditOwnerID", TMainForm::pgTeam, [](TAkData& a) { return Bytes(a.OwnerId); }, 32},
-      {"ComboBoxOwnerTalk", TMainForm::pgTeam, [](TAkData& a) { return Bytes(a.OwnerTalk); }, 30},
-      {"MemoMechaProfile", TMainForm::pgTeam, [](TAkData& a) { return Bytes(a.MechanicProfile); }, 252},
-      {"MemoGame1", TMainForm::pgMsg1, [](TAkData& a) { return Bytes(a.MsgStart.Text); }, 252},
-      {"MemoGame2", TMainForm::pgMsg1, [](TAkData& a) { return Bytes(a.MsgWin.Text); }, 252},
-      {"MemoGame3", TMainForm::pgMsg1, [](TAkData& a) { return Bytes(a.MsgLose.Text); }, 252},
-      {"MemoGame4", TMainForm::pgMsg1, [](TAkData& a) { return Bytes(a.MsgDraw.Text); }, 252},
-      {"MemoCmtEscape", TMainForm::pgMsg2, [](TAkData& a) { return Bytes(a.MsgEscape.Text); }, 252},
-      {"MemoCmtTurbo", TMainForm::pgMsg2, [](TAkData& a) { return Bytes(a.MsgTurbo.Text); }, 252},
-      {"MemoCmtPunchR", TMainForm::pgMsg2, [](TAkData& a) { return Bytes(a.LineRightPunch.Text); }, 252},
-      {"MemoCmtPunchL", TMainForm::pgMsg2, [](TAkData& a) { return Bytes(a.LineLeftPunch.Text); }, 252},
-      {"MemoCmtKickR", TMainForm::pgMsg2, [](TAkData& a) { return Bytes(a.LineRightKick.Text); }, 252},
-      {"MemoCmtKickL", TMainForm::pgMsg2, [](TAkData& a) { return Bytes(a.LineLeftKick.Text); }, 252},
-  };
   const struct {
     const char* control;
     int page;
@@ -142,7 +149,7 @@ TEST_F(MainFormPages, EveryControlShowsAndStoresItsOwnField) {
 
   // Each field its own text, each list the second entry, the age: shown.
   int n = 0;
-  for (const auto& row : texts) {
+  for (const TypedField& row : kTypedFields) {
     const FieldBytes bytes = row.field(ak());
     cp932::StoreField(bytes.first, bytes.second, ("表示" + std::to_string(++n)).c_str());
   }
@@ -150,10 +157,23 @@ TEST_F(MainFormPages, EveryControlShowsAndStoresItsOwnField) {
   ak().PilotAge = 41;
   BuildForm();
   for (int page = 0; page < TMainForm::kPageCount; ++page) form->ShowPage(page);
-  for (const auto& row : texts) {
+  for (const TypedField& row : kTypedFields) {
     ASSERT_NE(control(row.control), nullptr) << row.control;
     EXPECT_EQ(ControlText(control(row.control)), field(row.field(ak()))) << row.control;
     EXPECT_EQ(ByteLimit(control(row.control)), row.limit) << row.control;
+    EXPECT_LT(static_cast<size_t>(row.limit), row.field(ak()).second) << row.control;
+  }
+  // The table names every control of the pages that takes typed text (the
+  // age is a number).
+  for (const QWidget* typed : form->PageControlAK->findChildren<QWidget*>()) {
+    const QString name = typed->objectName();
+    if (!typed->property("PageText").toBool() || qobject_cast<const QSpinBox*>(typed) != nullptr ||
+        name == u"ComboBoxPilotSex" || name.startsWith(QStringLiteral("MemoWp"))) {
+      continue;
+    }
+    EXPECT_TRUE(std::any_of(std::begin(kTypedFields), std::end(kTypedFields),
+                            [&name](const TypedField& row) { return name == QLatin1String(row.control); }))
+        << name.toStdString() << " has no row";
   }
   for (const auto& row : lists) {
     EXPECT_EQ(static_cast<QComboBox*>(control(row.control))->currentIndex(), 1) << row.control;
@@ -164,17 +184,50 @@ TEST_F(MainFormPages, EveryControlShowsAndStoresItsOwnField) {
   // The user types into each, picks the first entry of each list and ages
   // the pilot by a year: every field gets its own.
   n = 0;
-  for (const auto& row : texts) TypeOver(control(row.control), QStringLiteral("t%1").arg(++n));
+  for (const TypedField& row : kTypedFields) TypeOver(control(row.control), QStringLiteral("t%1").arg(++n));
   for (const auto& row : lists) Choose(static_cast<QComboBox*>(control(row.control)), 0);
   form->SpinEditPilotAge->stepUp();
   EXPECT_EQ(form->Modified, -1);
   for (int page = 0; page < TMainForm::kPageCount; ++page) form->StorePage(page);
   n = 0;
-  for (const auto& row : texts) {
+  for (const TypedField& row : kTypedFields) {
     EXPECT_EQ(field(row.field(ak())), QStringLiteral("t%1").arg(++n)) << row.control;
   }
   for (const auto& row : lists) EXPECT_EQ(+row.message(ak()).Cond, 0) << row.control;
   EXPECT_EQ(+ak().PilotAge, 42);
+}
+
+// A text the design cannot hold that reached a typed field other than by
+// typing is refused in a warning that names the field as its page shows it:
+// by the label whose buddy the field is, or the button that opens its memo.
+TEST_F(MainFormPages, TheWarningAboutATextTheDesignCannotHoldNamesEachTypedField) {
+  for (int page = 0; page < TMainForm::kPageCount; ++page) form->ShowPage(page);
+  const QRegularExpression named(QStringLiteral("^「(.+)」にシフトJISにない文字"));
+  for (const TypedField& row : kTypedFields) {
+    SCOPED_TRACE(row.control);
+    QWidget* control = form->findChild<QWidget*>(QString::fromLatin1(row.control));
+    ASSERT_NE(control, nullptr);
+    const auto put = [control](const QString& text) {
+      if (auto* edit = qobject_cast<QLineEdit*>(control)) edit->setText(text);
+      if (auto* memo = qobject_cast<QPlainTextEdit*>(control)) memo->setPlainText(text);
+      if (auto* combo = qobject_cast<QComboBox*>(control)) combo->setEditText(text);
+    };
+    put(QStringLiteral("\u00F1"));
+    boxes.Clear();
+    EXPECT_FALSE(form->StorePage(row.page));
+    ASSERT_EQ(boxes.Boxes().size(), 1u);
+    const QString text = UiText(boxes.Boxes()[0].text);
+    const QRegularExpressionMatch match = named.match(text);
+    ASSERT_TRUE(match.hasMatch()) << text.toStdString();
+    const QString name = match.captured(1);
+    const QWidget* sheet = form->PageControlAK->widget(row.page);
+    const auto labels = sheet->findChildren<QLabel*>();
+    const auto buttons = sheet->findChildren<QPushButton*>();
+    EXPECT_TRUE(std::any_of(labels.begin(), labels.end(), [&](const QLabel* l) { return l->text() == name; }) ||
+                std::any_of(buttons.begin(), buttons.end(), [&](const QPushButton* b) { return b->text() == name; }))
+        << name.toStdString() << " is not shown on the page";
+    put(QString());
+  }
 }
 
 TEST_F(MainFormPages, ANewDesignLacksItsPartsAndHasItsPlan) {
@@ -667,14 +720,9 @@ TEST_F(MainFormPages, ALabelBesideItsFigureDoesNotTouchIt) {
       {TMainForm::pgComp, u"防御移動", &TMainForm::PanelCompDefence},
   };
   constexpr int kLeastGap = 3;
-  form.reset();
   for (const int32_t row : {0, 3, 8}) {  // 85 %, 100 %, 125 %
     SCOPED_TRACE(std::to_string(ResolutionValue(row, rcScale)) + " %");
-    gData->Resolution = row;
-    form = std::make_unique<TMainForm>();
-    form->FormCreate();
-    form->InitialiseControls();
-    form->ShowCurrentDesign();
+    StartAt(row);
     form->show();
     for (const auto& p : pairs) {
       SCOPED_TRACE(QString::fromUtf16(p.label).toStdString());
