@@ -1,5 +1,8 @@
 #include "TextReader.h"
 
+#include <cerrno>
+
+#include "FileFailure.h"
 #include "FileUtil.h"
 
 TextReader::~TextReader() { Close(); }
@@ -26,11 +29,15 @@ int TextReader::RawGet() {
   // The size checked at the open does not hold a reader of lines to the
   // bound: only counting what arrives does.
   if (c != EOF && ++taken_ > maxBytes_) {
+    NoteFileFailure(FileFault::TooLarge, EFBIG, 0, maxBytes_);
     failed_ = true;
     c = EOF;
   }
   if (c == EOF || c == 0x1A) {
-    if (c == EOF && std::ferror(file_)) failed_ = true;
+    if (c == EOF && !failed_ && std::ferror(file_)) {
+      NoteFileFailure(FileFault::ReadError, errno);
+      failed_ = true;
+    }
     hitEnd_ = true;
     return EOF;
   }

@@ -48,3 +48,4 @@ class PLATFORM_API TextReader {
   bool hitEnd_ = false;  // 0x1A seen or the physical end reached
   bool failed_ = false;
 };
+

@@ -12,6 +12,7 @@
 #include <functional>
 #include <string>
 
+#include "FileFailure.h"
 #include "FileUtil.h"
 #include "MessageBox.h"
 #include "ScriptedPresenter.h"
@@ -170,6 +171,9 @@ TEST(TextReader, NoLineReaderReadsBeyondItsBound) {
     EXPECT_TRUE(reader.AtEnd());
     if (c.whole) {
       EXPECT_EQ(taken, c.bound);
+    } else {
+      EXPECT_EQ(FileFailureReason(LastFileFailure()),
+                "読んでいる間にファイルが上限の" + std::to_string(c.bound) + "バイトを超えました。");
     }
   }
 }

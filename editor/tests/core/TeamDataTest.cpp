@@ -111,7 +111,9 @@ TEST_F(TeamData, AFifoInTheDatabaseFolderIsRefusedAndTheLoadGoesOn) {
   EXPECT_GT(gData->Catalogs[ckFrame].Count, 0);
   EXPECT_GT(gData->Catalogs[ckTurbo].Count, 0);
   ASSERT_EQ(boxes.Boxes().size(), 1u);
-  EXPECT_EQ(boxes.Boxes()[0].text, "パーツデータファイル(" + folder + "engin.cat)が読みこめません");
+  EXPECT_EQ(boxes.Boxes()[0].text, "パーツデータファイル(" + folder +
+                                       "engin.cat)が読みこめません\r\n"
+                                       "通常のファイルではありません（デバイスや名前付きパイプなど）。");
 }
 
 TEST_F(TeamData, UnloadingClearsEveryPointerIntoTheFreedData) {
