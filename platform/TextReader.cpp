@@ -1,7 +1,11 @@
 #include "TextReader.h"
 
 #include <cerrno>
+#include <cstring>
+#include <string>
 
+#include "Cp932.h"
+#include "FileBounds.h"
 #include "FileFailure.h"
 #include "FileUtil.h"
 
@@ -64,4 +68,19 @@ bool TextReader::ReadLine(char* buf, size_t size) {
   }
   buf[n] = '\0';
   return n > 0;
+}
+
+bool ReadWeaponVersionLine(const char* path, char* line, size_t size) {
+  if (size == 0) return false;
+  line[0] = '\0';
+  TextReader reader;
+  if (!reader.Open(path, kWeaponVersionFileMaxBytes)) return false;
+  // One byte more than is kept, so that a character the read cuts is
+  // dropped whole.
+  std::string first(size + 1, '\0');
+  if (reader.ReadLine(&first[0], first.size())) {
+    first.resize(std::strcspn(first.c_str(), "\n"));
+    cp932::StoreText(line, size, first);
+  }
+  return true;
 }

@@ -7,6 +7,7 @@
 
 #include "../SampleFixture.h"
 #include "Cp932.h"
+#include "FileBounds.h"
 #include "TestFiles.h"
 
 namespace {
@@ -87,6 +88,18 @@ TEST_F(TeamData, TheVersionLineIsCutOnAWholeCharacterAtItsField) {
   EXPECT_EQ(ReadWeaponVersion(folder), std::string(78, 'v'));
   std::ofstream(folder + "wver.$$$", std::ios::binary) << "Ver.12\r\n";
   EXPECT_EQ(ReadWeaponVersion(folder), "Ver.12");
+}
+
+// The editor reads the version file by the rule vela_ak reads it by: a file
+// far larger than its one line is refused unread, as a missing one.
+TEST_F(TeamData, TheVersionFileIsReadWithinTheBoundVelaAkKeeps) {
+  QTemporaryDir dir;
+  const std::string folder = dir.path().toStdString() + "/";
+  for (const auto& c : testfiles::AroundBound(kWeaponVersionFileMaxBytes)) {
+    SCOPED_TRACE(c.what);
+    ASSERT_TRUE(testfiles::WriteSized(folder + "wver.$$$", "Ver.12\r\n", c.size, '#'));
+    EXPECT_EQ(ReadWeaponVersion(folder), c.read ? "Ver.12" : "");
+  }
 }
 
 TEST_F(TeamData, AFifoInTheDatabaseFolderIsRefusedAndTheLoadGoesOn) {
