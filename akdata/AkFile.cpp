@@ -9,6 +9,7 @@
 #include "AkCalc.h"
 #include "AkText.h"
 #include "Cp932.h"
+#include "FileFailure.h"
 #include "FileBounds.h"
 #include "FileUtil.h"
 #include "LibMessage.h"
@@ -393,9 +394,11 @@ int32_t ReadFailed(TAkData* ak, const char* path) {
 
 // ---------------------------------------------------------------------------
 
-int32_t ReadCsvLine(TextReader& in, std::initializer_list<CsvDest> dests) {
+int32_t ReadCsvLine(TextReader& in, std::initializer_list<CsvDest> dests, bool* present) {
   std::string line;
-  if (!ReadPhysicalLine(in, line)) return -1;
+  const bool begun = ReadPhysicalLine(in, line);
+  if (present != nullptr) *present = begun;
+  if (!begun) return -1;
   const CsvDest* next = dests.begin();
   int32_t count = 0;
   size_t i = 0;
@@ -478,99 +481,109 @@ int32_t ReadAkFile(TAkData* ak, const char* path) {
   ak->MoneyLeft = header.moneyLeft;
   ak->MoneyTotal = Add32(ak->Value, ak->MoneyLeft);
 
+  // The lines of the design the file holds, the header line the first:
+  // where it ends early, the fields of the missing lines stay empty.
+  int32_t lines = 1;
+  auto line = [&in, &lines](std::initializer_list<CsvDest> dests) {
+    bool present = false;
+    ReadCsvLine(in, dests, &present);
+    if (present) ++lines;
+  };
+
   // Texts that the file joins with others, and the messages with their
   // conditions, are read whole and split before they are cut to their fields.
   std::string owner, pilotProfile, career, compName, compProfile, engine;
   std::string start, escape, turbo, win, lose, draw, strikes[4], weaponMsgs[6];
 
-  ReadCsvLine(in, {CsvScratch(owner)});
-  ReadCsvLine(in, {CsvText(ak->OwnerId)});
-  ReadCsvLine(in, {CsvNumber(&ak->Weight)});
-  ReadCsvLine(in, {CsvText(ak->PilotName), CsvNumber(&ak->PilotAge), CsvText(ak->PilotSex),
+  line({CsvScratch(owner)});
+  line({CsvText(ak->OwnerId)});
+  line({CsvNumber(&ak->Weight)});
+  line({CsvText(ak->PilotName), CsvNumber(&ak->PilotAge), CsvText(ak->PilotSex),
                    CsvNumber(&ak->PilotAttackMod), CsvNumber(&ak->PilotDefenceMod), CsvNumber(&ak->PilotEscapeMod),
                    CsvNumber(&ak->Wins), CsvNumber(&ak->Battles), CsvNumber(&ak->Destroyed)});
-  ReadCsvLine(in, {CsvScratch(pilotProfile)});
-  ReadCsvLine(in, {CsvScratch(career)});
-  ReadCsvLine(in, {CsvScratch(start)});
+  line({CsvScratch(pilotProfile)});
+  line({CsvScratch(career)});
+  line({CsvScratch(start)});
   void* maxDur = ak->FrameMaxDurability;
-  ReadCsvLine(in, {CsvText(ak->FrameName), CsvNumber(&ak->FrameEvasion), CsvNumber(&ak->FrameWeight),
+  line({CsvText(ak->FrameName), CsvNumber(&ak->FrameEvasion), CsvNumber(&ak->FrameWeight),
                    CsvNumber(&ak->FramePrice), CsvNumberAt(maxDur, 0), CsvNumberAt(maxDur, 1),
                    CsvNumberAt(maxDur, 2), CsvNumberAt(maxDur, 3), CsvNumberAt(maxDur, 4), CsvNumberAt(maxDur, 5)});
   void* dur = ak->FrameDurability;
-  ReadCsvLine(in, {CsvNumberAt(dur, 0), CsvNumberAt(dur, 1), CsvNumberAt(dur, 2), CsvNumberAt(dur, 3),
+  line({CsvNumberAt(dur, 0), CsvNumberAt(dur, 1), CsvNumberAt(dur, 2), CsvNumberAt(dur, 3),
                    CsvNumberAt(dur, 4), CsvNumberAt(dur, 5)});
-  ReadCsvLine(in, {CsvText(ak->CompModel), CsvNumber(&ak->CompLevel), CsvNumber(&ak->CompPrice),
+  line({CsvText(ak->CompModel), CsvNumber(&ak->CompLevel), CsvNumber(&ak->CompPrice),
                    CsvNumber(&ak->CompWeight), CsvScratch(compName), CsvText(ak->DiskName),
                    CsvNumber(&ak->DiskLevel), CsvNumber(&ak->DiskAttack), CsvNumber(&ak->DiskEvasion),
                    CsvNumber(&ak->DiskPrice)});
-  ReadCsvLine(in, {CsvScratch(compProfile)});
-  ReadCsvLine(in, {CsvScratch(engine), CsvNumber(&ak->EngineWeight), CsvNumber(&ak->EnginePrice),
+  line({CsvScratch(compProfile)});
+  line({CsvScratch(engine), CsvNumber(&ak->EngineWeight), CsvNumber(&ak->EnginePrice),
                    CsvNumber(&ak->EnginePower)});
   StoreTrimmed(ak->EngineName, engine);
   void* plates = ak->ArmorPlates;
-  ReadCsvLine(in, {CsvText(ak->ArmorName), CsvNumberAt(plates, bpHead), CsvNumberAt(plates, bpTorso),
+  line({CsvText(ak->ArmorName), CsvNumberAt(plates, bpHead), CsvNumberAt(plates, bpTorso),
                    CsvNumberAt(plates, bpRightArm), CsvNumberAt(plates, bpLeftArm), CsvNumberAt(plates, bpRightLeg),
                    CsvNumberAt(plates, bpLeftLeg), CsvNumber(&ak->ArmorUnitPrice), CsvNumber(&ak->ArmorUnitWeight)});
-  ReadCsvLine(in, {CsvText(ak->SensorName), CsvNumber(&ak->SensorPrice), CsvNumber(&ak->SensorWeight),
+  line({CsvText(ak->SensorName), CsvNumber(&ak->SensorPrice), CsvNumber(&ak->SensorWeight),
                    CsvNumber(&ak->SensorAttack), CsvNumber(&ak->SensorEvasion), CsvText(ak->SensorType)});
-  ReadCsvLine(in, {CsvText(ak->MoveName), CsvNumber(&ak->MoveAmount), CsvNumber(&ak->MoveAttack),
+  line({CsvText(ak->MoveName), CsvNumber(&ak->MoveAmount), CsvNumber(&ak->MoveAttack),
                    CsvNumber(&ak->MoveEvasion), CsvNumber(&ak->MoveWeight), CsvNumber(&ak->MovePrice)});
-  ReadCsvLine(in, {CsvText(ak->EscName), CsvNumber(&ak->EscRate), CsvNumber(&ak->EscWeight),
+  line({CsvText(ak->EscName), CsvNumber(&ak->EscRate), CsvNumber(&ak->EscWeight),
                    CsvNumber(&ak->EscPrice)});
   for (int i = 0; i < 6; ++i) {
     TAkWeapon& s = ak->WeaponSlots[i];
     std::string name, attrib;
     void* hit = s.HitRate;
     void* pow = s.Power;
-    ReadCsvLine(in, {CsvScratch(name), CsvText(s.Mount), CsvScratch(attrib), CsvNumber(&s.Attacks),
+    line({CsvScratch(name), CsvText(s.Mount), CsvScratch(attrib), CsvNumber(&s.Attacks),
                      CsvNumber(&s.RoundsPerAttack), CsvNumberAt(hit, 0), CsvNumberAt(hit, 1), CsvNumberAt(hit, 2),
                      CsvNumberAt(hit, 3), CsvNumberAt(hit, 4), CsvNumberAt(hit, 5), CsvNumberAt(hit, 6),
                      CsvNumberAt(hit, 7), CsvNumberAt(hit, 8)});
-    ReadCsvLine(in, {CsvNumberAt(pow, 0), CsvNumberAt(pow, 1), CsvNumberAt(pow, 2), CsvNumberAt(pow, 3),
+    line({CsvNumberAt(pow, 0), CsvNumberAt(pow, 1), CsvNumberAt(pow, 2), CsvNumberAt(pow, 3),
                      CsvNumberAt(pow, 4), CsvNumberAt(pow, 5), CsvNumberAt(pow, 6), CsvNumberAt(pow, 7),
                      CsvNumberAt(pow, 8), CsvNumber(&s.Destruct)});
-    ReadCsvLine(in, {CsvNumber(&s.AttackDown), CsvNumber(&s.EvasionDown), CsvNumber(&s.MoveDown),
+    line({CsvNumber(&s.AttackDown), CsvNumber(&s.EvasionDown), CsvNumber(&s.MoveDown),
                      CsvNumber(&s.Armor), CsvNumber(&s.Explosion), CsvNumber(&s.HitTaken), CsvNumber(&s.BeamCoat),
                      CsvNumber(&s.Weight), CsvNumber(&s.Price), CsvNumber(&s.TwoHandBonus)});
-    ReadCsvLine(in, {CsvNumber(&s.No), CsvNumber(&s.ComputerDown), CsvNumber(&s.SensorDown),
+    line({CsvNumber(&s.No), CsvNumber(&s.ComputerDown), CsvNumber(&s.SensorDown),
                      CsvScratch(weaponMsgs[i]), CsvNumber(&s.LoadedAmmo)});
     StoreTrimmed(s.Name, name);
     StoreTrimmed(s.Attrib, attrib);
   }
   for (int k = 0; k < 4; ++k) {
     void* strike = ak->Strike[k];
-    ReadCsvLine(in, {CsvNumberAt(strike, 0), CsvNumberAt(strike, 1), CsvNumberAt(strike, 2)});
+    line({CsvNumberAt(strike, 0), CsvNumberAt(strike, 1), CsvNumberAt(strike, 2)});
   }
   void* used = ak->MountUsed;
-  ReadCsvLine(in, {CsvNumberAt(used, 0), CsvNumberAt(used, 1), CsvNumberAt(used, 2), CsvNumberAt(used, 3),
+  line({CsvNumberAt(used, 0), CsvNumberAt(used, 1), CsvNumberAt(used, 2), CsvNumberAt(used, 3),
                    CsvNumberAt(used, 4), CsvNumberAt(used, 5)});
-  ReadCsvLine(in, {CsvNumber(&ak->PlanDefendMove), CsvNumber(&ak->PlanMoveAttack), CsvNumber(&ak->PlanStillAttack)});
+  line({CsvNumber(&ak->PlanDefendMove), CsvNumber(&ak->PlanMoveAttack), CsvNumber(&ak->PlanStillAttack)});
   void* range = ak->TargetRange;
-  ReadCsvLine(in, {CsvNumberAt(range, 0), CsvNumberAt(range, 1), CsvNumberAt(range, 2), CsvNumberAt(range, 3),
+  line({CsvNumberAt(range, 0), CsvNumberAt(range, 1), CsvNumberAt(range, 2), CsvNumberAt(range, 3),
                    CsvNumberAt(range, 4), CsvNumberAt(range, 5)});
-  ReadCsvLine(in, {CsvText(ak->TurboName), CsvNumber(&ak->TurboAmount), CsvNumber(&ak->TurboWeight),
+  line({CsvText(ak->TurboName), CsvNumber(&ak->TurboAmount), CsvNumber(&ak->TurboWeight),
                    CsvNumber(&ak->TurboPrice), CsvNumber(&ak->TurboStart)});
-  ReadCsvLine(in, {CsvText(ak->AkName)});
-  ReadCsvLine(in, {CsvText(ak->AkProfile)});
-  ReadCsvLine(in, {CsvNumber(&ak->Reaction), CsvNumber(&ak->Move)});
-  ReadCsvLine(in, {CsvText(ak->EditorVersion)});
-  ReadCsvLine(in, {CsvNumber(&ak->FrameLevel)});
-  for (std::string& strike : strikes) ReadCsvLine(in, {CsvScratch(strike)});
-  ReadCsvLine(in, {CsvText(ak->WeaponVersion), CsvText(ak->MechanicName), CsvNumber(&ak->Mctl),
+  line({CsvText(ak->AkName)});
+  line({CsvText(ak->AkProfile)});
+  line({CsvNumber(&ak->Reaction), CsvNumber(&ak->Move)});
+  line({CsvText(ak->EditorVersion)});
+  line({CsvNumber(&ak->FrameLevel)});
+  for (std::string& strike : strikes) line({CsvScratch(strike)});
+  line({CsvText(ak->WeaponVersion), CsvText(ak->MechanicName), CsvNumber(&ak->Mctl),
                    CsvText(ak->MechanicProfile), CsvNumber(&ak->MechanicExtra)});
-  ReadCsvLine(in, {CsvText(ak->PilotFirstPerson)});
-  ReadCsvLine(in, {CsvText(ak->CompMasterCall)});
-  ReadCsvLine(in, {CsvScratch(escape)});
-  ReadCsvLine(in, {CsvScratch(turbo)});
-  ReadCsvLine(in, {CsvScratch(win)});
-  ReadCsvLine(in, {CsvScratch(lose)});
-  ReadCsvLine(in, {CsvScratch(draw)});
+  line({CsvText(ak->PilotFirstPerson)});
+  line({CsvText(ak->CompMasterCall)});
+  line({CsvScratch(escape)});
+  line({CsvScratch(turbo)});
+  line({CsvScratch(win)});
+  line({CsvScratch(lose)});
+  line({CsvScratch(draw)});
   int32_t extra[6] = {};
   const int32_t extras = ReadCsvLine(in, {CsvNumberAt(extra, 0), CsvNumberAt(extra, 1), CsvNumberAt(extra, 2),
                                           CsvNumberAt(extra, 3), CsvNumberAt(extra, 4), CsvNumberAt(extra, 5)});
   for (int i = 0; i < 6; ++i) ak->WeaponSlots[i].ExtraLineValue = extra[i];
   ak->HasExtraLine = extras == 6 ? 1 : 0;
   if (in.Failed()) return ReadFailed(ak, path);
+  if (lines < kAkFileLines) NoteFileFailure(FileFault::EndsEarly, 0, static_cast<uint64_t>(lines), kAkFileLines);
 
   SplitCompName(compName, ak);
   SplitTalk(compProfile, ak->CompProfile, ak->CompTalk);

@@ -51,7 +51,8 @@ inline CsvDest CsvNumberAt(void* array, size_t index) { return CsvNumber(static_
 // other byte skipped. A field whose kind does not fit its destination is
 // counted and stores nothing. Returns the count of fields taken, or -1 at the
 // end of the file (a text open at the end keeps what was read of it).
-int32_t ReadCsvLine(TextReader& in, std::initializer_list<CsvDest> dests);
+// `present`, when given, tells whether the file held any of the line.
+int32_t ReadCsvLine(TextReader& in, std::initializer_list<CsvDest> dests, bool* present = nullptr);
 
 // ---------------------------------------------------------------------------
 // Messages and the record's texts.
@@ -69,9 +70,15 @@ void BlankRecordControls(TAkData* ak);
 // ---------------------------------------------------------------------------
 // The file.
 
+// The lines of a design, the header line among them.
+constexpr int32_t kAkFileLines = 66;
+
 // The reader behind LoadAkData: fills the fields the file holds and those
 // derived from its texts into a cleared record. 0 read; 1 cannot be opened or
-// read to its end (message shown, record cleared); 2 no header line.
+// read to its end (message shown, record cleared); 2 no header line. A file
+// read that ends before its last line is noted (FileFault::EndsEarly, with
+// the last line it holds of kAkFileLines), so that the editor can say so
+// before the messages that follow from the missing lines.
 int32_t ReadAkFile(TAkData* ak, const char* path);
 
 // The writer behind SaveAkData: 0 written; 1 the file cannot be created or

@@ -1,8 +1,5 @@
-#include <cstring>
 #include <string>
 
-#include "Cp932.h"
-#include "FileBounds.h"
 #include "FileUtil.h"
 #include "LibWeapon.h"
 #include "LoaderState.h"
@@ -38,19 +35,10 @@ int32_t LoadWeapon(const char* folder) {
 
   LibWpVersion[0] = '\0';
   const std::string versionPath = dir + "wver.$$$";
-  TextReader version;
-  if (!version.Open(versionPath.c_str(), kWeaponVersionFileMaxBytes)) {
+  if (!ReadWeaponVersionLine(versionPath.c_str(), LibWpVersion, sizeof LibWpVersion)) {
     ShowLoaderMessage(kMsgVersionOpenFailed, versionPath.c_str());
     return 0;
   }
-  // One byte more than fits, so that a character cut by the read is dropped
-  // whole.
-  char line[kLibWpVersionSize + 1];
-  if (version.ReadLine(line, sizeof line)) {
-    line[std::strcspn(line, "\n")] = '\0';
-    cp932::StoreText(LibWpVersion, line);
-  }
-  version.Close();
 
   for (const char* name : {"wepon.dat", "weapon.dat"}) {
     const std::string path = dir + name;

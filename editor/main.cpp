@@ -77,8 +77,9 @@ int main(int argc, char* argv[]) {
   }
 
   // The sample is in place before the settings are loaded: every team
-  // without folders of its own takes team 0's as they are loaded.
-  if (!ProvideSampleDatabase(error)) DorvMessageBox(nullptr, error.c_str(), kCaptionWarning, MB_OK | MB_ICONEXCLAMATION);
+  // without folders of its own takes team 0's as they are loaded. A
+  // settings file that can be none is left alone, and the sample with it.
+  PrepareSettings();
   auto data = std::make_unique<TgData>();
   gData = data.get();
   gData->LoadSettings();

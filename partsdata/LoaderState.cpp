@@ -1,6 +1,7 @@
 #include "LoaderState.h"
 
 #include "PartsData.h"
+#include "StringTable.h"
 
 TMemPool RecordPool;
 uint32_t RecordPoolRequest = kRecordPoolBytes;
@@ -20,3 +21,9 @@ void ReleaseRecordPool() {
 }
 
 void ShowWpReadError(const char* path) { ShowLoaderMessage(kMsgWpOpenFailed, path); }
+
+void ShowLoaderTableMessage(const StringTable& table, int32_t id, const char* path, int32_t captionId) {
+  // A message that tells of a file that could not be read says why.
+  const bool unread = id == kMsgWpOpenFailed || id == kMsgCatalogOpenFailed || id == kMsgVersionOpenFailed;
+  (unread ? ShowTableFileMessage : ShowTableMessage)(table, id, path, captionId);
+}

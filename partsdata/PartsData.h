@@ -9,6 +9,8 @@
 
 #include "PartsRecords.h"
 
+class StringTable;
+
 #define PARTS_API extern "C" __attribute__((visibility("default")))
 
 PARTS_API int32_t LoadWpData(const char* path, TWpData** table);
@@ -41,3 +43,7 @@ inline void SetCatalogEntry(void** table, int32_t i, void* entry) {
 // message convention of the library the loader is built into; each library
 // defines it over its own string table.
 void ShowLoaderMessage(int32_t id, const char* path);
+// What each library's ShowLoaderMessage does with its own string table: a
+// message that tells of a file that could not be read has the reason noted
+// for it (FileFailure.h) as its second line.
+void ShowLoaderTableMessage(const StringTable& table, int32_t id, const char* path, int32_t captionId);

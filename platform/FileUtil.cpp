@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+#include "FileFailure.h"
+
 namespace {
 int64_t g_writeBudget = -1;  // bytes until an injected failure; < 0: none
 
@@ -26,17 +28,34 @@ mode_t CurrentUmask() {
   return m;
 }
 
+// Notes why an open, a read or a save failed (FileFailure.h) and leaves
+// errno as the failure set it; -1.
+int Refuse(FileFault fault, int error, uint64_t size = 0, uint64_t bound = 0) {
+  NoteFileFailure(fault, error, size, bound);
+  errno = error;
+  return -1;
+}
+
+// Refuse for a step that answers true or false: false.
+bool Fails(FileFault fault, int error, uint64_t size = 0, uint64_t bound = 0) {
+  Refuse(fault, error, size, bound);
+  return false;
+}
+
 // The file a path names through its symbolic links: the path itself when it
 // is no link, the file a link points to even when that file does not exist
 // yet (relative links taken from the link's folder); empty for a chain of
-// links that does not end.
-std::string FollowLinks(std::string path) {
+// links that does not end, with `error` saying why.
+std::string FollowLinks(std::string path, int& error) {
   for (int hops = 0; hops < 40; ++hops) {
     struct stat st;
     if (lstat(path.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return path;
     std::vector<char> buf(PATH_MAX);
     const ssize_t n = readlink(path.c_str(), buf.data(), buf.size());
-    if (n <= 0 || static_cast<size_t>(n) >= buf.size()) return std::string();
+    if (n <= 0 || static_cast<size_t>(n) >= buf.size()) {
+      error = n < 0 ? errno : ENAMETOOLONG;
+      return std::string();
+    }
     std::string link(buf.data(), static_cast<size_t>(n));
     if (link[0] != '/') {
       const size_t slash = path.rfind('/');
@@ -44,6 +63,7 @@ std::string FollowLinks(std::string path) {
     }
     path = link;
   }
+  error = ELOOP;
   return std::string();
 }
 
@@ -70,34 +90,31 @@ void SyncFolderOf(const std::string& path) {
 // and a call to clear it would cost a reader of a small file more than its
 // read (a stream gets a blocking one, see StreamOf). `missing` (when given)
 // tells whether nothing could be found under the path at all; `opened` (when
-// given) receives the status of the file opened.
+// given) receives the status of the file opened. Why it failed is noted
+// (FileFailure.h).
 int OpenRegularFd(const char* path, uint64_t maxBytes, bool* missing = nullptr, struct stat* opened = nullptr) {
+  ClearFileFailure();
   struct stat named;
   if (missing != nullptr) *missing = false;
   if (path == nullptr || stat(path, &named) != 0) {
-    if (path == nullptr) errno = ENOENT;
     if (missing != nullptr) *missing = path != nullptr;
-    return -1;
+    return Refuse(FileFault::OpenError, path == nullptr ? ENOENT : errno);
   }
-  if (!S_ISREG(named.st_mode)) {
-    errno = S_ISDIR(named.st_mode) ? EISDIR : EINVAL;
-    return -1;
-  }
+  if (!S_ISREG(named.st_mode)) return Refuse(FileFault::NotRegular, S_ISDIR(named.st_mode) ? EISDIR : EINVAL);
   const int fd = open(path, O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-  if (fd < 0) return -1;
+  if (fd < 0) return Refuse(FileFault::OpenError, errno);
   struct stat st;
-  int refusal = 0;
+  FileFailure refusal;
   if (fstat(fd, &st) != 0) {
-    refusal = errno;
+    refusal = {FileFault::OpenError, errno};
   } else if (!S_ISREG(st.st_mode)) {
-    refusal = S_ISDIR(st.st_mode) ? EISDIR : EINVAL;
+    refusal = {FileFault::NotRegular, S_ISDIR(st.st_mode) ? EISDIR : EINVAL};
   } else if (static_cast<uint64_t>(st.st_size) > maxBytes) {
-    refusal = EFBIG;
+    refusal = {FileFault::TooLarge, EFBIG, static_cast<uint64_t>(st.st_size), maxBytes};
   }
-  if (refusal != 0) {
+  if (refusal.fault != FileFault::None) {
     close(fd);
-    errno = refusal;
-    return -1;
+    return Refuse(refusal.fault, refusal.error, refusal.size, refusal.bound);
   }
   if (opened != nullptr) *opened = st;
   return fd;
@@ -137,13 +154,18 @@ bool ReadToEnd(int fd, const struct stat& st, uint64_t maxBytes, std::string& by
       char more[4096];
       n = ReadRegular(fd, more, sizeof more);
       if (n > 0 && got + static_cast<uint64_t>(n) > maxBytes) {
+        // More than the file stated: it grew past the bound while read.
+        NoteFileFailure(FileFault::TooLarge, EFBIG, 0, maxBytes);
         ok = false;
         break;
       }
       if (n > 0) bytes.append(more, static_cast<size_t>(n));
     }
     if (n < 0 && errno == EINTR) continue;
-    if (n < 0) ok = false;
+    if (n < 0) {
+      NoteFileFailure(FileFault::ReadError, errno);
+      ok = false;
+    }
     if (n <= 0) break;
     got += static_cast<size_t>(n);
   }
@@ -162,9 +184,12 @@ FileStamp StampOf(const struct stat& st) {
   return stamp;
 }
 
-// The owner may not write the file, or this process may not.
-bool IsReadOnly(const std::string& path, const struct stat& st) {
-  return (st.st_mode & S_IWUSR) == 0 || faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) != 0;
+// Whether a save may replace the file: not when its owner has made it
+// read-only, nor when this process may not write it (noted as such).
+bool MayReplace(const std::string& path, const struct stat& st) {
+  if ((st.st_mode & S_IWUSR) == 0) return Fails(FileFault::ReadOnly, EACCES);
+  if (faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) != 0) return Fails(FileFault::WriteError, errno);
+  return true;
 }
 
 // Only a privileged process may give a file to another user, and only to a
@@ -204,10 +229,7 @@ int OpenDataFd(const char* path, uint64_t maxBytes, struct stat* opened = nullpt
   if (!missing) return fd;
   const int notFound = errno;
   const std::string match = MatchIgnoringCase(path);
-  if (match.empty()) {
-    errno = notFound;
-    return -1;
-  }
+  if (match.empty()) return Refuse(FileFault::OpenError, notFound);
   return OpenRegularFd(match.c_str(), maxBytes, nullptr, opened);
 }
 
@@ -215,14 +237,12 @@ int OpenDataFd(const char* path, uint64_t maxBytes, struct stat* opened = nullpt
 // had. The stream's descriptor blocks, as any stream's.
 FILE* StreamOf(int fd) {
   if (fd < 0) return nullptr;
-  if (!MakeBlocking(fd)) {
+  FILE* file = MakeBlocking(fd) ? fdopen(fd, "rb") : nullptr;
+  if (file == nullptr) {
     const int error = errno;
     close(fd);
-    errno = error;
-    return nullptr;
+    Refuse(FileFault::OpenError, error);
   }
-  FILE* file = fdopen(fd, "rb");
-  if (file == nullptr) close(fd);
   return file;
 }
 
@@ -257,8 +277,11 @@ FILE* OpenRegularFile(const char* path, uint64_t maxBytes) { return StreamOf(Ope
 
 bool RegularFileWithin(const char* path, uint64_t maxBytes) {
   struct stat st;
-  return path != nullptr && stat(path, &st) == 0 && S_ISREG(st.st_mode) &&
-         static_cast<uint64_t>(st.st_size) <= maxBytes;
+  if (path == nullptr || stat(path, &st) != 0) return Fails(FileFault::OpenError, path ? errno : ENOENT);
+  if (!S_ISREG(st.st_mode)) return Fails(FileFault::NotRegular, S_ISDIR(st.st_mode) ? EISDIR : EINVAL);
+  if (static_cast<uint64_t>(st.st_size) > maxBytes)
+    return Fails(FileFault::TooLarge, EFBIG, static_cast<uint64_t>(st.st_size), maxBytes);
+  return true;
 }
 
 bool ReadWholeFile(const char* path, uint64_t maxBytes, std::string& bytes) {
@@ -308,7 +331,10 @@ DataFileRead ReadDataFileHead(const char* path, void* buffer, size_t limit, size
   while (got < limit) {
     const ssize_t n = ReadRegular(fd, bytes + got, limit - got);
     if (n < 0 && errno == EINTR) continue;
-    if (n < 0) failed = true;
+    if (n < 0) {
+      NoteFileFailure(FileFault::ReadError, errno);
+      failed = true;
+    }
     if (n <= 0) break;
     got += static_cast<size_t>(n);
   }
@@ -318,16 +344,19 @@ DataFileRead ReadDataFileHead(const char* path, void* buffer, size_t limit, size
 }
 
 // A symbolic link stays a link: the file it names is the one replaced.
-AtomicFile::AtomicFile(const char* target) : target_(FollowLinks(target ? target : "")) {}
+AtomicFile::AtomicFile(const char* target) { target_ = FollowLinks(target ? target : "", followError_); }
 
 AtomicFile::~AtomicFile() { Discard(); }
 
 bool AtomicFile::Open() {
   Discard();
-  if (target_.empty()) return false;
+  ClearFileFailure();
+  if (target_.empty()) return Fails(FileFault::WriteError, followError_ != 0 ? followError_ : ENOENT);
   struct stat st;
   const bool exists = stat(target_.c_str(), &st) == 0;
-  if (exists && (!S_ISREG(st.st_mode) || IsReadOnly(target_, st))) return false;
+  if (exists && !S_ISREG(st.st_mode))
+    return Fails(FileFault::NotRegular, S_ISDIR(st.st_mode) ? EISDIR : EINVAL);
+  if (exists && !MayReplace(target_, st)) return false;
   temp_ = target_ + ".tmp-dorv";
   int fd = OpenUnnamed(target_);
   named_ = fd < 0;
@@ -336,6 +365,7 @@ bool AtomicFile::Open() {
     unlink(temp_.c_str());
     fd = open(temp_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
     if (fd < 0) {
+      Refuse(FileFault::WriteError, errno);
       named_ = false;
       temp_.clear();
       return false;
@@ -348,9 +378,10 @@ bool AtomicFile::Open() {
   const mode_t mode = exists ? (st.st_mode & 07777) : (0666 & ~CurrentUmask());
   file_ = fchmod(fd, mode) == 0 ? fdopen(fd, "wb") : nullptr;
   if (file_ == nullptr) {
+    const int error = errno;
     close(fd);
     Discard();
-    return false;
+    return Fails(FileFault::WriteError, error);
   }
   good_ = true;
   return true;
@@ -361,11 +392,15 @@ bool AtomicFile::Write(const void* data, size_t size) {
   if (g_writeBudget >= 0) {
     if (static_cast<int64_t>(size) > g_writeBudget) {
       g_writeBudget = 0;
+      Refuse(FileFault::WriteError, ENOSPC);
       return good_ = false;
     }
     g_writeBudget -= static_cast<int64_t>(size);
   }
-  if (size > 0 && std::fwrite(data, 1, size, file_) != size) good_ = false;
+  if (size > 0 && std::fwrite(data, 1, size, file_) != size) {
+    Refuse(FileFault::WriteError, errno);
+    good_ = false;
+  }
   return good_;
 }
 
@@ -373,19 +408,28 @@ bool AtomicFile::Puts(const char* text) { return Write(text, std::char_traits<ch
 
 bool AtomicFile::Commit() {
   if (file_ == nullptr) return false;
-  bool ok = good_;
-  ok = (std::fflush(file_) == 0) && ok;
-  ok = (fsync(fileno(file_)) == 0) && ok;
+  // A failed write has noted its own reason; otherwise the first step that
+  // fails says why (a full disk often shows only at the flush or the sync).
+  const bool written = good_;
+  int error = 0;
+  auto step = [&error](bool done) {
+    if (!done && error == 0) error = errno;
+    return done;
+  };
+  bool ok = written;
+  ok = step(std::fflush(file_) == 0) && ok;
+  ok = step(fsync(fileno(file_)) == 0) && ok;
   if (ok && !named_) {
     // The complete file gets its name only now, just before the rename.
     unlink(temp_.c_str());
     const std::string self = "/proc/self/fd/" + std::to_string(fileno(file_));
-    named_ = ok = linkat(AT_FDCWD, self.c_str(), AT_FDCWD, temp_.c_str(), AT_SYMLINK_FOLLOW) == 0;
+    named_ = ok = step(linkat(AT_FDCWD, self.c_str(), AT_FDCWD, temp_.c_str(), AT_SYMLINK_FOLLOW) == 0);
   }
-  ok = (std::fclose(file_) == 0) && ok;
+  ok = step(std::fclose(file_) == 0) && ok;
   file_ = nullptr;
-  if (ok) ok = std::rename(temp_.c_str(), target_.c_str()) == 0;
+  if (ok) ok = step(std::rename(temp_.c_str(), target_.c_str()) == 0);
   if (ok) named_ = false;  // the name is the target's now
+  if (!ok && written) NoteFileFailure(FileFault::WriteError, error);
   Discard();
   // Until the folder is synced the rename itself may be lost in a crash.
   if (ok) SyncFolderOf(target_);

@@ -21,7 +21,8 @@ PLATFORM_API bool FileExists(const char* path);
 // the file as it is.
 PLATFORM_API bool DataFileExists(const char* path);
 
-// Every reader of the system opens its files through these. A FIFO, device,
+// Every reader of the system opens its files through these. Each failure
+// is noted with its reason for the message that follows (FileFailure.h). A FIFO, device,
 // socket or folder named as a file could block a reader for ever or feed it
 // without end, so only a regular file is opened, without waiting on the open
 // itself; anything else is refused as a file that cannot be opened. So is a
@@ -103,7 +104,9 @@ class PLATFORM_API AtomicFile {
   // True when no write has failed so far.
   bool Good() const { return good_; }
   // Flushes, syncs, names, renames and syncs the folder. False when the new
-  // file did not take the place of the old one, which is then kept. A folder
+  // file did not take the place of the old one, which is then kept.
+  // Whichever step of the save fails (Open, Write or Commit) notes why
+  // (FileFailure.h): a full disk, a folder that is gone, no permission. A folder
   // sync that the file system refuses (a folder the process may write but not
   // read) does not make a save that landed a failure.
   bool Commit();
@@ -112,6 +115,7 @@ class PLATFORM_API AtomicFile {
   void Discard();
 
   std::string target_;
+  int followError_ = 0;   // why the target's links could not be followed
   std::string temp_;      // the name the new file has, or is given before the rename
   FILE* file_ = nullptr;
   bool named_ = false;    // the new file has temp_ as its name
@@ -119,7 +123,8 @@ class PLATFORM_API AtomicFile {
 };
 
 extern "C" {
-// Test hook: makes every AtomicFile write fail once `bytes` more bytes have
-// been written in the process; a negative value switches it off.
+// Test hook: makes every AtomicFile write fail as on a full disk (ENOSPC)
+// once `bytes` more bytes have been written in the process; a negative value
+// switches it off.
 PLATFORM_API void DorvInjectWriteFailure(int64_t bytes);
 }

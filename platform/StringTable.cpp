@@ -3,6 +3,7 @@
 #include <cstring>
 #include <string>
 
+#include "FileFailure.h"
 #include "MessageBox.h"
 #include "TextCodec.h"
 
@@ -20,8 +21,23 @@ std::string StringTable::Filled(int32_t id, const std::string& fill) const {
   return text;
 }
 
-void ShowTableMessage(const StringTable& table, int32_t id, const char* path, int32_t captionId) {
-  const std::string text = path != nullptr ? table.Filled(id, cp932::PathForMessage(path)) : table.Get(id);
+namespace {
+
+std::string MessageText(const StringTable& table, int32_t id, const char* path) {
+  return path != nullptr ? table.Filled(id, cp932::PathForMessage(path)) : table.Get(id);
+}
+
+void ShowLibraryMessage(const StringTable& table, const std::string& text, int32_t captionId) {
   DorvMessageBox(nullptr, text.c_str(), table.Get(captionId),
                  MB_OK | MB_ICONEXCLAMATION | MB_SETFOREGROUND | MB_TOPMOST);
+}
+
+}  // namespace
+
+void ShowTableMessage(const StringTable& table, int32_t id, const char* path, int32_t captionId) {
+  ShowLibraryMessage(table, MessageText(table, id, path), captionId);
+}
+
+void ShowTableFileMessage(const StringTable& table, int32_t id, const char* path, int32_t captionId) {
+  ShowLibraryMessage(table, WithFileFailureReason(MessageText(table, id, path)), captionId);
 }

@@ -32,3 +32,7 @@ class PLATFORM_API StringTable {
 // captioned with entry `captionId`, without owner, with OK and the
 // exclamation icon, foreground and topmost.
 PLATFORM_API void ShowTableMessage(const StringTable& table, int32_t id, const char* path, int32_t captionId);
+
+// The same message about a file that could not be read or written, with the
+// reason this thread noted for it (FileFailure.h) as a second line.
+PLATFORM_API void ShowTableFileMessage(const StringTable& table, int32_t id, const char* path, int32_t captionId);

@@ -1,5 +1,12 @@
 #include "TextReader.h"
 
+#include <cerrno>
+#include <cstring>
+#include <string>
+
+#include "Cp932.h"
+#include "FileBounds.h"
+#include "FileFailure.h"
 #include "FileUtil.h"
 
 TextReader::~TextReader() { Close(); }
@@ -26,11 +33,15 @@ int TextReader::RawGet() {
   // The size checked at the open does not hold a reader of lines to the
   // bound: only counting what arrives does.
   if (c != EOF && ++taken_ > maxBytes_) {
+    NoteFileFailure(FileFault::TooLarge, EFBIG, 0, maxBytes_);
     failed_ = true;
     c = EOF;
   }
   if (c == EOF || c == 0x1A) {
-    if (c == EOF && std::ferror(file_)) failed_ = true;
+    if (c == EOF && !failed_ && std::ferror(file_)) {
+      NoteFileFailure(FileFault::ReadError, errno);
+      failed_ = true;
+    }
     hitEnd_ = true;
     return EOF;
   }
@@ -57,4 +68,19 @@ bool TextReader::ReadLine(char* buf, size_t size) {
   }
   buf[n] = '\0';
   return n > 0;
+}
+
+bool ReadWeaponVersionLine(const char* path, char* line, size_t size) {
+  if (size == 0) return false;
+  line[0] = '\0';
+  TextReader reader;
+  if (!reader.Open(path, kWeaponVersionFileMaxBytes)) return false;
+  // One byte more than is kept, so that a character the read cuts is
+  // dropped whole.
+  std::string first(size + 1, '\0');
+  if (reader.ReadLine(&first[0], first.size())) {
+    first.resize(std::strcspn(first.c_str(), "\n"));
+    cp932::StoreText(line, size, first);
+  }
+  return true;
 }

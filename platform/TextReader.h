@@ -48,3 +48,10 @@ class PLATFORM_API TextReader {
   bool hitEnd_ = false;  // 0x1A seen or the physical end reached
   bool failed_ = false;
 };
+
+// The first line of the weapon data's version file (a folder's wver.$$$),
+// read by the one rule of both its readers, the editor and vela_ak: a
+// regular file of at most kWeaponVersionFileMaxBytes (FileBounds.h), its
+// first line without the line end, cut on a whole character to size - 1
+// bytes. False, the line empty, when the file cannot be opened.
+PLATFORM_API bool ReadWeaponVersionLine(const char* path, char* line, size_t size);

@@ -2,4 +2,4 @@
 #include "VelaWpStrings.h"
 
 // The loader's failures, shown from vela_wp's own string table.
-void ShowLoaderMessage(int32_t id, const char* path) { ShowTableMessage(kVelaWpStrings, id, path, WPS_CAPTION); }
+void ShowLoaderMessage(int32_t id, const char* path) { ShowLoaderTableMessage(kVelaWpStrings, id, path, WPS_CAPTION); }

@@ -13,6 +13,7 @@
 #include "AkText.h"
 #include "Cp932.h"
 #include "FileBounds.h"
+#include "FileFailure.h"
 #include "FileUtil.h"
 #include "FullDesign.h"
 #include "ScriptedPresenter.h"
@@ -651,7 +652,7 @@ TEST_F(AkFile, FailedSaveReportsAndKeepsThePreviousFile) {
   EXPECT_EQ(SaveAkData(&ak, missing.c_str()), 1);
   EXPECT_EQ(std::memcmp(&ak, &before, sizeof ak), 0);
   ASSERT_EQ(presenter.Boxes().size(), 1u);
-  EXPECT_EQ(presenter.Boxes()[0].text, "機体データをファイル(" + missing + ")に作成できません");
+  EXPECT_EQ(presenter.Boxes()[0].text, "機体データをファイル(" + missing + ")に作成できません\r\n保存先のフォルダがありません。");
   EXPECT_EQ(presenter.Boxes()[0].caption, "この操作はできません");
 
   // A write that fails halfway: the old file stays byte for byte.
@@ -662,13 +663,89 @@ TEST_F(AkFile, FailedSaveReportsAndKeepsThePreviousFile) {
   DorvInjectWriteFailure(-1);
   EXPECT_EQ(ReadBytes(path), full_);
   ASSERT_EQ(presenter.Boxes().size(), 2u);
-  EXPECT_EQ(presenter.Boxes()[1].text, "機体データをファイル(" + path + ")に作成できません");
+  EXPECT_EQ(presenter.Boxes()[1].text, "機体データをファイル(" + path + ")に作成できません\r\nディスクに空きがありません。");
   // No temporary file is left behind.
   EXPECT_EQ(std::system(("test $(ls -A '" + dir_ + "' | wc -l) -eq 1").c_str()), 0);
 
   // A folder in place of the file.
   EXPECT_EQ(SaveAkData(&ak, dir_.c_str()), 1);
-  EXPECT_EQ(presenter.Boxes().size(), 3u);
+  ASSERT_EQ(presenter.Boxes().size(), 3u);
+  EXPECT_EQ(presenter.Boxes()[2].text, "機体データをファイル(" + dir_ + ")に作成できません\r\nファイルではなくフォルダです。");
+}
+
+// A design that cannot be read is named with the reason, whatever stands
+// in its place.
+TEST_F(AkFile, EachDesignFileThatCannotBeReadSaysWhy) {
+  const std::string plain = Path("plain.dat");
+  WriteBytes(plain, full_);
+  const std::string loop = Path("loop.dat");
+  ASSERT_EQ(symlink("loop.dat", loop.c_str()), 0);
+  const std::string fifo = Path("fifo.dat");
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+  const std::string big = Path("big.dat");
+  WriteBytes(big, full_);
+  ASSERT_EQ(truncate(big.c_str(), static_cast<off_t>(kAkFileMaxBytes) + 100), 0);
+  const struct {
+    const char* what;
+    std::string path;
+    const char* reason;
+  } cases[] = {
+      {"a file that is not there", Path("gone.dat"), "ファイルが見つかりません。"},
+      {"a folder", dir_, "ファイルではなくフォルダです。"},
+      {"a link to itself", loop, "シンボリックリンクが循環しているか、たどるリンクが多すぎます。"},
+      {"a path through a file", plain + "/x.dat", "パスの途中にフォルダではない名前があります。"},
+      {"a FIFO", fifo, "通常のファイルではありません（デバイスや名前付きパイプなど）。"},
+      {"a file larger than a design", big, "ファイルの大きさ（1,048,676バイト）が上限の1,048,576バイトを超えています。"},
+      {"a file whose read fails", "/proc/self/mem", "ディスクの読み書きでエラーが起きました。"},
+  };
+  ScriptedPresenter presenter;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    presenter.Clear();
+    Guarded g;
+    EXPECT_EQ(LoadAkData(&g.ak, c.path.c_str()), 1);
+    ASSERT_EQ(presenter.Boxes().size(), 1u);
+    EXPECT_EQ(presenter.Boxes()[0].text, "機体データをファイル(" + c.path + ")から読みこめません\r\n" + c.reason);
+  }
+}
+
+// A file cut short is read as far as it goes (the missing lines leave their
+// fields empty), and the line it ends at is noted for the editor to say.
+TEST_F(AkFile, AFileCutShortIsReadAndTheLineItEndsAtIsNoted) {
+  const std::vector<std::string> lines = Lines(full_);
+  ASSERT_EQ(lines.size(), 66u);
+  // Cut inside a line: that line counts, as far as it goes.
+  const std::string head = full_.substr(0, 3000);
+  ASSERT_NE(head.back(), '\n');
+  const uint64_t headLines = static_cast<uint64_t>(std::count(head.begin(), head.end(), '\n')) + 1;
+  const struct {
+    const char* what;
+    std::string bytes;
+    uint64_t endsAt;  // 0: the file is whole
+  } cases[] = {
+      {"the first 8 lines", Join({lines.begin(), lines.begin() + 8}), 8},
+      {"the first 3000 bytes", head, headLines},
+      {"the header line alone", lines[0] + "\r\n", 1},
+      {"a text open at the end of line 30", Join({lines.begin(), lines.begin() + 29}) + "\"open text", 30},
+      {"all 66 lines", full_, 0},
+      {"all 66 lines without the last line end", full_.substr(0, full_.size() - 2), 0},
+      {"66 lines and the 67th", full_ + "1,2,3,4,5,6\r\n", 0},
+  };
+  ScriptedPresenter presenter;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    Guarded g;
+    EXPECT_EQ(LoadBytes(c.bytes, g), 0);
+    const FileFailure noted = LastFileFailure();
+    if (c.endsAt == 0) {
+      EXPECT_EQ(noted.fault, FileFault::None);
+    } else {
+      EXPECT_EQ(noted.fault, FileFault::EndsEarly);
+      EXPECT_EQ(noted.size, c.endsAt);
+      EXPECT_EQ(noted.bound, 66u);
+    }
+  }
+  EXPECT_TRUE(presenter.Boxes().empty());
 }
 
 TEST_F(AkFile, MissingFileIsReportedAndTheClearedRecordCalculated) {
@@ -678,7 +755,7 @@ TEST_F(AkFile, MissingFileIsReportedAndTheClearedRecordCalculated) {
   const std::string path = Path("missing.dat");
   EXPECT_EQ(LoadAkData(&g.ak, path.c_str()), 1);
   ASSERT_EQ(presenter.Boxes().size(), 1u);
-  EXPECT_EQ(presenter.Boxes()[0].text, "機体データをファイル(" + path + ")から読みこめません");
+  EXPECT_EQ(presenter.Boxes()[0].text, "機体データをファイル(" + path + ")から読みこめません\r\nファイルが見つかりません。");
   EXPECT_EQ(presenter.Boxes()[0].caption, "この操作はできません");
   EXPECT_EQ(presenter.Boxes()[0].owner, nullptr);
   EXPECT_STREQ(g.ak.AkName, "");
@@ -696,7 +773,8 @@ TEST_F(AkFile, AReadErrorIsReportedLikeAFileThatCannotBeOpened) {
   std::memset(&g, 0xA5, sizeof g);
   EXPECT_EQ(LoadAkData(&g.ak, "/proc/self/mem"), 1);
   ASSERT_EQ(presenter.Boxes().size(), 1u);
-  EXPECT_EQ(presenter.Boxes()[0].text, "機体データをファイル(/proc/self/mem)から読みこめません");
+  EXPECT_EQ(presenter.Boxes()[0].text,
+            "機体データをファイル(/proc/self/mem)から読みこめません\r\nディスクの読み書きでエラーが起きました。");
   EXPECT_EQ(+g.ak.Value, 0);
   EXPECT_EQ(+g.ak.Strike[0][0], 40);
   for (unsigned char b : g.guard) EXPECT_EQ(b, 0xA5);
@@ -718,7 +796,9 @@ TEST_F(AkFile, WhatIsNoFileIsRefusedAtOnceLikeAFileThatCannotBeOpened) {
       fifo, [&] { digest = MakeDigest((dir_ + "/").c_str(), "x.dat", &value, pilot, owner, owner); }));
   EXPECT_EQ(digest, -1);
   ASSERT_EQ(presenter.Boxes().size(), 1u);
-  EXPECT_EQ(presenter.Boxes()[0].text, "機体データをファイル(" + fifo + ")から読みこめません");
+  EXPECT_EQ(presenter.Boxes()[0].text, "機体データをファイル(" + fifo +
+                                           ")から読みこめません\r\n"
+                                           "通常のファイルではありません（デバイスや名前付きパイプなど）。");
 }
 
 TEST_F(AkFile, AFileFarLargerThanAnyDesignIsRefusedBeforeItIsRead) {
@@ -736,15 +816,23 @@ TEST_F(AkFile, AFileFarLargerThanAnyDesignIsRefusedBeforeItIsRead) {
   EXPECT_EQ(MakeDigest((dir_ + "/").c_str(), "big.dat", &value, pilot, owner, owner), 0);
   EXPECT_TRUE(presenter.Boxes().empty());
 
-  for (uint64_t size : {kAkFileMaxBytes + 1, uint64_t{300} << 20}) {
+  // The message sets the file's size against the bound.
+  const struct {
+    uint64_t size;
+    const char* reason;
+  } tooLarge[] = {
+      {kAkFileMaxBytes + 1, "ファイルの大きさ（1,048,577バイト）が上限の1,048,576バイトを超えています。"},
+      {uint64_t{300} << 20, "ファイルの大きさ（314,572,800バイト）が上限の1,048,576バイトを超えています。"},
+  };
+  for (const auto& c : tooLarge) {
     WriteBytes(path, full_);
-    ASSERT_EQ(truncate(path.c_str(), static_cast<off_t>(size)), 0);
+    ASSERT_EQ(truncate(path.c_str(), static_cast<off_t>(c.size)), 0);
     presenter.Clear();
-    EXPECT_EQ(LoadAkData(&g.ak, path.c_str()), 1) << size;
+    EXPECT_EQ(LoadAkData(&g.ak, path.c_str()), 1) << c.size;
     EXPECT_EQ(+g.ak.Value, 0);
     EXPECT_EQ(MakeDigest((dir_ + "/").c_str(), "big.dat", &value, pilot, owner, owner), -1);
     ASSERT_EQ(presenter.Boxes().size(), 1u);
-    EXPECT_EQ(presenter.Boxes()[0].text, "機体データをファイル(" + path + ")から読みこめません");
+    EXPECT_EQ(presenter.Boxes()[0].text, "機体データをファイル(" + path + ")から読みこめません\r\n" + c.reason);
   }
 }
 
@@ -759,8 +847,10 @@ TEST_F(AkFile, MessagesShowAPathInTheirOwnCodePage) {
   EXPECT_EQ(LoadAkData(&ak, (folder + u8"/機体.dat").c_str()), 1);
   EXPECT_EQ(SaveAkData(&ak, (folder + u8"/無い/機体.dat").c_str()), 1);
   ASSERT_EQ(presenter.Boxes().size(), 2u);
-  EXPECT_EQ(presenter.Boxes()[0].text, "機体データをファイル(" + shown + "/機体.dat)から読みこめません");
-  EXPECT_EQ(presenter.Boxes()[1].text, "機体データをファイル(" + shown + "/無い/機体.dat)に作成できません");
+  EXPECT_EQ(presenter.Boxes()[0].text,
+            "機体データをファイル(" + shown + "/機体.dat)から読みこめません\r\nファイルが見つかりません。");
+  EXPECT_EQ(presenter.Boxes()[1].text,
+            "機体データをファイル(" + shown + "/無い/機体.dat)に作成できません\r\n保存先のフォルダがありません。");
 }
 
 TEST_F(AkFile, SavingOverADesignItsOwnerMadeReadOnlyIsRefused) {
@@ -776,7 +866,7 @@ TEST_F(AkFile, SavingOverADesignItsOwnerMadeReadOnlyIsRefused) {
   ASSERT_EQ(stat(path.c_str(), &st), 0);
   EXPECT_EQ(st.st_mode & 07777, 0444u);
   ASSERT_EQ(presenter.Boxes().size(), 1u);
-  EXPECT_EQ(presenter.Boxes()[0].text, "機体データをファイル(" + path + ")に作成できません");
+  EXPECT_EQ(presenter.Boxes()[0].text, "機体データをファイル(" + path + ")に作成できません\r\nファイルが読み取り専用になっています。");
 }
 
 TEST_F(AkFile, LoadRebuildsMountPlacesAndWeight) {

@@ -68,7 +68,8 @@ TEST_F(LoadWeaponFolder, MissingCataloguesAreNamedByTheirPathsAsPartsData) {
   EXPECT_EQ(LoadWeapon(Folder().c_str()), 1);
   ASSERT_EQ(boxes_.Boxes().size(), 9u);
   for (int k = 0; k < ckCount; ++k) {
-    EXPECT_EQ(boxes_.Boxes()[k].text, "パーツデータファイル(" + dir_.File(kCatalogFiles[k].file) + ")が読みこめません");
+    EXPECT_EQ(boxes_.Boxes()[k].text,
+              "パーツデータファイル(" + dir_.File(kCatalogFiles[k].file) + ")が読みこめません\r\nファイルが見つかりません。");
   }
 }
 
@@ -84,14 +85,16 @@ TEST_F(LoadWeaponFolder, WhatIsNoFileOrFarTooLargeIsRefusedAsAFileThatCannotBeRe
   EXPECT_TRUE(testfiles::EndsWithoutWaiting(folder + "/wver.$$$", [&] { result = LoadWeapon(folder.c_str()); }));
   EXPECT_EQ(result, 0);
   ASSERT_EQ(boxes_.Boxes().size(), 1u);
-  EXPECT_EQ(boxes_.Boxes()[0].text, "武装データのバージョンファイル(" + shown + "/wver.$$$)が読みこめません");
+  EXPECT_EQ(boxes_.Boxes()[0].text, "武装データのバージョンファイル(" + shown + "/wver.$$$)が読みこめません\r\n通常のファイルではありません（デバイスや名前付きパイプなど）。");
 
   std::remove((folder + "/wver.$$$").c_str());
   testfiles::WriteBytes(folder + "/wver.$$$", "V1\r\n" + std::string(kWeaponVersionFileMaxBytes, '#'));
   boxes_.Clear();
   EXPECT_EQ(LoadWeapon(folder.c_str()), 0);
   ASSERT_EQ(boxes_.Boxes().size(), 1u);
-  EXPECT_EQ(boxes_.Boxes()[0].text, "武装データのバージョンファイル(" + shown + "/wver.$$$)が読みこめません");
+  EXPECT_EQ(boxes_.Boxes()[0].text, "武装データのバージョンファイル(" + shown +
+                                        "/wver.$$$)が読みこめません\r\n"
+                                        "ファイルの大きさ（65,540バイト）が上限の65,536バイトを超えています。");
 
   testfiles::WriteBytes(folder + "/wver.$$$", "V1\r\n");
   testfiles::WriteBytes(folder + "/wepon.dat", Join(std::vector<WeaponBytes>(2)));
@@ -103,7 +106,7 @@ TEST_F(LoadWeaponFolder, WhatIsNoFileOrFarTooLargeIsRefusedAsAFileThatCannotBeRe
   EXPECT_EQ(result, 1);
   EXPECT_EQ(WpCount, 2);
   ASSERT_EQ(boxes_.Boxes().size(), 1u);
-  EXPECT_EQ(boxes_.Boxes()[0].text, "パーツデータファイル(" + shown + "/engin.cat)が読みこめません");
+  EXPECT_EQ(boxes_.Boxes()[0].text, "パーツデータファイル(" + shown + "/engin.cat)が読みこめません\r\n通常のファイルではありません（デバイスや名前付きパイプなど）。");
 }
 
 TEST_F(LoadWeaponFolder, WithoutAVersionFileNothingIsLoaded) {
@@ -114,14 +117,14 @@ TEST_F(LoadWeaponFolder, WithoutAVersionFileNothingIsLoaded) {
   EXPECT_EQ(WpCount, 0);
   EXPECT_EQ(RecordPool.State, TMemPool::Empty);
   ASSERT_EQ(boxes_.Boxes().size(), 1u);
-  EXPECT_EQ(boxes_.Boxes()[0].text, "武装データのバージョンファイル(" + dir_.File("wver.$$$") + ")が読みこめません");
+  EXPECT_EQ(boxes_.Boxes()[0].text, "武装データのバージョンファイル(" + dir_.File("wver.$$$") + ")が読みこめません\r\nファイルが見つかりません。");
   EXPECT_EQ(boxes_.Boxes()[0].caption, "この操作はできません");
 }
 
 TEST_F(LoadWeaponFolder, AnEmptyFolderNameMeansTheRootFolder) {
   EXPECT_EQ(LoadWeapon(""), 0);
   ASSERT_EQ(boxes_.Boxes().size(), 1u);
-  EXPECT_EQ(boxes_.Boxes()[0].text, "武装データのバージョンファイル(/wver.$$$)が読みこめません");
+  EXPECT_EQ(boxes_.Boxes()[0].text, "武装データのバージョンファイル(/wver.$$$)が読みこめません\r\nファイルが見つかりません。");
 }
 
 TEST_F(LoadWeaponFolder, WeponDatComesBeforeWeaponDat) {
@@ -191,7 +194,7 @@ TEST_F(LoadWeaponFolder, AnEmptyFolderLoadsNothing) {
   EXPECT_EQ(LoadWeapon(Folder().c_str()), 0);
   EXPECT_EQ(WpCount, 0);
   ASSERT_EQ(boxes_.Boxes().size(), 1u);
-  EXPECT_EQ(boxes_.Boxes()[0].text, "武装データのバージョンファイル(" + dir_.File("wver.$$$") + ")が読みこめません");
+  EXPECT_EQ(boxes_.Boxes()[0].text, "武装データのバージョンファイル(" + dir_.File("wver.$$$") + ")が読みこめません\r\nファイルが見つかりません。");
 }
 
 }  // namespace

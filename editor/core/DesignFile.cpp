@@ -10,6 +10,7 @@
 #include "Arith32.h"
 #include "Captions.h"
 #include "CheckReport.h"
+#include "FileFailure.h"
 #include "FileUtil.h"
 #include "Libcom.h"
 #include "Libraries.h"
@@ -51,11 +52,16 @@ size_t ExtensionStart(const std::string& path) {
 
 constexpr char kReadFailure[] = "機体データをファイル(%s)から読みこめません";
 constexpr char kWriteFailure[] = "機体データをファイル(%s)に作成できません";
+constexpr char kEndsEarly[] = "機体データのファイル(%s)が途中で切れています。";
+constexpr char kMissingLines[] =
+    "足りない行の項目は、空または0として開きます。続いて出るメッセージは、そのためのものかもしれません。";
 
-void WarnWithPath(const char* format, const std::string& path) {
-  char text[512];
-  std::snprintf(text, sizeof text, format, cp932::PathForMessage(path.c_str()).c_str());
-  Warn(text);
+// The message with the path in place of its "%s" and, when there is one, the
+// reason as a line of its own.
+std::string WithPath(const char* format, const std::string& path, const std::string& reason = std::string()) {
+  std::string text = format;
+  text.replace(text.find("%s"), 2, cp932::PathForMessage(path.c_str()));
+  return reason.empty() ? text : text + "\r\n" + reason;
 }
 constexpr char kOtherVersion[] =
     "ロードしたデータの武装バージョンが現在のものと異なります。\r\n装備を全て売却した後、ＡＫデータを編集して下さい";
@@ -96,9 +102,9 @@ bool SetCurrentDesignPath(const std::string& path) {
   return true;
 }
 
-void WarnCannotRead(const std::string& path) { WarnWithPath(kReadFailure, path); }
+void WarnCannotRead(const std::string& path) { Warn(WithPath(kReadFailure, path)); }
 
-void WarnCannotWrite(const std::string& path) { WarnWithPath(kWriteFailure, path); }
+void WarnCannotWrite(const std::string& path) { Warn(WithPath(kWriteFailure, path)); }
 
 bool HasDatExtension(const std::string& path) {
   const size_t dot = ExtensionStart(path);
@@ -128,12 +134,17 @@ QString DesignCaption() {
 int32_t ReadDesignFile(const std::string& path) {
   const auto read = std::make_unique<TAkData>();
   const int32_t result = VelaAk().LoadAkData(read.get(), path.c_str());
+  // What vela_ak noted of the file it read: where a file that opens ends early.
+  const FileFailure noted = LastFileFailure();
   if (result == 0) {
     std::memcpy(&gData->Ak, read.get(), sizeof(TAkData));
+    // Said first: the messages that follow the open come from the missing lines.
+    if (noted.fault == FileFault::EndsEarly)
+      Warn(WithPath(kEndsEarly, path, FileFailureReason(noted)) + "\r\n" + kMissingLines);
   } else if (result == 2) {
     // vela_ak says nothing about a file without a design; the user who chose
     // it must learn why nothing opened.
-    WarnCannotRead(path);
+    Warn(WithPath(kReadFailure, path, FileFailureReason({FileFault::NoData})));
   }
   return result;
 }

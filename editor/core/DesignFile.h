@@ -44,8 +44,10 @@ QString DesignCaption();
 
 // Reads a design file into a record of its own and, only when it was read,
 // puts it in place of gData->Ak: LoadAkData's result (0 read; 1 the file
-// cannot be opened, told by vela_ak; 2 the file holds no design, told here).
-// On any failure not a byte of the design changes.
+// cannot be opened, told by vela_ak with the reason; 2 the file holds no
+// design, told here). On any failure not a byte of the design changes. A
+// file that ends before its last line is read all the same, and a warning
+// says first where it ends, as the messages that follow come from that.
 int32_t ReadDesignFile(const std::string& path);
 
 // What follows a design just read: the repairs of CheckAfterLoad, this

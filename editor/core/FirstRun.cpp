@@ -5,6 +5,8 @@
 #include <filesystem>
 #include <system_error>
 
+#include "Captions.h"
+#include "MessageBox.h"
 #include "ModulePath.h"
 #include "RegistryKeys.h"
 #include "TRegIniFile.h"
@@ -51,6 +53,21 @@ bool CopyWithoutOverwriting(const fs::path& from, const fs::path& to, std::strin
 }
 
 }  // namespace
+
+void PrepareSettings() {
+  std::string reason;
+  if (TRegIniFile::FileUnusable(&reason)) {
+    TRegIniFile::LeaveFileAlone(true);
+    const std::string text = "設定ファイル(" + PathForMessage(TRegIniFile::FileName().c_str()) +
+                             ")は設定のファイルとして使えません。\r\n" + reason +
+                             "\r\nこのファイルは読みこまず、書きかえもしません。今回は既定の設定で起動します。"
+                             "武装データのフォルダは、このあとあらためて指定してください。";
+    DorvMessageBox(nullptr, text.c_str(), kCaptionWarning, MB_OK | MB_ICONEXCLAMATION);
+    return;
+  }
+  std::string error;
+  if (!ProvideSampleDatabase(error)) DorvMessageBox(nullptr, error.c_str(), kCaptionWarning, MB_OK | MB_ICONEXCLAMATION);
+}
 
 std::string BundledSampleDir() { return ProgramDir() + "/../sample"; }
 

@@ -13,6 +13,16 @@ std::string BundledSampleDir();
 // ~/.local/share/dorv/sample when XDG_DATA_HOME is unset or empty.
 std::string UserSampleDir();
 
+// What the start does before the settings are loaded. A settings file that
+// is there but can be no settings file (far larger than settings can be, or
+// no regular file) is left alone for the whole run (TRegIniFile::
+// LeaveFileAlone), and one warning says so: why, that the file is neither
+// read nor written and that this run takes the default settings, so that
+// the data folder is asked for next; the sample, which could not be stored,
+// is not provided, and nothing is said at exit. Otherwise the sample is
+// provided (ProvideSampleDatabase) and a failure to do so is told.
+void PrepareSettings();
+
 // Runs before the settings are loaded. When the settings name no data folder
 // for team 0: copies the bundled sample (files already in the copy are never
 // overwritten) and stores the copy as team 0's data folder, and its designs/

@@ -9,6 +9,7 @@
 
 #include "Captions.h"
 #include "Cp932.h"
+#include "FileFailure.h"
 #include "FileUtil.h"
 #include "Libraries.h"
 #include "MessageBox.h"
@@ -83,10 +84,12 @@ bool FileNameOrder(const TSelectionFileRow& a, const TSelectionFileRow& b) {
 
 std::string ShownPath(const std::string& path) { return cp932::PathForMessage(path.c_str()); }
 
+// A file that opened but is no selection of the loaded weapons has no reason
+// noted; one that could not be read says why.
 void WarnNotRead(void* owner, const std::string& path) {
-  const std::string text =
+  const std::string text = WithFileFailureReason(
       "武装選択ファイルを読みこめませんでした。壊れているか、いま読みこんでいる武装データにない武装を含みます。\r\n" +
-      ShownPath(path);
+      ShownPath(path));
   DorvMessageBox(owner, text.c_str(), kCaptionWarning, MB_OK | MB_ICONEXCLAMATION);
 }
 
@@ -130,11 +133,14 @@ std::vector<TSelectionFileRow> ListSelectionFiles(const std::string& dir, const 
   return rows;
 }
 
+// Nothing noted before the library's call stands for its failure.
 bool ReadSelectionFile(const std::string& path, TWpSelectFile& image) {
+  ClearFileFailure();
   return VelaWp().LoadWpSelectData(path.c_str(), &image) == 0;
 }
 
 bool WriteSelectionFile(const std::string& path, const TWpSelectFile& image) {
+  ClearFileFailure();
   return VelaWp().SaveWpSelectData(path.c_str(), &image) == 0;
 }
 
@@ -231,7 +237,14 @@ bool ShopImageIsFile(const std::string& path) {
   return shopImageSource.owner == gData && !shopImageSource.path.empty() && shopImageSource.path == SamePath(path);
 }
 
+bool WriteListFile(void* owner, const std::string& path, int32_t (*write)(const char*, TWpSelectBuffer*)) {
+  ClearFileFailure();
+  if (write(path.c_str(), &gData->WpSelBuf) == 0) return true;
+  WarnNotWritten(owner, path);
+  return false;
+}
+
 void WarnNotWritten(void* owner, const std::string& path) {
-  const std::string text = "ファイルを保存できませんでした。\r\n" + ShownPath(path);
+  const std::string text = WithFileFailureReason("ファイルを保存できませんでした。\r\n" + ShownPath(path));
   DorvMessageBox(owner, text.c_str(), kCaptionWarning, MB_OK | MB_ICONEXCLAMATION);
 }

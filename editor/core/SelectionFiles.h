@@ -105,5 +105,11 @@ bool SaveListAsSelectionFile(void* owner, const std::string& path);
 // change no more than that file's title and comment.
 bool ShopImageIsFile(const std::string& path);
 
-// The message for a text file or selection file that could not be written.
+// Writes the current list through one of vela_wp's list writers
+// (SaveWeaponList, SaveWeaponDetail); a file that could not be written is
+// told to the user with the reason. True when written.
+bool WriteListFile(void* owner, const std::string& path, int32_t (*write)(const char*, TWpSelectBuffer*));
+
+// The message for a text file or selection file that could not be written,
+// with the reason the failed save noted (FileFailure.h).
 void WarnNotWritten(void* owner, const std::string& path);

@@ -4,8 +4,6 @@
 #include <new>
 
 #include "Captions.h"
-#include "Cp932.h"
-#include "FileBounds.h"
 #include "FileUtil.h"
 #include "Libcom.h"
 #include "Libraries.h"
@@ -109,13 +107,8 @@ bool ApplyInstallationFolders() {
 
 std::string ReadWeaponVersion(const std::string& dir) {
   const std::string path = dir + "wver.$$$";
-  TextReader reader;
-  if (!reader.Open(path.c_str(), kWeaponVersionFileMaxBytes)) return std::string();
-  // One byte more than is kept, so that a character the read cuts is dropped whole.
-  char line[sizeof gData->WpVersion + 1] = {};
-  if (!reader.ReadLine(line, sizeof line)) return std::string();
-  line[std::strcspn(line, "\n")] = '\0';
-  cp932::CutText(line, sizeof gData->WpVersion - 1);
+  char line[sizeof gData->WpVersion] = {};
+  ReadWeaponVersionLine(path.c_str(), line, sizeof line);
   return line;
 }
 

@@ -46,7 +46,8 @@ class TgData {
   // Settings, kept in the settings store (TgDataSettings.cpp).
   void LoadSettings();
   // Writes what differs from the file (the settings window's OK, the exit).
-  // False when something could not be written (already told to the user).
+  // False when something could not be written (already told to the user),
+  // or when the settings file is left alone for the run (told at start).
   bool SaveSettings();
   void ReadWpFileList(int32_t team);
   bool WriteWpFileList(int32_t team);

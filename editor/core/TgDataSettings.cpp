@@ -236,6 +236,8 @@ void TgData::LoadSettings() {
 }
 
 bool TgData::SaveSettings() {
+  // The start said the file will not be written: nothing more to say.
+  if (TRegIniFile::FileLeftAlone()) return false;
   std::vector<std::string> refused;
   bool written = true;
   {
@@ -290,7 +292,7 @@ void TgData::ReadWpFileList(int32_t team) {
 }
 
 bool TgData::WriteWpFileList(int32_t team) {
-  if (!IsTeamNumber(team)) return false;
+  if (!IsTeamNumber(team) || TRegIniFile::FileLeftAlone()) return false;
   bool written;
   std::vector<std::string> refused;
   {

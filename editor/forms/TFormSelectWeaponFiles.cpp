@@ -54,7 +54,7 @@ void SaveList(QWidget* owner, const char16_t* title, const char* fileName,
               int32_t (*write)(const char*, TWpSelectBuffer*)) {
   std::string path;
   if (!ChooseSaveFile(owner, title, fileName, kTextFilters, "txt", path)) return;
-  if (write(path.c_str(), &gData->WpSelBuf) != 0) WarnNotWritten(owner, path);
+  WriteListFile(owner, path, write);
 }
 
 }  // namespace

@@ -204,7 +204,7 @@ TEST_F(CatalogLoader, AMissingFileEmptiesTheTable) {
   EXPECT_EQ(LoadFrameData(path.c_str(), c_.table.Entry), 0);
   EXPECT_EQ(c_.table.Entry[0], nullptr);
   ASSERT_EQ(boxes_.Boxes().size(), 1u);
-  EXPECT_EQ(boxes_.Boxes()[0].text, "パーツデータファイル(" + path + ")が読みこめません");
+  EXPECT_EQ(boxes_.Boxes()[0].text, "パーツデータファイル(" + path + ")が読みこめません\r\nファイルが見つかりません。");
   EXPECT_EQ(boxes_.Boxes()[0].caption, "この操作はできません");
   EXPECT_TRUE(c_.GuardIntact());
 }
@@ -214,7 +214,7 @@ TEST_F(CatalogLoader, AReadErrorLeavesTheCatalogueEmpty) {
   EXPECT_EQ(LoadFrameData("/proc/self/mem", c_.table.Entry), 0);  // fails with an input/output error
   EXPECT_EQ(c_.table.Entry[0], nullptr);
   ASSERT_EQ(boxes_.Boxes().size(), 1u);
-  EXPECT_EQ(boxes_.Boxes()[0].text, "パーツデータファイル(/proc/self/mem)が読みこめません");
+  EXPECT_EQ(boxes_.Boxes()[0].text, "パーツデータファイル(/proc/self/mem)が読みこめません\r\nディスクの読み書きでエラーが起きました。");
 }
 
 TEST_F(CatalogLoader, WithoutAPoolNothingIsLoadedAndTheTableIsEmptied) {

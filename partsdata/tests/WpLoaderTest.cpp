@@ -229,7 +229,7 @@ TEST_F(WpLoader, AMissingFileIsAFailure) {
   EXPECT_EQ(LoadWpData(path.c_str(), t_.table), 1);
   EXPECT_EQ(WpCount, 0);
   ASSERT_EQ(boxes_.Boxes().size(), 1u);
-  EXPECT_EQ(boxes_.Boxes()[0].text, "武装データファイル(" + path + ")が読みこめません");
+  EXPECT_EQ(boxes_.Boxes()[0].text, "武装データファイル(" + path + ")が読みこめません\r\nファイルが見つかりません。");
   EXPECT_EQ(boxes_.Boxes()[0].caption, kCaption);
   EXPECT_EQ(t_.table[0], nullptr);
 }
@@ -240,7 +240,7 @@ TEST_F(WpLoader, AReadErrorIsAFailure) {
   EXPECT_EQ(LoadWpData(path, t_.table), 1);
   EXPECT_EQ(WpCount, 0);
   ASSERT_EQ(boxes_.Boxes().size(), 1u);
-  EXPECT_EQ(boxes_.Boxes()[0].text, std::string("武装データファイル(") + path + ")が読みこめません");
+  EXPECT_EQ(boxes_.Boxes()[0].text, std::string("武装データファイル(") + path + ")が読みこめません\r\nディスクの読み書きでエラーが起きました。");
 }
 
 TEST_F(WpLoader, AFileNamedInAnotherCaseIsFound) {

@@ -8,9 +8,11 @@
 #include <QFile>
 #include <QSettings>
 #include <QStringList>
+#include <atomic>
 #include <cstdlib>
 
 #include "FileBounds.h"
+#include "FileFailure.h"
 #include "FileUtil.h"
 #include "QtText.h"
 
@@ -45,6 +47,8 @@ bool CreateFile(const std::string& path) {
   return RegularFileWithin(path.c_str(), kSettingsFileMaxBytes);
 }
 
+std::atomic<bool> fileLeftAlone{false};
+
 std::string Slashed(std::string s) {
   for (char& c : s) {
     if (c == '\\') c = '/';
@@ -55,7 +59,7 @@ std::string Slashed(std::string s) {
 }  // namespace
 
 TRegIniFile::TRegIniFile(const char* keyPath) : keyPath_(keyPath ? keyPath : ""), fileName_(FileName()) {
-  if (CreateFile(fileName_)) {
+  if (!FileLeftAlone() && CreateFile(fileName_)) {
     settings_ = std::make_unique<QSettings>(QFile::decodeName(fileName_.c_str()), QSettings::IniFormat);
   }
 }
@@ -69,6 +73,19 @@ std::string TRegIniFile::FileName() {
   std::string base = (xdg && xdg[0] == '/') ? std::string(xdg) : HomeDir() + "/.config";
   return base + "/dorv/registry.ini";
 }
+
+bool TRegIniFile::FileUnusable(std::string* reason) {
+  const std::string path = FileName();
+  if (RegularFileWithin(path.c_str(), kSettingsFileMaxBytes)) return false;
+  const FileFailure failure = LastFileFailure();
+  if (failure.fault == FileFault::OpenError) return false;
+  if (reason != nullptr) *reason = FileFailureReason(failure);
+  return true;
+}
+
+void TRegIniFile::LeaveFileAlone(bool alone) { fileLeftAlone = alone; }
+
+bool TRegIniFile::FileLeftAlone() { return fileLeftAlone; }
 
 std::string TRegIniFile::FullName(const char* section, const char* ident) const {
   std::string name = keyPath_;

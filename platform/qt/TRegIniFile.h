@@ -39,6 +39,20 @@ class PLATFORM_QT_API TRegIniFile {
   // The file every instance works on.
   static std::string FileName();
 
+  // Whether the file is there but can be no settings file (no regular file,
+  // or larger than any settings file): `reason`, when given, then says why
+  // in a line for the player (FileFailure.h). A missing file is none: it is
+  // created.
+  static bool FileUnusable(std::string* reason = nullptr);
+
+  // From the call on, no instance of the process reads or writes the file,
+  // whatever it becomes meanwhile (every value gives its default and a flush
+  // of changes fails): a run that has said it will not write the file keeps
+  // its word even when the file is mended before the run ends, which the
+  // defaults would otherwise overwrite. False undoes it (for the tests).
+  static void LeaveFileAlone(bool alone);
+  static bool FileLeftAlone();
+
   // A value that is missing differs from one that is stored empty.
   bool ValueExists(const char* section, const char* ident) const;
 

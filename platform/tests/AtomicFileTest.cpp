@@ -11,11 +11,15 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <sys/resource.h>
+
 #include <cerrno>
 #include <csignal>
+#include <functional>
 #include <string>
 #include <vector>
 
+#include "FileFailure.h"
 #include "FileUtil.h"
 #include "TestFiles.h"
 
@@ -31,6 +35,7 @@ std::vector<SyncSeen> g_syncs;
 std::string g_watched;  // the target whose contents each sync notes
 bool g_failFchmod = false;
 bool g_failFolderSync = false;
+int g_fileSyncError = 0;  // the errno a sync of a file fails with (a full disk shows there), 0: none
 
 }  // namespace
 
@@ -39,6 +44,10 @@ extern "C" int fsync(int fd) {
   if (fstat(fd, &st) == 0) g_syncs.push_back({S_ISDIR(st.st_mode), st.st_dev, st.st_ino, testfiles::ReadBytes(g_watched)});
   if (g_failFolderSync && S_ISDIR(st.st_mode)) {
     errno = EIO;
+    return -1;
+  }
+  if (g_fileSyncError != 0 && S_ISREG(st.st_mode)) {
+    errno = g_fileSyncError;
     return -1;
   }
   using Fn = int (*)(int);
@@ -79,6 +88,8 @@ class AtomicFileTest : public ::testing::Test {
   void TearDown() override {
     g_failFchmod = false;
     g_failFolderSync = false;
+    g_fileSyncError = 0;
+    DorvInjectWriteFailure(-1);
     g_watched.clear();
   }
   ScopedTempDir tmp_{"atomic"};
@@ -241,6 +252,70 @@ TEST_F(AtomicFileTest, AChainOfLinksThatNeverEndsIsRefused) {
   struct stat st;
   ASSERT_EQ(lstat(a.c_str(), &st), 0);
   EXPECT_TRUE(S_ISLNK(st.st_mode));
+}
+
+// Whatever step of a save fails, the old file is kept and the reason is
+// noted for the message. The system's own failures where a test can cause
+// them (a folder gone, a file in the way, links, a file-size limit); a full
+// disk and a quota through the test hook and the sync (the two steps where
+// a file system reports them); a mode that cannot be set through fchmod.
+TEST_F(AtomicFileTest, EachFailedSaveKeepsTheOldFileAndSaysWhy) {
+  const std::string plain = tmp_.File("plain");
+  WriteBytes(plain, "a file");
+  const std::string loop = tmp_.File("loop.dat");
+  ASSERT_EQ(symlink("loop.dat", loop.c_str()), 0);
+  const std::string readOnly = tmp_.File("ro.dat");
+  WriteBytes(readOnly, "old");
+  ASSERT_EQ(chmod(readOnly.c_str(), 0444), 0);
+  ASSERT_EQ(mkdir(tmp_.File("folder").c_str(), 0700), 0);
+  rlimit unlimited{};
+  ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &unlimited), 0);
+  const std::string old = "old";
+  const struct {
+    const char* what;
+    std::string path;
+    std::function<void()> fail;  // makes the save fail; undone by the fixture or below
+    const char* reason;
+  } cases[] = {
+      {"the folder is gone", tmp_.File("gone/a.dat"), [] {}, "保存先のフォルダがありません。"},
+      {"a file in place of a folder", plain + "/a.dat", [] {}, "パスの途中にフォルダではない名前があります。"},
+      {"a folder in place of the file", tmp_.File("folder"), [] {}, "ファイルではなくフォルダです。"},
+      {"a link to itself", loop, [] {}, "シンボリックリンクが循環しているか、たどるリンクが多すぎます。"},
+      {"made read-only by its owner", readOnly, [] {}, "ファイルが読み取り専用になっています。"},
+      {"a full disk at a write", tmp_.File("a.dat"), [] { DorvInjectWriteFailure(2); }, "ディスクに空きがありません。"},
+      {"a full disk at the sync", tmp_.File("a.dat"), [] { g_fileSyncError = ENOSPC; }, "ディスクに空きがありません。"},
+      {"a quota at the sync", tmp_.File("a.dat"), [] { g_fileSyncError = EDQUOT; },
+       "ディスクの使用量が割り当ての上限に達しています。"},
+      {"a mode that cannot be set", tmp_.File("a.dat"), [] { g_failFchmod = true; }, "書きこむ権限がありません。"},
+      {"a file-size limit", tmp_.File("a.dat"),
+       [&] {
+         // A write past the limit fails with EFBIG (its signal ignored).
+         rlimit small = unlimited;
+         small.rlim_cur = 2;
+         signal(SIGXFSZ, SIG_IGN);
+         setrlimit(RLIMIT_FSIZE, &small);
+       },
+       "ファイルの大きさの上限を超えるため、書きこめません。"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    if (c.path == tmp_.File("a.dat")) WriteBytes(c.path, old);
+    c.fail();
+    const bool saved = Replace(c.path, "the new text");
+    setrlimit(RLIMIT_FSIZE, &unlimited);
+    signal(SIGXFSZ, SIG_DFL);
+    TearDown();
+    EXPECT_FALSE(saved);
+    const FileFailure noted = LastFileFailure();
+    EXPECT_EQ(FileFailureReason(noted), c.reason) << static_cast<int>(noted.fault) << " " << noted.error;
+    if (c.path == tmp_.File("a.dat") || c.path == readOnly) {
+      EXPECT_EQ(ReadBytes(c.path), old);
+    }
+  }
+  chmod(readOnly.c_str(), 0600);
+  // A save that lands notes nothing.
+  EXPECT_TRUE(Replace(tmp_.File("a.dat"), "new"));
+  EXPECT_EQ(LastFileFailure().fault, FileFault::None);
 }
 
 }  // namespace

@@ -12,6 +12,8 @@
 #include <functional>
 #include <string>
 
+#include "FileBounds.h"
+#include "FileFailure.h"
 #include "FileUtil.h"
 #include "MessageBox.h"
 #include "ScriptedPresenter.h"
@@ -170,7 +172,23 @@ TEST(TextReader, NoLineReaderReadsBeyondItsBound) {
     EXPECT_TRUE(reader.AtEnd());
     if (c.whole) {
       EXPECT_EQ(taken, c.bound);
+    } else {
+      EXPECT_EQ(FileFailureReason(LastFileFailure()),
+                "読んでいる間にファイルが上限の" + std::to_string(c.bound) + "バイトを超えました。");
     }
+  }
+}
+
+// The weapon data's version file has one bound, whichever program reads it.
+TEST(TextReader, TheWeaponVersionLineIsReadWithinItsBound) {
+  ScopedTempDir tmp("version");
+  const std::string path = tmp.File("wver.$$$");
+  for (const auto& c : testfiles::AroundBound(kWeaponVersionFileMaxBytes)) {
+    SCOPED_TRACE(c.what);
+    ASSERT_TRUE(testfiles::WriteSized(path, "Ver.7 春\r\n", c.size, '#'));
+    char line[80] = "left";
+    EXPECT_EQ(ReadWeaponVersionLine(path.c_str(), line, sizeof line), c.read);
+    EXPECT_STREQ(line, c.read ? "Ver.7 春" : "");
   }
 }
 

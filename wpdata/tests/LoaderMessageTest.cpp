@@ -29,7 +29,7 @@ TEST_F(WpLoaderMessages, EachFailureShowsItsTextUnderTheLibrarysCaption) {
   EXPECT_EQ(LoadWpData(empty.c_str(), weapons_), 1);
 
   const std::string expected[] = {
-      "武装データファイル(" + missing + ")が読みこめません",
+      "武装データファイル(" + missing + ")が読みこめません\r\nファイルが見つかりません。",
       "武装データファイル(" + badMount + ")の形式が不正です",
       "メモリが不足しています。武装データの読みこみが失敗しました",
   };

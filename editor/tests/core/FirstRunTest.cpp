@@ -4,10 +4,12 @@
 #include <sstream>
 
 #include "CoreFixture.h"
+#include "FileBounds.h"
 #include "FirstRun.h"
 #include "QtTestHarness.h"
 #include "RegistryKeys.h"
 #include "TRegIniFile.h"
+#include "TestFiles.h"
 
 namespace {
 
@@ -31,6 +33,11 @@ class FirstRun : public CoreTest {
 
   static void StoreFolder(const char* section, const char* team, const std::string& folder) {
     TRegIniFile(kDataKey).WritePath(section, team, folder);
+  }
+
+  void TearDown() override {
+    TRegIniFile::LeaveFileAlone(false);
+    CoreTest::TearDown();
   }
 
   TempRegistry registry;
@@ -114,6 +121,52 @@ TEST_F(FirstRun, ACopyWhoseFolderTheSettingsCannotHoldIsReported) {
   EXPECT_FALSE(error.empty());
   gData->LoadSettings();
   EXPECT_STREQ(gData->Teams[0].WpDir, "");
+}
+
+// A settings file far larger than settings can be is left alone for the
+// whole run: one warning at the start says why, that it is neither read nor
+// written and that the defaults follow (the data folder asked for next, not
+// the sample, which could not be stored); nothing more is said, and nothing
+// written, at the exit, even when the file was mended meanwhile.
+TEST_F(FirstRun, ASettingsFileLargerThanSettingsCanBeIsToldAtTheStartAndLeftAlone) {
+  const std::string path = registry.Path();
+  const std::string stored = "[Software]\nTessarine\\Weapon\\0000=/data/game\n;";
+  ASSERT_TRUE(testfiles::WriteSized(path, stored, kSettingsFileMaxBytes + 1, 'x', "\n"));
+  PrepareSettings();
+  ASSERT_EQ(boxes.Boxes().size(), 1u);
+  EXPECT_EQ(boxes.Boxes()[0].text,
+            "設定ファイル(" + path +
+                ")は設定のファイルとして使えません。\r\n"
+                "ファイルの大きさ（4,194,305バイト）が上限の4,194,304バイトを超えています。\r\n"
+                "このファイルは読みこまず、書きかえもしません。今回は既定の設定で起動します。"
+                "武装データのフォルダは、このあとあらためて指定してください。");
+  EXPECT_EQ(boxes.Boxes()[0].caption, "ＤＯＲＶ警告メッセージ");
+  EXPECT_FALSE(fs::exists(copy));
+  gData->LoadSettings();
+  EXPECT_STREQ(gData->Teams[0].WpDir, "");
+  EXPECT_EQ(gData->CrInitial, 2000);
+
+  // The player mends the file while the editor runs.
+  const std::string mended = stored + "\n";
+  std::ofstream(path, std::ios::binary | std::ios::trunc) << mended;
+  gData->CrInitial = 5000;
+  EXPECT_FALSE(gData->SaveSettings());
+  EXPECT_FALSE(gData->WriteWpFileList(0));
+  EXPECT_EQ(boxes.Boxes().size(), 1u);
+  EXPECT_EQ(ReadAll(path), mended);
+}
+
+TEST_F(FirstRun, ASettingsFileThatCanBeReadIsUsedAndTheSampleProvided) {
+  for (const bool exists : {false, true}) {
+    SCOPED_TRACE(exists ? "a settings file" : "none yet");
+    if (exists) std::ofstream(registry.Path()) << "[Software]\nMossgate\\BrannockIntegrated\\Cr\\Initial=3000\n";
+    PrepareSettings();
+    EXPECT_TRUE(boxes.Boxes().empty());
+    EXPECT_FALSE(TRegIniFile::FileLeftAlone());
+    gData->LoadSettings();
+    EXPECT_EQ(std::string(gData->Teams[0].WpDir), copy.string());
+    EXPECT_EQ(gData->CrInitial, exists ? 3000 : 2000);
+  }
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 
 #include "../SampleFixture.h"
 #include "Cp932.h"
+#include "FileBounds.h"
 #include "TestFiles.h"
 
 namespace {
@@ -89,6 +90,18 @@ TEST_F(TeamData, TheVersionLineIsCutOnAWholeCharacterAtItsField) {
   EXPECT_EQ(ReadWeaponVersion(folder), "Ver.12");
 }
 
+// The editor reads the version file by the rule vela_ak reads it by: a file
+// far larger than its one line is refused unread, as a missing one.
+TEST_F(TeamData, TheVersionFileIsReadWithinTheBoundVelaAkKeeps) {
+  QTemporaryDir dir;
+  const std::string folder = dir.path().toStdString() + "/";
+  for (const auto& c : testfiles::AroundBound(kWeaponVersionFileMaxBytes)) {
+    SCOPED_TRACE(c.what);
+    ASSERT_TRUE(testfiles::WriteSized(folder + "wver.$$$", "Ver.12\r\n", c.size, '#'));
+    EXPECT_EQ(ReadWeaponVersion(folder), c.read ? "Ver.12" : "");
+  }
+}
+
 TEST_F(TeamData, AFifoInTheDatabaseFolderIsRefusedAndTheLoadGoesOn) {
   // A FIFO named like a catalogue kept the window from ever being drawn.
   QTemporaryDir dir;
@@ -111,7 +124,9 @@ TEST_F(TeamData, AFifoInTheDatabaseFolderIsRefusedAndTheLoadGoesOn) {
   EXPECT_GT(gData->Catalogs[ckFrame].Count, 0);
   EXPECT_GT(gData->Catalogs[ckTurbo].Count, 0);
   ASSERT_EQ(boxes.Boxes().size(), 1u);
-  EXPECT_EQ(boxes.Boxes()[0].text, "パーツデータファイル(" + folder + "engin.cat)が読みこめません");
+  EXPECT_EQ(boxes.Boxes()[0].text, "パーツデータファイル(" + folder +
+                                       "engin.cat)が読みこめません\r\n"
+                                       "通常のファイルではありません（デバイスや名前付きパイプなど）。");
 }
 
 TEST_F(TeamData, UnloadingClearsEveryPointerIntoTheFreedData) {

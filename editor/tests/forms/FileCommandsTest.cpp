@@ -191,13 +191,25 @@ TEST_F(FileCommands, AFailedOpenChangesNoByteOfTheDesignOrItsFileNames) {
   form->EditPilotName->setText(QStringLiteral("typed"));
   form->SetModified();
   const std::string notADesign = temp.Write("notes.dat", "hello\r\n");
+  const std::string junk = temp.Write("junk.dat", std::string("\x89PNG\r\n\x1a\n\0\0\0\rIHDR\xff\xfe", 18));
+  const std::string loop = temp.File("loop.dat");
+  fs::create_symlink("loop.dat", loop);
+  const std::string folder = temp.File("folder.dat");
+  fs::create_directories(folder);
+  const std::string huge = temp.Write("huge.dat", testfiles::ReadBytes(SampleDesign("ok.dat")));
+  fs::resize_file(huge, 2u << 20);
+  // The message names the file and says why it could not be opened.
   const struct {
     const char* name;
     std::string path;
-    const char* box;
+    const char* reason;
   } cases[] = {
-      {"a missing file", temp.File("gone.dat"), "機体データをファイル("},
-      {"a file without a design", notADesign, "機体データをファイル("},
+      {"a missing file", temp.File("gone.dat"), "ファイルが見つかりません。"},
+      {"a file without a design", notADesign, "ファイルの中に読みこめるデータが見つかりません。"},
+      {"binary junk", junk, "ファイルの中に読みこめるデータが見つかりません。"},
+      {"a link to itself", loop, "シンボリックリンクが循環しているか、たどるリンクが多すぎます。"},
+      {"a folder", folder, "ファイルではなくフォルダです。"},
+      {"a file far larger than a design", huge, "ファイルの大きさ（2,097,152バイト）が上限の1,048,576バイトを超えています。"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -208,13 +220,64 @@ TEST_F(FileCommands, AFailedOpenChangesNoByteOfTheDesignOrItsFileNames) {
     EXPECT_EQ(std::memcmp(&before, &ak(), sizeof(TAkData)), 0);
     EXPECT_EQ(CurrentDesignPath(), current);
     ASSERT_EQ(boxes.Boxes().size(), 2u);
-    EXPECT_EQ(boxes.Boxes()[1].text.rfind(c.box, 0), 0u) << boxes.Boxes()[1].text;
-    EXPECT_NE(boxes.Boxes()[1].text.find(c.path), std::string::npos);
+    EXPECT_EQ(boxes.Boxes()[1].text, "機体データをファイル(" + c.path + ")から読みこめません\r\n" + c.reason);
     EXPECT_EQ(PathField(gData->RecentFiles[0]), "");
     // The page keeps what was typed; the design stays modified.
     EXPECT_EQ(form->EditPilotName->text(), QStringLiteral("typed"));
     EXPECT_EQ(form->Modified, -1);
   }
+}
+
+// A design file cut short opens as far as it goes, with the messages that
+// follow from its missing lines (another weapon data, a value that is not
+// the price), and a warning before them says where the file ends.
+TEST_F(FileCommands, ADesignCutShortSaysWhereItEndsBeforeWhatFollowsFromIt) {
+  const std::string whole = testfiles::ReadBytes(SampleDesign("ok.dat"));
+  ASSERT_EQ(whole.size(), 1532u);
+  std::string eightLines;
+  for (size_t at = 0, lines = 0; lines < 8; ++lines) {
+    const size_t end = whole.find('\n', at) + 1;
+    eightLines += whole.substr(at, end - at);
+    at = end;
+  }
+  const std::string kOtherVersion = "ロードしたデータの武装バージョンが現在のものと異なります。";
+  const std::string kValue = "機体価値が計算した価格と異なります";
+  const struct {
+    const char* name;
+    std::string bytes;
+    int endsAt;
+  } cases[] = {
+      {"the first 8 of its 66 lines", eightLines, 8},
+      {"its first 1,000 of 1,532 bytes", whole.substr(0, 1000), 34},  // inside line 34
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string path = temp.Write("cut.dat", c.bytes);
+    boxes.Clear();
+    OpenThroughChooser(path);
+    const std::vector<std::string> texts = BoxTexts();
+    ASSERT_GE(texts.size(), 3u) << Shown();
+    EXPECT_EQ(texts[0], "機体データのファイル(" + path + ")が途中で切れています。\r\n66行のうち" +
+                            std::to_string(c.endsAt) +
+                            "行目で終わっています。\r\n"
+                            "足りない行の項目は、空または0として開きます。続いて出るメッセージは、"
+                            "そのためのものかもしれません。");
+    EXPECT_EQ(boxes.Boxes()[0].caption, kCaptionWarning);
+    EXPECT_EQ(boxes.Boxes()[0].style, MB_OK | MB_ICONEXCLAMATION);
+    bool version = false, value = false;
+    for (size_t i = 1; i < texts.size(); ++i) {
+      version = version || texts[i].rfind(kOtherVersion, 0) == 0;
+      value = value || texts[i].rfind(kValue, 0) == 0;
+    }
+    EXPECT_TRUE(version) << Shown();
+    EXPECT_TRUE(value) << Shown();
+    EXPECT_TRUE(form->DesignHasFile);
+    EXPECT_EQ(CurrentDesignPath(), path);
+  }
+  // A whole design says nothing of its end.
+  boxes.Clear();
+  OpenThroughChooser(SampleDesign("ok.dat"));
+  EXPECT_TRUE(boxes.Boxes().empty()) << Shown();
 }
 
 // --- Save ------------------------------------------------------------------------
@@ -308,24 +371,31 @@ TEST_F(FileCommands, TheCaptionShowsTheDesignsFolderInOneForm) {
 
 TEST_F(FileCommands, TheSaveCommandAsksRefusesAndKeepsModifiedUntilTheFileIsWritten) {
   const std::string blocked = temp.Write("plain", "a file where a folder should be");
-  enum TSetup { sNone, sMandatoryMissing, sOverspent, sWriteFails, sNoFolder };
+  enum TSetup { sNone, sMandatoryMissing, sOverspent, sWriteFails, sNoFolder, sFolderGone };
   const struct {
     const char* name;
     TSetup setup;
     std::vector<int32_t> answers;
     size_t boxCount;
     bool written;
+    const char* reason;  // why the file could not be written
   } cases[] = {
-      {"complete", sNone, {}, 0, true},
-      {"mandatory items missing, OK", sMandatoryMissing, {IDOK}, 1, true},
-      {"mandatory items missing, Cancel", sMandatoryMissing, {IDCANCEL}, 1, false},
-      {"money overspent", sOverspent, {}, 1, false},
-      {"a write that fails", sWriteFails, {}, 1, false},
-      {"a plain file where the folder should be", sNoFolder, {}, 1, false},
+      {"complete", sNone, {}, 0, true, nullptr},
+      {"mandatory items missing, OK", sMandatoryMissing, {IDOK}, 1, true, nullptr},
+      {"mandatory items missing, Cancel", sMandatoryMissing, {IDCANCEL}, 1, false, nullptr},
+      {"money overspent", sOverspent, {}, 1, false, nullptr},
+      {"a full disk", sWriteFails, {}, 1, false, "ディスクに空きがありません。"},
+      {"a plain file where the folder should be", sNoFolder, {}, 1, false,
+       "パスの途中にフォルダではない名前があります。"},
+      {"the folder is gone", sFolderGone, {}, 1, false, "保存先のフォルダがありません。"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    const std::string path = c.setup == sNoFolder ? blocked + "/ak.dat" : temp.Write("save.dat", "the file before");
+    fs::remove_all(temp.File("gone"));
+    fs::create_directories(temp.File("gone"));
+    const std::string path = c.setup == sNoFolder      ? blocked + "/ak.dat"
+                             : c.setup == sFolderGone ? temp.File("gone/ak.dat")
+                                                      : temp.Write("save.dat", "the file before");
     const std::string old = testfiles::ReadBytes(path);
     ASSERT_TRUE(OpenSampleDesign("ok.dat"));
     ASSERT_TRUE(SetCurrentDesignPath(path));
@@ -337,10 +407,14 @@ TEST_F(FileCommands, TheSaveCommandAsksRefusesAndKeepsModifiedUntilTheFileIsWrit
     boxes.Clear();
     for (int32_t answer : c.answers) boxes.Answer(answer);
     if (c.setup == sWriteFails) DorvInjectWriteFailure(10);
+    if (c.setup == sFolderGone) fs::remove_all(temp.File("gone"));
     form->SpeedButtonFileSaveClick();
     DorvInjectWriteFailure(-1);
 
-    EXPECT_EQ(boxes.Boxes().size(), c.boxCount);
+    ASSERT_EQ(boxes.Boxes().size(), c.boxCount);
+    if (c.reason != nullptr) {
+      EXPECT_EQ(boxes.Boxes()[0].text, "機体データをファイル(" + path + ")に作成できません\r\n" + c.reason);
+    }
     EXPECT_EQ(form->Modified, c.written ? 0 : -1);
     EXPECT_EQ(form->SpeedButtonFileSave->isEnabled(), !c.written);
     EXPECT_EQ(testfiles::ReadBytes(path) != old, c.written);

@@ -196,11 +196,14 @@ TEST_F(PilotInfDialog, AnExistingFileIsReplacedOnlyOnYesAndAFailedWriteKeepsIt) 
     int64_t writeBudget;  // bytes written before a write fails; -1 never
     bool asked;
     bool replaced;
+    const char* reason;  // of a failed write
   } cases[] = {
-      {"No", existing, IDNO, -1, true, false},
-      {"Yes", existing, IDYES, -1, true, true},
-      {"write fails", existing, IDYES, 2, true, false},
-      {"a file where the folder should be", plainFile + "/pilot.txt", IDYES, -1, false, false},
+      {"No", existing, IDNO, -1, true, false, ""},
+      {"Yes", existing, IDYES, -1, true, true, ""},
+      {"the disk is full", existing, IDYES, 2, true, false, "ディスクに空きがありません。"},
+      {"a file where the folder should be", plainFile + "/pilot.txt", IDYES, -1, false, false,
+       "パスの途中にフォルダではない名前があります。"},
+      {"the folder is gone", folder + "/gone/pilot.txt", IDYES, -1, false, false, "保存先のフォルダがありません。"},
   };
   for (const auto& c : cases) {
     WriteFile(existing, "old");
@@ -227,7 +230,7 @@ TEST_F(PilotInfDialog, AnExistingFileIsReplacedOnlyOnYesAndAFailedWriteKeepsIt) 
     const bool failed = c.answer == IDYES && !c.replaced;
     ASSERT_EQ(boxes.Boxes().size(), next + (failed ? 1 : 0)) << c.label;
     if (failed) {
-      EXPECT_EQ(boxes.Boxes()[next].text, "ファイルを保存できませんでした。\r\n" + c.path) << c.label;
+      EXPECT_EQ(boxes.Boxes()[next].text, "ファイルを保存できませんでした。\r\n" + c.path + "\r\n" + c.reason) << c.label;
       EXPECT_EQ(boxes.Boxes()[next].style, MB_OK | MB_ICONEXCLAMATION) << c.label;
     }
   }

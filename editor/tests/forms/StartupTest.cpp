@@ -232,7 +232,7 @@ TEST_F(Startup, TheFirstShowTakesWhatALoadStartedBeforeTheWindowLoaded) {
   EXPECT_GT(form->ComboBoxPilotTalk->count(), 0);
   // The message is shown once, as the load on the window's thread shows it.
   ASSERT_EQ(boxes.Boxes().size(), 1u);
-  EXPECT_EQ(boxes.Boxes()[0].text, "パーツデータファイル(" + folder + "/engin.cat)が読みこめません");
+  EXPECT_EQ(boxes.Boxes()[0].text, "パーツデータファイル(" + folder + "/engin.cat)が読みこめません\r\nファイルが見つかりません。");
 
   // A reload afterwards loads on its own.
   ASSERT_TRUE(form->ReloadDatabases(0));
@@ -387,7 +387,7 @@ TEST_F(Startup, ATeamWhoseDataIsRefusedOrBreaksOffIsAskedForItsFolder) {
   const std::string folder = temp.File("team");
   CopyFolder(SampleDir(), folder);
   fs::remove(folder + "/mf.cat");
-  const std::string noFrames = "パーツデータファイル(" + folder + "/mf.cat)が読みこめません";
+  const std::string noFrames = "パーツデータファイル(" + folder + "/mf.cat)が読みこめません\r\nファイルが見つかりません。";
   const std::string outOfMemory = "メモリが不足しています。武装データの読みこみが失敗しました";
   const std::string brokeOff = "武装データ(" + folder + ")の読みこみが失敗しました";
   const std::string refused = "武装データファイル(" + folder + "/wepon.dat)の形式が不正です";

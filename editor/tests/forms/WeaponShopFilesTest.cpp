@@ -4,11 +4,14 @@
 #include <QPushButton>
 #include <QToolButton>
 #include <QTreeWidget>
+#include <sys/stat.h>
+
 #include <cstdio>
 #include <functional>
 
 #include "Captions.h"
 #include "DialogBase.h"
+#include "FileUtil.h"
 #include "TFormWpList.h"
 #include "WeaponShopFixture.h"
 #include "WpListFixture.h"
@@ -218,6 +221,49 @@ TEST_F(ShopListFiles, ASaveThatIsCancelledOrFailsChangesNothing) {
     EXPECT_EQ(ShopImage(), image);
     EXPECT_EQ(boxes.Boxes().size(), c.path.empty() ? 0u : 1u);
   }
+}
+
+// Whatever the shop writes (a selection file, a name or a detail list), a
+// file that cannot be written is named with the reason and the old one kept.
+TEST_F(ShopListFiles, AFileTheShopCannotWriteIsNamedWithTheReason) {
+  OpenShop(0, 1);
+  SetCurrentSelection({2, 3});
+  const std::string readOnly = files.Path("kept.txt");
+  files.WriteBytes("kept.txt", "old");
+  ASSERT_EQ(chmod(readOnly.c_str(), 0444), 0);
+  const struct {
+    const char* what;
+    QAction* TFormSelectWeapon::*item;
+  } commands[] = {
+      {"a selection file", &TFormSelectWeapon::MnSaveSelFile},
+      {"a name list", &TFormSelectWeapon::MnSaveWpList},
+      {"a detail list", &TFormSelectWeapon::MnSaveWpDetail},
+  };
+  const struct {
+    const char* what;
+    std::string path;
+    int64_t writeBudget;  // bytes written before a write fails as on a full disk; -1 never
+    const char* reason;
+  } failures[] = {
+      {"the folder is gone", files.Path("gone/file"), -1, "保存先のフォルダがありません。"},
+      {"the disk is full", files.Path("full"), 0, "ディスクに空きがありません。"},
+      {"made read-only by its owner", readOnly, -1, "ファイルが読み取り専用になっています。"},
+  };
+  for (const auto& command : commands) {
+    for (const auto& failure : failures) {
+      SCOPED_TRACE(std::string(command.what) + ", " + failure.what);
+      boxes.Clear();
+      saveFiles.Choose(QString::fromStdString(failure.path));
+      DorvInjectWriteFailure(failure.writeBudget);
+      (shop().*command.item)->trigger();
+      DorvInjectWriteFailure(-1);
+      ASSERT_EQ(boxes.Boxes().size(), 1u);
+      EXPECT_EQ(boxes.Boxes()[0].text, "ファイルを保存できませんでした。\r\n" + failure.path + "\r\n" + failure.reason);
+      EXPECT_EQ(boxes.Boxes()[0].caption, kCaptionWarning);
+    }
+  }
+  EXPECT_EQ(files.Bytes("kept.txt"), "old");
+  EXPECT_TRUE(files.Bytes("full").empty());
 }
 
 TEST_F(ShopListFiles, NameAndDetailListsAreThoseOfTheCurrentList) {
