@@ -5,6 +5,7 @@
 #include <QGuiApplication>
 #include <QPointer>
 #include <QScreen>
+#include <QTimer>
 #include <QWidget>
 #include <QWindow>
 #include <algorithm>
@@ -113,6 +114,9 @@ class OnScreenGuard : public QObject {
   explicit OnScreenGuard(QWidget* form) : QObject(form), form_(form) {
     setObjectName(QStringLiteral("OnScreenGuard"));
     form->installEventFilter(this);
+    settle_.setSingleShot(true);
+    settle_.setInterval(kSettleMs);
+    connect(&settle_, &QTimer::timeout, this, [this] { mapping_ = false; });
   }
 
   bool eventFilter(QObject* watched, QEvent* event) override {
@@ -127,19 +131,33 @@ class OnScreenGuard : public QObject {
         window->installEventFilter(this);
       }
       mapping_ = true;
-    } else if (mapping_ && watched == watched_ && event->type() == QEvent::Expose && watched_->isExposed()) {
-      // Mapped: the frame is the desktop's own now.
-      mapping_ = false;
+      settle_.start();
+    } else if (mapping_ && ((watched == watched_ && event->type() == QEvent::Expose && watched_->isExposed()) ||
+                            (watched == form_ && (event->type() == QEvent::Move || event->type() == QEvent::Resize) &&
+                             form_->isVisible()))) {
+      // Mapped, or moved by the desktop as it framed the window: the frame is
+      // the desktop's own once it is there. A desktop that frames the window
+      // late is waited for a little while; one that gives no frame at all
+      // leaves the window as it is then.
       const QSize extent = form_->frameGeometry().size() - form_->size();
-      if (extent.width() >= 0 && extent.height() >= 0 && extent != QSize(0, 0)) gSeenExtent = extent;
+      const bool framed = extent.width() >= 0 && extent.height() >= 0 && extent != QSize(0, 0);
+      if (framed) {
+        gSeenExtent = extent;
+        mapping_ = false;
+        settle_.stop();
+      }
       FitOnScreen(form_);
     }
     return QObject::eventFilter(watched, event);
   }
 
  private:
+  // How long after a window shows its frame is waited for.
+  static constexpr int kSettleMs = 2000;
+
   QWidget* form_;
   QPointer<QWindow> watched_;
+  QTimer settle_;
   bool mapping_ = false;
 };
 

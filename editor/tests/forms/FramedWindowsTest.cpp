@@ -5,7 +5,6 @@
 // size each); anywhere else they are skipped. A row of a table holds for the
 // screen size it names and is left out on the others.
 #include <QApplication>
-#include <QDeadlineTimer>
 #include <QGuiApplication>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -41,14 +40,17 @@ bool ScreenIs(int width, int height) {
   return size == QSize(width, height);
 }
 
-// Waits until the window shows with the desktop's frame around it, and for
-// whatever the program does once it knows that frame.
+// Waits until the window shows with the desktop's frame around it.
 bool WaitForFrame(QWidget* window) {
   if (!QTest::qWaitForWindowExposed(window)) return false;
-  QDeadlineTimer deadline(3000);
-  while (!deadline.hasExpired() && window->frameGeometry().size() == window->size()) QTest::qWait(20);
-  QTest::qWait(200);
-  return window->frameGeometry().size() != window->size();
+  return QTest::qWaitFor([window] { return window->frameGeometry().size() != window->size(); }, 5000);
+}
+
+// Whether the window's frame lies wholly in the area, given the program the
+// moment it takes to act on the frame the desktop gave it: a window that is
+// not brought in within it counts as left outside.
+bool ComesInside(QWidget* window, const QRect& area) {
+  return QTest::qWaitFor([&] { return area.contains(window->frameGeometry()); }, 3000);
 }
 
 std::string Describe(const QRect& r) {
@@ -108,7 +110,7 @@ TEST_F(FramedWindows, TheMainWindowComesBackWhollyOnTheScreen) {
     gData->Resolution = c.resolution;
     SaveWindowPos("DlgMain", c.top, c.left, -1);
     StartMainWindow();
-    EXPECT_TRUE(Available().contains(form->frameGeometry())) << Describe(form->frameGeometry());
+    EXPECT_TRUE(ComesInside(form.get(), Available())) << Describe(form->frameGeometry());
     form.reset();
   }
   if (ran == 0) GTEST_SKIP() << "no case for this screen size";
@@ -136,7 +138,7 @@ TEST_F(FramedWindows, EveryWindowThatKeepsItsPlaceOpensWhollyOnTheScreen) {
     std::unique_ptr<QWidget> window = w.make();
     window->show();
     ASSERT_TRUE(WaitForFrame(window.get()));
-    EXPECT_TRUE(area.contains(window->frameGeometry())) << Describe(window->frameGeometry());
+    EXPECT_TRUE(ComesInside(window.get(), area)) << Describe(window->frameGeometry());
   }
 }
 
@@ -156,7 +158,7 @@ TEST_F(FramedWindows, TheHelpAskedForAgainOpensWhollyOnTheScreen) {
     THelpWindow* help = viewer.Window();
     ASSERT_NE(help, nullptr);
     ASSERT_TRUE(WaitForFrame(help));
-    EXPECT_TRUE(area.contains(help->frameGeometry())) << Describe(help->frameGeometry());
+    EXPECT_TRUE(ComesInside(help, area)) << Describe(help->frameGeometry());
     // The player drags it to the bottom right corner, half of it off.
     help->move(area.right() - help->frameGeometry().width() / 2, area.bottom() - help->frameGeometry().height() / 2);
     QTest::qWait(200);
