@@ -1,5 +1,6 @@
 #include "Libunit.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -11,6 +12,7 @@
 #include "Libraries.h"
 #include "PartMembers.h"
 #include "TgData.h"
+#include "WeaponShop.h"
 
 bool ListSortAscending = true;
 
@@ -50,15 +52,18 @@ bool Contains(const std::string& text, const char* part) { return text.find(part
 constexpr size_t kMarkBytes = 2;  // "Ａ", "Ｐ", "＋"
 constexpr size_t kSlotNameRoom = sizeof(TAkWeapon::Name) - 1;
 
-// A purchase's largest figures and the strongest engine, as Libunit.h says
-// what a status row is sized for.
-constexpr int32_t kMaxPlates = kBodyParts * 99;
-constexpr int32_t kDearestPart = 999 * kMaxPlates;
-constexpr int32_t kHeaviestPart = 999 * kMaxPlates;
-constexpr int32_t kDearestWeapon = INT16_MAX + INT16_MAX / 2;
-constexpr int32_t kHeaviestWeapon = 2 * INT16_MAX;
+// The main window's figures, as Libunit.h says what a status row is sized
+// for: the dearest purchase, armour of a three-digit price a plate on as
+// many plates a body part as a two-digit frame level takes (more than a
+// catalogue's five-digit price), and the strongest engine of four digits.
+constexpr int32_t kDearestPart = 999 * kBodyParts * 99;
 constexpr int32_t kStrongestEngine = 9999;
-static_assert(kDearestPart >= 99999 && kHeaviestPart >= 9999);
+
+// The widest text of a figure as long as n: as many nines, with n's sign.
+std::string Widest(int64_t n) {
+  const std::string digits(std::to_string(n < 0 ? -n : n).size(), '9');
+  return n < 0 ? "-" + digits : digits;
+}
 
 }  // namespace
 
@@ -115,21 +120,24 @@ TStatusTexts WhatIfWeaponTexts(int32_t price, int32_t weight, TAkWeapon* slot, i
 }
 
 TStatusWidest WidestStatusTexts(TStatusRowKind kind) {
-  const int32_t dearest = kind == srWeapon ? kDearestWeapon : kDearestPart;
-  const int32_t heaviest = kind == srWeapon ? kHeaviestWeapon : kHeaviestPart;
-  static_assert(int64_t{kMaxCredit} + kDearestPart <= INT32_MAX);
   TStatusWidest widest;
-  widest.Values[0] = {Decimal(kMaxCredit), Decimal(-dearest)};
-  if (kind == srDesign) {
-    widest.Values[1] = {Decimal(kMaxCredit)};
-    widest.Values[2] = {Pair(kStrongestEngine, kStrongestEngine)};
-  } else {
-    widest.Values[1] = {Decimal(kMaxCredit + dearest)};
-    widest.Values[2] = {Pair(kStrongestEngine + heaviest, kStrongestEngine)};
-  }
   widest.Values[3] = kind != srPart ? std::vector<std::string>{"999(999)/99(99)", "-99(-99)/99(99)"}
                                     : std::vector<std::string>{"999/99", "-99/99"};
   widest.Values[4] = {"999/999/99", "-99/-99/-9"};
+  if (kind == srDesign) {
+    widest.Values[0] = {Widest(kMaxCredit), Widest(-kDearestPart)};
+    widest.Values[1] = {Widest(kMaxCredit)};
+    widest.Values[2] = {Widest(kStrongestEngine) + "/" + Widest(kStrongestEngine)};
+    return widest;
+  }
+  const TPurchaseReach reach = kind == srWeapon ? WeaponPurchaseReach() : PartPurchaseReach();
+  const TAkData& ak = gData->Ak;
+  const int64_t money = std::max<int64_t>(gData->CrInitial, ak.MoneyLeft + reach.Refund);
+  widest.Values[0] = {Widest(money), Widest(std::min<int64_t>(ak.MoneyLeft, 0) - reach.Dearest)};
+  const int64_t value = std::max<int64_t>(gData->CrMax, ak.Value) + reach.Dearest;
+  widest.Values[1] = {Widest(value), Widest(std::min<int64_t>(ak.Value - reach.Refund, 0))};
+  const int64_t weight = std::max<int64_t>(ak.Weight, 0) + reach.Heaviest;
+  widest.Values[2] = {Widest(weight) + "/" + Widest(std::max<int64_t>(ak.EnginePower, reach.Power))};
   return widest;
 }
 

@@ -46,39 +46,59 @@ TStatusTexts WhatIfWeaponTexts(int32_t price, int32_t weight, TAkWeapon* slot, i
 
 // What a status row is sized for. The design file holds any 32-bit number
 // (a hand-edited one as well) and no row could show every such figure whole,
-// so each value panel is sized for what the editor really reaches, and shows
+// so each value panel is sized for what its window really shows, and shows
 // a figure beyond that as an overflow mark (TStatusRow), never cut into a
 // believable smaller one.
+//
+// The main window's row lives as long as the program, through every change
+// of the settings and every design, and has room: it is sized for the most
+// the settings window gives.
 // - Money: a design starts with at most the settings' largest money
 //   (kMaxCredit), and buying and selling only move it between money left
-//   and value, so money left, a part's refund included, stays within it;
-//   short by one purchase at the most (a candidate the money does not reach).
-// - Value: within the same money, plus one purchase in the dialogs (a
-//   candidate shown over the value ceiling).
-// - A purchase: what the data files' fields allow. A part dialog's dearest
-//   and heaviest is armour of a three-digit price and weight a plate, as
-//   many plates a body part as a two-digit frame level takes (more than a
-//   catalogue's five-digit price and four-digit weight); a weapon's, a
-//   16-bit price with half again and a 16-bit weight twice over for the
-//   spare magazine.
-// - Weight: what an engine of four-digit power carries, plus one purchase in
-//   the dialogs; power of four digits.
-// - Reaction and move, attack, defence and escape: a design within its
-//   engine's power: a reaction of three digits (at most 121 from the
-//   mechanic's points, 5 for the coating, 100 for the engine), down to -99
-//   for a design twice as heavy as its frame and engine carry, a move of
-//   two; attack and defence of three digits and escape of two.
-// WidestStatusTexts gives the texts these figures make.
+//   and value, so money left stays within it; short by a part's price at
+//   the most.
+// - Value: within the same money.
+// - Weight: what an engine of four-digit power carries; power of four
+//   digits.
+// A dialog's row is sized when the dialog is made, for the figures it can
+// show while it is open: the settings and the design do not change under a
+// modal dialog, and a dialog keeps its designed width while they are at
+// their defaults.
+// - Money: the money of a new design (CrInitial), or the design's money left
+//   with the part or weapon the dialog takes back when it opens, whichever
+//   is more; short by the dearest candidate at the most.
+// - Value: the value ceiling (CrMax) or the design's value, whichever is
+//   more, with the dearest candidate on top (a candidate shown over the
+//   ceiling).
+// - Weight: the design's weight with the heaviest candidate; power: the
+//   design's engine or the strongest engine it can be shown with.
+// - A candidate: what the loaded catalogues or weapons offer (TPurchaseReach).
+// Every row: a reaction of three digits (at most 121 from the mechanic's
+// points, 5 for the coating, 100 for the engine), down to -99 for a design
+// twice as heavy as its frame and engine carry, a move of two; attack and
+// defence of three digits and escape of two.
+// WidestStatusTexts gives the texts these figures make, every digit a 9.
 
 // Whose figures a row shows: the design's own (the main window's), or with
 // a candidate part (the part and armour dialogs) or weapon (the weapon
 // shop).
 enum TStatusRowKind { srDesign, srPart, srWeapon };
 
-// The widest texts each value panel of a status row has to hold. A text
-// with a sign is a candidate of its own. The main window and the weapon
-// shop show the reaction and move with the ammunition spent as well, in
-// brackets.
+// What one purchase in a dialog can do to the design's figures: the largest
+// price the dialog takes back when it opens (the fitted part or weapon), the
+// dearest and heaviest candidate it can show and the strongest engine the
+// figures can be shown with. Never negative.
+struct TPurchaseReach {
+  int64_t Refund = 0;
+  int64_t Dearest = 0;
+  int64_t Heaviest = 0;
+  int64_t Power = 0;
+};
+
+// The widest texts each value panel of a status row has to hold, for the
+// settings, the design and the loaded data as they are now. A text with a
+// sign is a candidate of its own. The main window and the weapon shop show
+// the reaction and move with the ammunition spent as well, in brackets.
 struct TStatusWidest {
   std::vector<std::string> Values[5];
 };

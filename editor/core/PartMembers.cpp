@@ -1,5 +1,6 @@
 #include "PartMembers.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -592,6 +593,37 @@ void SellFittedPart(TPartKind kind) {
 void RebookFittedPart(TPartKind kind) {
   const TFitted fitted = Fitted(kind);
   gData->BuyPart(fitted.Price, fitted.Weight);
+}
+
+TPurchaseReach PartPurchaseReach() {
+  const TAkData& ak = Ak();
+  TPurchaseReach reach;
+  auto grow = [](int64_t& most, int64_t n) { most = std::max(most, n); };
+  for (int32_t k = 0; k < pkCount; ++k) {
+    const TPartKind kind = static_cast<TPartKind>(k);
+    grow(reach.Refund, FittedPrice(kind));
+    for (int32_t i = 0; i < PartCount(kind); ++i) {
+      const void* r = PartRecord(kind, i);
+      const TPriceWeight pw = RecordPriceWeight(Row(kind), r);
+      grow(reach.Dearest, int64_t{pw.Price} + (kind == pkFrame ? kCoatingPrice : 0));
+      grow(reach.Heaviest, pw.Weight);
+      if (kind == pkEngine) grow(reach.Power, static_cast<const TEngineData*>(r)->Power);
+    }
+  }
+  // A plate count shows as stored and moves up to the frame's level.
+  int64_t plates = 0;
+  for (int k = 0; k < kBodyParts; ++k) plates += std::max({ak.ArmorPlates[k], ak.FrameLevel, 0});
+  plates = std::max<int64_t>(plates, 1);
+  int64_t unitPrice = ak.ArmorUnitPrice;
+  int64_t unitWeight = ak.ArmorUnitWeight;
+  for (int32_t i = 0; i < ArmorCount(); ++i) {
+    grow(unitPrice, ArmorRec(i)->UnitPrice);
+    grow(unitWeight, ArmorRec(i)->UnitWeight);
+  }
+  grow(reach.Refund, int64_t{ak.ArmorUnitPrice} * ArmorPlateSum());
+  grow(reach.Dearest, unitPrice * plates);
+  grow(reach.Heaviest, unitWeight * plates);
+  return reach;
 }
 
 std::string EnginePowerLimitText() {

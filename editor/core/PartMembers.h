@@ -126,6 +126,13 @@ void SellFittedPart(TPartKind kind);
 // Books the fitted part again as the design now holds it.
 void RebookFittedPart(TPartKind kind);
 
+// What the part and armour dialogs opened on the design now can show: the
+// fitted part or armour each takes back, the dearest record of the loaded
+// catalogues (a frame with its coating; armour of the dearest material on
+// as many plates as the design has or its frame admits on every body part,
+// whichever is more), the heaviest, and the strongest engine.
+TPurchaseReach PartPurchaseReach();
+
 // The engine dialog's "最大出力 N まで装備可能" and the disk dialog's
 // "レベル N まで使用可能".
 std::string EnginePowerLimitText();

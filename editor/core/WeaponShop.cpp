@@ -126,6 +126,18 @@ void RefundWeaponSlot(int32_t slot) { BookWeaponSlot(slot, -1); }
 
 void RebookWeaponSlot(int32_t slot) { BookWeaponSlot(slot, 1); }
 
+TPurchaseReach WeaponPurchaseReach() {
+  TPurchaseReach reach;
+  for (const TAkWeapon& s : gData->Ak.WeaponSlots) reach.Refund = std::max<int64_t>(reach.Refund, s.Price);
+  for (int32_t no = 1; no <= gData->WpSelBuf.Total; ++no) {
+    const TWpData* weapon = LoadedWeapon(no);
+    if (weapon == nullptr) break;
+    reach.Dearest = std::max<int64_t>(reach.Dearest, weapon->Price);
+    reach.Heaviest = std::max<int64_t>(reach.Heaviest, weapon->Weight);
+  }
+  return reach;
+}
+
 TStatusTexts WeaponWhatIfTexts(int32_t slot, const TWpData* candidate) {
   TAkWeapon& s = gData->Ak.WeaponSlots[slot];
   char keptAttrib[sizeof s.Attrib];

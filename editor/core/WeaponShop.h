@@ -61,6 +61,11 @@ void RefundWeaponSlot(int32_t slot);
 // The exact reverse: books the weapon in the slot again.
 void RebookWeaponSlot(int32_t slot);
 
+// What the shop opened on the design now can show: the weapon of any slot
+// it takes back, and the dearest and heaviest loaded weapon as the list
+// offers it; the engine stays the design's.
+TPurchaseReach WeaponPurchaseReach();
+
 // The design's figures with the candidate weapon in the slot, and where its
 // weight depends on its ammunition, the reaction and move with none loaded.
 // The slot record is the same afterwards.

@@ -31,7 +31,9 @@ TFormSelectTurbo::TFormSelectTurbo(QWidget* owner) : TPartDialog(owner, pkTurbo)
   TrackBarTurbo->setValue(kMinTime);
   TrackBarTurbo->setTickPosition(QSlider::TicksBelow);
   TrackBarTurbo->setTickInterval(kTimePage);
-  TrackBarTurbo->setMinimumWidth(150);
+  // Three pixels a step at the least; it takes what the row leaves, and the
+  // row leaves the form its designed width beside the three buttons.
+  TrackBarTurbo->setMinimumWidth(90);
   CONTROL(EditTime, new QLineEdit(this));
   EditTime->setMaxLength(kTimeChars);
   EditTime->setAttribute(Qt::WA_InputMethodEnabled, false);

@@ -6,11 +6,13 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListView>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalBlocker>
 #include <QSpinBox>
+#include <QStandardItemModel>
 #include <QTextDocument>
 #include <QVariant>
 #include <QtGlobal>
@@ -608,6 +610,16 @@ void TMainForm::FillTeamCombo() {
     const QSignalBlocker blocker(ComboBoxMecha);
     ComboBoxMecha->clear();
     for (const TTeamInf& record : gData->Teams) ComboBoxMecha->addItem(FieldText(record.Comment));
+    // Chosen, a record without a name stands for record 0: the list drops
+    // only the records with a name (and record 0), as tall as they are, and
+    // neither the keys nor the wheel stop at the others.
+    auto* list = qobject_cast<QListView*>(ComboBoxMecha->view());
+    auto* items = qobject_cast<QStandardItemModel*>(ComboBoxMecha->model());
+    for (int32_t k = 1; k < kTeamCount; ++k) {
+      const bool named = gData->Teams[k].Comment[0] != '\0';
+      if (list != nullptr) list->setRowHidden(k, !named);
+      if (items != nullptr) items->item(k)->setEnabled(named);
+    }
     ComboBoxMecha->setCurrentIndex(IsTeamNumber(team) ? team : -1);
   }
   ShowTeamButtons();

@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QLabel>
+#include <QMessageBox>
 #include <QMenuBar>
 #include <QMenu>
 #include <QPlainTextEdit>
@@ -20,6 +21,7 @@
 #include <cstring>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -31,7 +33,10 @@
 #include "HelpViewer.h"
 #include "Libraries.h"
 #include "MainFormFixture.h"
+#include "MessageBoxLines.h"
+#include "QtMessageBox.h"
 #include "QtText.h"
+#include "Screenshot.h"
 #include "TAboutBox.h"
 #include "TFormAkCheck.h"
 #include "TPanelButton.h"
@@ -420,6 +425,28 @@ TEST_F(FileCommands, TheSaveCommandAsksRefusesAndKeepsModifiedUntilTheFileIsWrit
     EXPECT_EQ(testfiles::ReadBytes(path) != old, c.written);
     EXPECT_TRUE(saveFiles.Requests().empty());
   }
+}
+
+// The question of a save with mandatory items missing, as the message box
+// shows it: its lines end where the text's do or after 、 and 。, never
+// inside a word ("…終了しま" / "すか？").
+TEST_F(FileCommands, TheMissingItemsQuestionBreaksOnlyWhereJapaneseAllows) {
+  ASSERT_TRUE(OpenSampleDesign("ok.dat"));
+  BuildForm();
+  ak().PilotName[0] = '\0';
+  form->SetModified();
+  boxes.Answer(IDCANCEL);
+  saveFiles.Choose(QString::fromStdString(temp.File("asked.dat")));
+  form->SpeedButtonFileNameClick();
+  ASSERT_EQ(boxes.Boxes().size(), 1u) << Shown();
+  const ScriptedPresenter::Box& asked = boxes.Boxes()[0];
+  ASSERT_NE(asked.text.find("このままデータを保存して、終了しますか？"), std::string::npos) << asked.text;
+
+  std::unique_ptr<QMessageBox> box(
+      CreateDorvMessageBox(form.get(), asked.text.c_str(), asked.caption.c_str(), asked.style));
+  box->show();
+  ExpectMessageLines(*box, cp932::ToQString(asked.text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+  SaveScreenshot(*box, "message-box-missing-items");
 }
 
 // A text the design cannot hold, put into a page other than by typing (which

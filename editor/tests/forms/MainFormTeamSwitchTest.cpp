@@ -3,6 +3,7 @@
 // team whose data lives in the same folder only changes the record; another
 // folder is loaded after a warning and gives the design its weapon-data
 // version; a folder without data ends the program.
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -21,6 +22,7 @@
 #include "MainFormFixture.h"
 #include "MessageBox.h"
 #include "QuitRequest.h"
+#include "Screenshot.h"
 #include "TeamData.h"
 
 namespace {
@@ -182,6 +184,42 @@ TEST_F(MainFormTeamSwitch, AFolderWithoutDataEndsTheProgramAfterAskingToSave) {
   EXPECT_TRUE(QuitRequested(&code));
   EXPECT_EQ(code, 1);
   EXPECT_EQ(RunEventLoop(), 1);
+}
+
+// The team box drops a list of the named records alone, as tall as they
+// are: two teams, two rows (not a row for each of the 21 records), and
+// neither the keys nor the wheel stop at a record without a name.
+TEST_F(MainFormTeamSwitch, TheTeamListDropsAsTallAsItsNamedRecords) {
+  for (int32_t k = 2; k < kTeamCount; ++k) SetField(gData->Teams[k].Comment, "");
+  form->FillTeamCombo();
+  Show();
+  QComboBox* combo = form->ComboBoxMecha;
+  ASSERT_EQ(combo->count(), kTeamCount);
+  combo->showPopup();
+  QAbstractItemView* view = combo->view();
+  QWidget* popup = view->window();
+  ASSERT_TRUE(popup->isVisible());
+  const int row = view->visualRect(combo->model()->index(0, 0)).height();
+  ASSERT_GT(row, 0);
+  for (int k = 0; k < 2; ++k) {
+    const QRect shown = view->visualRect(combo->model()->index(k, 0));
+    EXPECT_TRUE(shown.height() > 0 && shown.top() >= 0 && shown.bottom() < view->viewport()->height()) << k;
+  }
+  for (int k = 2; k < kTeamCount; ++k) EXPECT_TRUE(view->visualRect(combo->model()->index(k, 0)).isEmpty()) << k;
+  // Two rows and the frame around them: not a third row's height more.
+  EXPECT_LE(view->viewport()->height(), 2 * row);
+  EXPECT_LT(popup->height(), 3 * row) << "rows of " << row << " pixels";
+  SaveScreenshot(*popup, "team-list-open");
+  combo->hidePopup();
+
+  // Record 1 lies in the same folder as record 0: choosing it loads nothing.
+  SetField(gData->Teams[1].WpDir, Field(gData->Teams[0].WpDir, kPathSize));
+  combo->setFocus();
+  QTest::keyClick(combo, Qt::Key_Down);
+  EXPECT_EQ(gData->TeamInfIdx, 1);
+  QTest::keyClick(combo, Qt::Key_Down);
+  EXPECT_EQ(gData->TeamInfIdx, 1);
+  EXPECT_EQ(combo->currentIndex(), 1);
 }
 
 }  // namespace

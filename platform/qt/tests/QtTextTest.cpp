@@ -1,6 +1,8 @@
 #include <algorithm>
 
 #include <QAbstractButton>
+#include <QApplication>
+#include <QFont>
 #include <QMessageBox>
 #include <QPushButton>
 #include <memory>
@@ -8,7 +10,9 @@
 #include <thread>
 #include <vector>
 
+#include "MessageBoxLines.h"
 #include "QtTestHarness.h"
+#include "Screenshot.h"
 #include "MessageBox.h"
 #include "QtMessageBox.h"
 #include "QtText.h"
@@ -161,6 +165,49 @@ TEST_F(MessageBoxTest, TheClickedButtonGivesTheAnswerAndTextsAreDecoded) {
   EXPECT_EQ(box->textFormat(), Qt::PlainText);
   box->button(QMessageBox::No)->click();
   EXPECT_EQ(DorvMessageBoxAnswer(*box), IDNO);
+}
+
+// A line of a box ends at the text's own line ends, after 、 and 。, and at
+// a space, as long as it can be on the screen; a run without such a place
+// wider than the screen lets the box hold it is cut between characters. The
+// font makes the same text short or long.
+TEST_F(MessageBoxTest, ALineEndsOnlyWhereTheTextAllowsAndHoldsWhatTheScreenHolds) {
+  const QString japanese = QStringLiteral(
+      "武装データを別のディレクトリから読み出します。武装バージョンが変わる恐れがありますので、"
+      "全パーツ売却をお勧めします。\n\n新しいデータの読みこみ、売却、保存はこのあとで行ってください。");
+  const QString spaced = QStringLiteral(
+      "The weapon data will be read from another folder, and its version may differ from the version "
+      "of the design: selling every part first is recommended before anything else is done.");
+  const QString path = QStringLiteral("機体データをファイル(/") + QString(160, u'd') +
+                       QStringLiteral("/ok.dat)から読みこめません");
+  const struct {
+    const char* name;
+    QString text;
+    int pixels;  // the font's size
+    bool cutAllowed;
+  } cases[] = {
+      {"japanese", japanese, 12, false},  {"japanese-large", japanese, 20, false},
+      {"japanese-huge", japanese, 28, false}, {"spaced", spaced, 12, false},
+      {"spaced-large", spaced, 24, false}, {"long-path", path, 12, true},
+  };
+  const QFont kept = QApplication::font();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    QFont font = kept;
+    font.setPixelSize(c.pixels);
+    QApplication::setFont(font);
+    std::string text;
+    ASSERT_TRUE(cp932::FromQString(c.text, text));
+    std::unique_ptr<QMessageBox> box(
+        CreateDorvMessageBox(nullptr, text.c_str(), "ＤＯＲＶ確認メッセージ", MB_OKCANCEL | MB_ICONQUESTION));
+    box->show();
+    const QStringList lines = ExpectMessageLines(*box, c.text, c.cutAllowed);
+    SaveScreenshot(*box, std::string("message-box-") + c.name);
+    if (c.pixels >= 20) {
+      EXPECT_GT(lines.size(), c.text.count(u'\n') + 1) << "no line was broken";
+    }
+  }
+  QApplication::setFont(kept);
 }
 
 TEST_F(MessageBoxTest, ButtonsSpeakJapaneseOnceTheTranslationIsLoaded) {
