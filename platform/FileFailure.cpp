@@ -15,59 +15,38 @@ std::string Grouped(uint64_t n) {
   return digits;
 }
 
-// The reasons an open, a read and a save share.
-const char* CommonReason(int32_t error) {
-  switch (error) {
-    case ELOOP:
-      return "シンボリックリンクが循環しているか、たどるリンクが多すぎます。";
-    case ENOTDIR:
-      return "パスの途中にフォルダではない名前があります。";
-    case ENAMETOOLONG:
-      return "パスが長すぎます。";
-    case EMFILE:
-    case ENFILE:
-      return "開いているファイルが多すぎます。";
-    case EIO:
-      return "ディスクの読み書きでエラーが起きました。";
-    case ENOMEM:
-      return "メモリが不足しています。";
-    case EISDIR:
-      return "ファイルではなくフォルダです。";
-    default:
-      return nullptr;
-  }
-}
+// The reasons of our own for the system's errors: how a failed open or read
+// says it, and how a failed save says it (null: as the open says it).
+struct ErrorWords {
+  int error;
+  const char* read;
+  const char* write;
+};
 
-const char* ReadReason(int32_t error) {
-  switch (error) {
-    case ENOENT:
-      return "ファイルが見つかりません。";
-    case EACCES:
-    case EPERM:
-      return "ファイルを読む権限がありません。";
-    default:
-      return CommonReason(error);
-  }
-}
+const ErrorWords kErrorWords[] = {
+    {ENOENT, "ファイルが見つかりません。", "保存先のフォルダがありません。"},
+    {EACCES, "ファイルを読む権限がありません。", "書きこむ権限がありません。"},
+    {EPERM, "ファイルを読む権限がありません。", "書きこむ権限がありません。"},
+    {ENOSPC, nullptr, "ディスクに空きがありません。"},
+    {EDQUOT, nullptr, "ディスクの使用量が割り当ての上限に達しています。"},
+    {EFBIG, nullptr, "ファイルの大きさの上限を超えるため、書きこめません。"},
+    {EROFS, nullptr, "読み取り専用のファイルシステムには書きこめません。"},
+    {ELOOP, "シンボリックリンクが循環しているか、たどるリンクが多すぎます。", nullptr},
+    {ENOTDIR, "パスの途中にフォルダではない名前があります。", nullptr},
+    {ENAMETOOLONG, "パスが長すぎます。", nullptr},
+    {EMFILE, "開いているファイルが多すぎます。", nullptr},
+    {ENFILE, "開いているファイルが多すぎます。", nullptr},
+    {EIO, "ディスクの読み書きでエラーが起きました。", nullptr},
+    {ENOMEM, "メモリが不足しています。", nullptr},
+    {EISDIR, "ファイルではなくフォルダです。", nullptr},
+};
 
-const char* WriteReason(int32_t error) {
-  switch (error) {
-    case ENOSPC:
-      return "ディスクに空きがありません。";
-    case EDQUOT:
-      return "ディスクの使用量が割り当ての上限に達しています。";
-    case EFBIG:
-      return "ファイルの大きさの上限を超えるため、書きこめません。";
-    case EACCES:
-    case EPERM:
-      return "書きこむ権限がありません。";
-    case ENOENT:
-      return "保存先のフォルダがありません。";
-    case EROFS:
-      return "読み取り専用のファイルシステムには書きこめません。";
-    default:
-      return CommonReason(error);
+const char* ErrorReason(int32_t error, bool writing) {
+  for (const ErrorWords& words : kErrorWords) {
+    if (words.error != error) continue;
+    return writing && words.write != nullptr ? words.write : words.read;
   }
+  return nullptr;
 }
 
 // What the system calls an error it gives no reason of ours for.
@@ -94,13 +73,13 @@ std::string FileFailureReason(const FileFailure& f) {
       return std::string();
     case FileFault::OpenError:
     case FileFault::ReadError:
-      reason = ReadReason(f.error);
+      reason = ErrorReason(f.error, false);
       break;
     case FileFault::WriteError:
-      reason = WriteReason(f.error);
+      reason = ErrorReason(f.error, true);
       break;
     case FileFault::NotRegular:
-      return f.error == EISDIR ? "ファイルではなくフォルダです。"
+      return f.error == EISDIR ? ErrorReason(EISDIR, false)
                                : "通常のファイルではありません（デバイスや名前付きパイプなど）。";
     case FileFault::TooLarge:
       return f.size == 0 ? "読んでいる間にファイルが上限の" + Grouped(f.bound) + "バイトを超えました。"

@@ -21,11 +21,12 @@ PLATFORM_API bool FileExists(const char* path);
 // the file as it is.
 PLATFORM_API bool DataFileExists(const char* path);
 
-// Every reader of the system opens its files through these. Each failure
-// is noted with its reason for the message that follows (FileFailure.h). A FIFO, device,
-// socket or folder named as a file could block a reader for ever or feed it
-// without end, so only a regular file is opened, without waiting on the open
-// itself; anything else is refused as a file that cannot be opened. So is a
+// Every reader of the system opens its files through these. Each failure is
+// noted with its reason for the message that follows (FileFailure.h). A
+// FIFO, device, socket or folder named as a file could block a reader for
+// ever or feed it without end, so only a regular file is opened, without
+// waiting on the open itself; anything else is refused as a file that cannot
+// be opened. So is a
 // file of more than maxBytes, before anything is read: a reader whose format
 // has a size far below it is not made to take the whole of a huge file. Each
 // reader's bound is in FileBounds.h.

@@ -60,7 +60,8 @@ constexpr char kMissingLines[] =
 // reason as a line of its own.
 std::string WithPath(const char* format, const std::string& path, const std::string& reason = std::string()) {
   std::string text = format;
-  text.replace(text.find("%s"), 2, cp932::PathForMessage(path.c_str()));
+  const size_t at = text.find("%s");
+  if (at != std::string::npos) text.replace(at, 2, cp932::PathForMessage(path.c_str()));
   return reason.empty() ? text : text + "\r\n" + reason;
 }
 constexpr char kOtherVersion[] =

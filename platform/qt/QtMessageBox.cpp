@@ -1,7 +1,6 @@
 #include "QtMessageBox.h"
 
 #include <QAbstractButton>
-#include <QApplication>
 #include <QFontMetricsF>
 #include <QLabel>
 #include <QLayout>
@@ -17,6 +16,7 @@
 
 #include "MessageBox.h"
 #include "QtText.h"
+#include "WindowPos.h"
 
 namespace {
 
@@ -133,22 +133,13 @@ int WidestBox(const QMessageBox* box, int frame) {
   return std::min(bound, screen - frame);
 }
 
-// What the window manager puts beside a window (its borders), as it frames
-// the owner's window or another shown window of the program; before any
-// window shows, a border of a few pixels a side.
-int FrameWidth(QWidget* owner) {
+// What the window manager puts beside the box (its borders), as it frames
+// the program's windows; before any window shows, a border of a few pixels a
+// side.
+int FrameWidth(const QMessageBox* box) {
   constexpr int kUnknownFrame = 16;
-  QWidget* framed = owner != nullptr ? owner->window() : QApplication::activeWindow();
-  if (framed == nullptr || !framed->isVisible()) {
-    framed = nullptr;
-    for (QWidget* w : QApplication::topLevelWidgets()) {
-      if (w->isVisible()) {
-        framed = w;
-        break;
-      }
-    }
-  }
-  return framed != nullptr ? framed->frameGeometry().width() - framed->geometry().width() : kUnknownFrame;
+  const int width = WindowFrameExtent(box).width();
+  return width > 0 ? width : kUnknownFrame;
 }
 
 // The box's text with its line ends put in by the rules of Japanese text:
@@ -170,7 +161,7 @@ void BreakMessageText(QMessageBox* box, const QString& text) {
   label->setMinimumWidth(kProbe);
   box->layout()->invalidate();
   const int beside = box->layout()->totalMinimumSize().width() - kProbe;
-  const qreal room = std::max(1, WidestBox(box, FrameWidth(box->parentWidget())) - beside);
+  const qreal room = std::max(1, WidestBox(box, FrameWidth(box)) - beside);
 
   const QFontMetricsF metrics(label->font());
   QStringList lines;

@@ -25,24 +25,6 @@ constexpr int32_t kFarthest = 1 << 24;
 // first window of a run shows before any frame is known.
 QSize gSeenExtent(0, 0);
 
-// What the desktop adds around a window (title bar, borders): the window's
-// own once it shows; before that, what it adds to a window that shows, or
-// last added to one.
-QSize FrameExtent(const QWidget* form) {
-  const auto extent = [](const QWidget* w) { return w->frameGeometry().size() - w->size(); };
-  if (form->isVisible()) return extent(form);
-  const auto framed = [](const QWidget* w) {
-    const Qt::WindowType type = w->windowType();
-    return w->isVisible() && (type == Qt::Window || type == Qt::Dialog) &&
-           !w->windowFlags().testFlag(Qt::FramelessWindowHint);
-  };
-  const QWidget* active = QApplication::activeWindow();
-  if (active != nullptr && framed(active)) return extent(active);
-  for (const QWidget* window : QApplication::topLevelWidgets()) {
-    if (framed(window)) return extent(window);
-  }
-  return gSeenExtent;
-}
 
 // The size the window will show at: a window that has not been sized takes
 // its layout's size when it shows.
@@ -94,7 +76,7 @@ void CentreOnScreen(QWidget* form, QSize size, QSize extent) {
 // that holds most of it, at the size it has now. A window that shows takes
 // the frame the desktop really gave it.
 void FitOnScreen(QWidget* form) {
-  const QSize extent = FrameExtent(form);
+  const QSize extent = WindowFrameExtent(form);
   const QRect frame(form->pos(), form->size() + extent);
   QScreen* screen = ScreenHolding(frame);
   if (screen == nullptr) screen = form->screen() != nullptr ? form->screen() : QGuiApplication::primaryScreen();
@@ -169,6 +151,22 @@ void GuardOnScreen(QWidget* form) {
 
 }  // namespace
 
+QSize WindowFrameExtent(const QWidget* form) {
+  const auto extent = [](const QWidget* w) { return w->frameGeometry().size() - w->size(); };
+  if (form->isVisible()) return extent(form);
+  const auto framed = [](const QWidget* w) {
+    const Qt::WindowType type = w->windowType();
+    return w->isVisible() && (type == Qt::Window || type == Qt::Dialog) &&
+           !w->windowFlags().testFlag(Qt::FramelessWindowHint);
+  };
+  const QWidget* active = QApplication::activeWindow();
+  if (active != nullptr && framed(active)) return extent(active);
+  for (const QWidget* window : QApplication::topLevelWidgets()) {
+    if (framed(window)) return extent(window);
+  }
+  return gSeenExtent;
+}
+
 void SaveWindowPosTo(const char* key, const char* name, int32_t top, int32_t left, int32_t height, int32_t width) {
   std::string n = name ? name : "";
   TRegIniFile reg(key);
@@ -187,7 +185,7 @@ bool RestoreWindowPosFrom(const char* key, const char* name, QWidget* form) {
   int32_t left = reg.ReadInteger(kSection, (n + "Left").c_str(), kNotKept);
   int32_t height = reg.ReadInteger(kSection, (n + "Height").c_str(), kNotKept);
   int32_t width = reg.ReadInteger(kSection, (n + "Width").c_str(), kNotKept);
-  const QSize extent = FrameExtent(form);
+  const QSize extent = WindowFrameExtent(form);
   QSize size = ShowingSize(form);
   // A size of nothing (a hand edit) is not kept either.
   if (width > 0) size.setWidth(width);

@@ -7,7 +7,13 @@
 
 #include "PlatformQtApi.h"
 
+class QSize;
 class QWidget;
+
+// What the desktop adds around a window (title bar, borders): the window's
+// own once it shows; before that, what it adds to a window of the program
+// that shows, or last added to one; nothing while no window has shown.
+PLATFORM_QT_API QSize WindowFrameExtent(const QWidget* form);
 
 // Each window calls it when it closes, with its height, and its width, or -1
 // where that is not kept. A width of -1 writes no width: the windows that do

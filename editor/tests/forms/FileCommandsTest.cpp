@@ -924,19 +924,13 @@ TEST_F(FileCommands, TheCheckRunsOnTheDesignAsThePagesShowIt) {
   }
 }
 
-int32_t detailCalls = 0;
-int32_t CountingDispAkDetail(QWidget*, TgData**, QWidget*) {
-  ++detailCalls;
-  return 0;
-}
-
 // A text the design cannot hold, on the screen but not in the design, stops
 // the check and the detail window as it stops a save: one warning, the
 // player taken to it, and nothing said of a design that differs from the
 // screen.
 TEST_F(FileCommands, TheCheckAndTheDetailStopAtATextTheDesignCannotHold) {
   const DorvConfImports saved = DorvConf();
-  DorvConf().DispAkDetail = &CountingDispAkDetail;
+  DorvConf().DispAkDetail = &CountedDetailWindow;
   const struct {
     const char* name;
     void (TMainForm::*command)();
@@ -952,10 +946,10 @@ TEST_F(FileCommands, TheCheckAndTheDetailStopAtATextTheDesignCannotHold) {
     form->EditPilotName->setText(form->EditPilotName->text() + QStringLiteral("\u00F1"));
     form->SetActivePage(TMainForm::pgMain);
     boxes.Clear();
-    detailCalls = 0;
+    gDetailWindowCalls = 0;
     ((*form).*c.command)();
     EXPECT_TRUE(dialogs.Runs().empty());
-    EXPECT_EQ(detailCalls, 0);
+    EXPECT_EQ(gDetailWindowCalls, 0);
     ASSERT_EQ(boxes.Boxes().size(), 1u) << Shown();
     EXPECT_EQ(boxes.Boxes()[0].text,
               "「パイロット名」にシフトJISにない文字 (U+00F1) があります。この文字を消してください。");

@@ -487,19 +487,13 @@ TEST_F(MainFormDesignChange, ATeamSwitchThatLoadsOtherData) {
   ExpectViewsFollowTheDesign(false);
 }
 
-int32_t DetailCalls = 0;
-int32_t NoDetailWindow(QWidget*, TgData**, QWidget*) {
-  ++DetailCalls;
-  return 0;
-}
-
 // Slots swapped in weapon mode, after the weapon messages' page was shown:
 // the detail command (key I, weapon mode staying on) stores every page
 // shown, and each message must stay with its weapon.
 TEST_F(MainFormDesignChange, SwappedSlotsKeepTheirMessagesThroughTheDetailCommand) {
   const DorvConfImports saved = DorvConf();
-  DorvConf().DispAkDetail = &NoDetailWindow;
-  DetailCalls = 0;
+  DorvConf().DispAkDetail = &CountedDetailWindow;
+  gDetailWindowCalls = 0;
   Start(TMainForm::pgMsg3);
   form->ExecuteCommand(TMainForm::cmWeapon);  // stores the page left
   const TAkData before = ak();
@@ -508,7 +502,7 @@ TEST_F(MainFormDesignChange, SwappedSlotsKeepTheirMessagesThroughTheDetailComman
   Press(Qt::Key_Space);
   Press(Qt::Key_I);
   DorvConf().DispAkDetail = saved.DispAkDetail;
-  EXPECT_EQ(DetailCalls, 1);
+  EXPECT_EQ(gDetailWindowCalls, 1);
   EXPECT_TRUE(form->WeaponPage->InWeaponMode());
   EXPECT_STREQ(ak().WeaponMsg[0].Text, before.WeaponMsg[1].Text);
   EXPECT_STREQ(ak().WeaponMsg[1].Text, before.WeaponMsg[0].Text);

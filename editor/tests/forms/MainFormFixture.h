@@ -12,6 +12,14 @@
 #include "TMainForm.h"
 #include "TPageControl.h"
 
+// The settings library's detail window, replaced by one that only counts how
+// often the editor asked for it.
+inline int32_t gDetailWindowCalls = 0;
+inline int32_t CountedDetailWindow(QWidget*, TgData**, QWidget*) {
+  ++gDetailWindowCalls;
+  return 0;
+}
+
 class MainFormTest : public SampleDataTest {
  protected:
   void SetUp() override {
